@@ -1,0 +1,22 @@
+# Fails when an include points the wrong way. Run with: cmake -DSOURCE_DIR=<src> -P check_includes.cmake
+set(rules "state|driving|race|localisation|presentation|menus|multiplayer|online|ads")
+set(low_level "<(SDL|GLES|EGL|bt[A-Z]|Bullet|LinearMath)")
+
+function(forbid folders pattern)
+  string(REPLACE "|" ";" folders "${folders}")
+  foreach(folder ${folders})
+    file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.?pp)
+    foreach(file ${files})
+      file(STRINGS ${file} offending REGEX "^#include (${pattern})")
+      if(offending)
+        message(SEND_ERROR "${file} may not have: ${offending}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+forbid("platform" "\"(${rules}|art|scenes|app|server|rig)/")
+forbid("art" "\"(${rules}|scenes|app|server|rig)/|${low_level}")
+forbid("${rules}" "\"(art|scenes|app|server|rig)/|${low_level}")
+forbid("scenes" "\"(app|server|rig)/|${low_level}")
+forbid("server" "\"(${rules}|art|scenes|app|rig)/")

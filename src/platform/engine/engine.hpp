@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/render/bitmap.hpp"
+#include "platform/scene/world.hpp"
+
+namespace pelvanto {
+
+class Window;
+
+struct EngineOptions {
+  enum class Display {
+    kNone,       ///< Nothing can be drawn.
+    kOffscreen,  ///< Draws the same pixels with no display.
+    kWindow,     ///< A window on the desktop, with its input and the sound device.
+  };
+
+  Display display = Display::kNone;
+  IVec2 size{1280, 720};
+  /// Empty keeps the preferences in memory and refuses files.
+  std::filesystem::path data_folder;
+  std::uint64_t seed = 1;
+  bool mouse_is_finger = false;
+};
+
+/// The platform, assembled: the world with its storage, input, sound and window. One at a time.
+class Engine {
+ public:
+  /// Throws std::runtime_error with a message for the player when the display cannot be had.
+  explicit Engine(const EngineOptions& options);
+  ~Engine();
+
+  World& world() { return *world_; }
+
+  /// Runs one frame of so much real time on the input fed since the last. Draws nothing.
+  void Tick(float seconds);
+  /// Draws the world as it stands.
+  void Draw();
+  /// Draws, and reads the picture back.
+  Bitmap Capture();
+  void Resize(IVec2 size);
+  void SetFocused(bool focused);
+
+  /// Plays in the window, at the target frame rate, until it is closed or the game asks to quit.
+  void Run();
+
+ private:
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<World> world_;
+  Tracked lifetime_;
+};
+
+}  // namespace pelvanto

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/render/texture.hpp"
+
+namespace pelvanto {
+
+/// Shader inputs by name. Setting one that already exists does not allocate.
+class Properties {
+ public:
+  using Value = std::variant<float, Vec4, Color, TexturePtr>;
+  struct Entry {
+    std::string name;
+    Value value;
+  };
+
+  void Set(std::string_view name, Value value) {
+    for (Entry& entry : entries_) {
+      if (entry.name == name) return void(entry.value = std::move(value));
+    }
+    entries_.push_back({std::string(name), std::move(value)});
+  }
+
+  template <class T>
+  T Get(std::string_view name, T fallback = {}) const {
+    for (const Entry& entry : entries_) {
+      if (const T* value = entry.name == name ? std::get_if<T>(&entry.value) : nullptr) return *value;
+    }
+    return fallback;
+  }
+
+  const std::vector<Entry>& entries() const { return entries_; }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+/// The properties that the shaders read.
+namespace property {
+inline constexpr std::string_view kBaseColor = "_BaseColor";    ///< Color; white
+inline constexpr std::string_view kMainTex = "_MainTex";        ///< Texture, multiplied by the base colour
+inline constexpr std::string_view kLiveryTex = "_LiveryTex";    ///< Texture laid over the base colour by its alpha (kPaint)
+inline constexpr std::string_view kBumpMap = "_BumpMap";        ///< Normal map
+inline constexpr std::string_view kGlossiness = "_Glossiness";  ///< 0 matt .. 1 mirror-smooth
+inline constexpr std::string_view kMetallic = "_Metallic";      ///< 0..1
+inline constexpr std::string_view kBrightness = "_Brightness";  ///< Scales the colour; 1
+inline constexpr std::string_view kEmission = "_Emission";      ///< Color added after lighting, times the main texture
+inline constexpr std::string_view kTiling = "_Tiling";          ///< Vec4: scale (x, y) and offset (z, w) of the uv
+}  // namespace property
+
+enum class Shading {
+  kMatte,  ///< Sun and ambient light only: the cheapest lit surface, for scenery.
+  kLit,    ///< With highlights and sky reflection by glossiness.
+  kPaint,  ///< A livery under a clear coat.
+  kUnlit,
+};
+
+enum class Blend { kOpaque, kCutout, kAlpha, kAdditive };
+
+struct Material : Properties {
+  std::string name;
+  Shading shading = Shading::kMatte;
+  Blend blend = Blend::kOpaque;
+  bool two_sided = false;
+  bool fog = true;
+  /// Above 0 it is drawn over a surface in the same plane without flicker; higher over lower. Paint lines, shadows.
+  int decal_level = 0;
+};
+
+using MaterialPtr = std::shared_ptr<Material>;
+
+inline MaterialPtr MakeMaterial(Shading shading, Color color = kWhite, TexturePtr texture = nullptr) {
+  auto material = std::make_shared<Material>();
+  material->shading = shading;
+  material->Set(property::kBaseColor, color);
+  if (texture) material->Set(property::kMainTex, std::move(texture));
+  return material;
+}
+
+}  // namespace pelvanto

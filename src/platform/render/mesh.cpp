@@ -1,0 +1,44 @@
+#include "platform/render/mesh.hpp"
+
+#include <glm/matrix.hpp>
+
+namespace pelvanto {
+
+void MeshData::Append(const MeshData& other, const Mat4& transform) {
+  const auto first = std::uint32_t(vertices.size());
+  const glm::mat3 axes(transform);
+  const glm::mat3 normal_axes = glm::transpose(glm::inverse(axes));
+  for (Vertex vertex : other.vertices) {
+    vertex.position = Vec3(transform * Vec4(vertex.position, 1));
+    vertex.normal = Normalized(normal_axes * vertex.normal);
+    vertices.push_back(vertex);
+  }
+  const int mirrored = glm::determinant(axes) < 0;
+  for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+    AddTriangle(first + other.indices[i], first + other.indices[i + 1 + mirrored], first + other.indices[i + 2 - mirrored]);
+  }
+}
+
+void MeshData::RecalculateNormals() {
+  for (Vertex& vertex : vertices) vertex.normal = {};
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+    const Vec3 weighted_by_area = glm::cross(b.position - a.position, c.position - a.position);
+    for (Vertex* corner : {&a, &b, &c}) corner->normal += weighted_by_area;
+  }
+  for (Vertex& vertex : vertices) vertex.normal = SquaredLength(vertex.normal) > 0 ? glm::normalize(vertex.normal) : kUp;
+}
+
+Bounds MeshData::CalculateBounds() const {
+  Bounds bounds;
+  for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
+  return bounds;
+}
+
+void Mesh::Set(MeshData data) {
+  data_ = std::move(data);
+  bounds_ = data_.CalculateBounds();
+  ++revision_;
+}
+
+}  // namespace pelvanto

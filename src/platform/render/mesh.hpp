@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/bitmap.hpp"
+
+namespace pelvanto {
+
+struct Vertex {
+  Vec3 position{};
+  Vec3 normal{0, 1, 0};
+  Vec2 uv{};
+  Rgba color{};  ///< Multiplies the material's colour: tints and baked shade.
+};
+
+/// Triangles, clockwise seen from the front: the front of (a, b, c) faces along cross(b - a, c - a).
+struct MeshData {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+
+  std::uint32_t Add(const Vertex& vertex) {
+    vertices.push_back(vertex);
+    return std::uint32_t(vertices.size() - 1);
+  }
+  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+  void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    indices.insert(indices.end(), {a, b, c, a, c, d});
+  }
+
+  /// Merges in another mesh, transformed. A mirroring transform keeps its faces outward.
+  void Append(const MeshData& other, const Mat4& transform = Mat4(1));
+  /// Smooth wherever triangles share a vertex.
+  void RecalculateNormals();
+  Bounds CalculateBounds() const;
+};
+
+/// Geometry that any number of renderers share.
+class Mesh {
+ public:
+  explicit Mesh(MeshData data) { Set(std::move(data)); }
+
+  const MeshData& data() const { return data_; }
+  const Bounds& bounds() const { return bounds_; }
+  void Set(MeshData data);
+
+ private:
+  friend class MeshCache;
+
+  MeshData data_;
+  Bounds bounds_;
+  int revision_ = 0;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+inline MeshPtr MakeMesh(MeshData data) { return std::make_shared<Mesh>(std::move(data)); }
+
+}  // namespace pelvanto

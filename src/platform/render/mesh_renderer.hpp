@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/render/material.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/scene/component.hpp"
+
+namespace pelvanto {
+
+/// Draws one mesh with one material at its object's place. Every field may change at any time.
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer(MeshPtr mesh = nullptr, MaterialPtr material = nullptr)
+      : mesh(std::move(mesh)), material(std::move(material)) {}
+
+  MeshPtr mesh;
+  MaterialPtr material;
+  /// Hold over the material's, for this renderer alone.
+  Properties overrides;
+  bool casts_shadows = true;
+  bool receives_shadows = true;
+  /// Drawn only while the camera is this far from the centre of its bounds: levels of detail and culling. Metres.
+  float min_distance = 0;
+  float max_distance = kInfinity;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace pelvanto

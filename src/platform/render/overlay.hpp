@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/texture.hpp"
+
+namespace pelvanto {
+
+/// Flat triangles drawn over the cameras' picture, in order, blended in sRGB. The interface fills it for each frame.
+struct Overlay {
+  struct Corner {
+    Vec2 position{};  ///< Pixels from the bottom left of the screen.
+    Vec2 uv{};
+    Rgba color{};
+  };
+
+  struct Batch {
+    TexturePtr texture;  ///< Null draws the plain colour.
+    Vec4 clip{};         ///< x, y, width and height in pixels.
+    std::uint32_t first_index = 0;
+    std::uint32_t index_count = 0;
+  };
+
+  std::vector<Corner> corners;
+  std::vector<std::uint32_t> indices;
+  std::vector<Batch> batches;
+
+  void Clear() {
+    corners.clear();
+    indices.clear();
+    batches.clear();
+  }
+};
+
+}  // namespace pelvanto
