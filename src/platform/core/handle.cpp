@@ -23,7 +23,8 @@ detail::Slot* TakeSlot() {
 
 void detail::ThrowEmptyHandle(const char* where) {
   const std::string_view signature = where;
-  throw std::logic_error("empty handle " + std::string(signature.substr(std::min(signature.find('['), signature.size()))));
+  throw std::logic_error("empty handle " +
+                         std::string(signature.substr(std::min(signature.find('['), signature.size()))));
 }
 
 Tracked::Tracked() : slot_(TakeSlot()) {}

@@ -42,16 +42,14 @@ class Handle {
   Handle() = default;
   Handle(std::nullptr_t) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(U* target) {
+  requires std::is_convertible_v<U*, T*> Handle(U* target) {
     if (!target) return;
     target_ = target;
     slot_ = static_cast<const Tracked*>(target)->slot_;
     generation_ = slot_->generation;
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(U& target) : Handle(&target) {}
+  requires std::is_convertible_v<U*, T*> Handle(U& target) : Handle(&target) {}
 
   T* get() const { return slot_ && slot_->generation == generation_ ? target_ : nullptr; }
   operator T*() const { return get(); }

@@ -3,11 +3,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/render/bitmap.hpp"
+#include "platform/render/overlay.hpp"
 #include "platform/scene/world.hpp"
 
 namespace pelvanto {
 
+class Renderer;
 class Window;
 
 struct EngineOptions {
@@ -33,6 +34,8 @@ class Engine {
   ~Engine();
 
   World& world() { return *world_; }
+  /// Null with no display.
+  Renderer* renderer() { return renderer_.get(); }
 
   /// Runs one frame of so much real time on the input fed since the last. Draws nothing.
   void Tick(float seconds);
@@ -42,13 +45,17 @@ class Engine {
   Bitmap Capture();
   void Resize(IVec2 size);
   void SetFocused(bool focused);
+  void SetIcon(const Bitmap& icon);
 
   /// Plays in the window, at the target frame rate, until it is closed or the game asks to quit.
   void Run();
 
  private:
   std::unique_ptr<Window> window_;
+  std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<World> world_;
+  Overlay overlay_;
+  bool scene_is_unprepared_ = false;
   Tracked lifetime_;
 };
 

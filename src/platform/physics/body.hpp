@@ -17,8 +17,8 @@ enum class ForceMode {
 class Body : public Component {
  public:
   // Read when the body is first simulated.
-  float mass = 1;   ///< kg
-  Vec3 inertia{};   ///< kg m² about x (pitch), y (yaw) and z (roll); zero derives it from the colliders
+  float mass = 1;  ///< kg
+  Vec3 inertia{};  ///< kg m² about x (pitch), y (yaw) and z (roll); zero derives it from the colliders
   bool use_gravity = true;
   /// Radius of a ball about the object's origin that never passes through anything solid that stands still; 0 for none.
   float sweep_radius = 0;

@@ -36,11 +36,11 @@ struct ContactPoint {
 
 /// One step of a contact between a body and one other body or standing collider. Valid during the hook only.
 struct Contact {
-  Object* other = nullptr;  ///< The other side's body's object, or its collider's when it has no body.
-  Collider* collider = nullptr;  ///< The other side's.
+  Object* other = nullptr;               ///< The other side's body's object, or its collider's when it has no body.
+  Collider* collider = nullptr;          ///< The other side's.
   std::span<const ContactPoint> points;  ///< Empty at the end of a contact.
-  Vec3 impulse{};            ///< On the receiver, along the normals. N s.
-  Vec3 relative_velocity{};  ///< The other side's less the receiver's, before the step. m/s.
+  Vec3 impulse{};                        ///< On the receiver, along the normals. N s.
+  Vec3 relative_velocity{};              ///< The other side's less the receiver's, before the step. m/s.
 };
 
 /// The world's bodies, contacts, triggers and rays: `world().Use<Physics>()`.

@@ -27,7 +27,8 @@ struct Bitmap {
   std::vector<Rgba> pixels;
 
   Bitmap() = default;
-  Bitmap(int width, int height, Rgba fill = {}) : width(width), height(height), pixels(std::size_t(width) * height, fill) {}
+  Bitmap(int width, int height, Rgba fill = {})
+      : width(width), height(height), pixels(std::size_t(width) * height, fill) {}
 
   Rgba& at(int x, int y) { return pixels[std::size_t(y) * width + x]; }
   const Rgba& at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }

@@ -42,10 +42,11 @@ class Properties {
 
 /// The properties that the shaders read.
 namespace property {
-inline constexpr std::string_view kBaseColor = "_BaseColor";    ///< Color; white
-inline constexpr std::string_view kMainTex = "_MainTex";        ///< Texture, multiplied by the base colour
-inline constexpr std::string_view kLiveryTex = "_LiveryTex";    ///< Texture laid over the base colour by its alpha (kPaint)
-inline constexpr std::string_view kBumpMap = "_BumpMap";        ///< Normal map
+inline constexpr std::string_view kBaseColor = "_BaseColor";  ///< Color; white
+inline constexpr std::string_view kMainTex = "_MainTex";      ///< Texture, multiplied by the base colour
+inline constexpr std::string_view kLiveryTex =
+    "_LiveryTex";                                         ///< Texture laid over the base colour by its alpha (kPaint)
+inline constexpr std::string_view kBumpMap = "_BumpMap";  ///< Normal map
 inline constexpr std::string_view kGlossiness = "_Glossiness";  ///< 0 matt .. 1 mirror-smooth
 inline constexpr std::string_view kMetallic = "_Metallic";      ///< 0..1
 inline constexpr std::string_view kBrightness = "_Brightness";  ///< Scales the colour; 1

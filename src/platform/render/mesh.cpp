@@ -15,7 +15,8 @@ void MeshData::Append(const MeshData& other, const Mat4& transform) {
   }
   const int mirrored = glm::determinant(axes) < 0;
   for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
-    AddTriangle(first + other.indices[i], first + other.indices[i + 1 + mirrored], first + other.indices[i + 2 - mirrored]);
+    AddTriangle(first + other.indices[i], first + other.indices[i + 1 + mirrored],
+                first + other.indices[i + 2 - mirrored]);
   }
 }
 
@@ -26,7 +27,8 @@ void MeshData::RecalculateNormals() {
     const Vec3 weighted_by_area = glm::cross(b.position - a.position, c.position - a.position);
     for (Vertex* corner : {&a, &b, &c}) corner->normal += weighted_by_area;
   }
-  for (Vertex& vertex : vertices) vertex.normal = SquaredLength(vertex.normal) > 0 ? glm::normalize(vertex.normal) : kUp;
+  for (Vertex& vertex : vertices)
+    vertex.normal = SquaredLength(vertex.normal) > 0 ? glm::normalize(vertex.normal) : kUp;
 }
 
 Bounds MeshData::CalculateBounds() const {

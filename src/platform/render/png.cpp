@@ -48,8 +48,8 @@ std::string EncodePng(const Bitmap& bitmap) {
                               SPNG_ENCODE_FINALIZE);
   }
   std::size_t size = 0;
-  const std::unique_ptr<void, void (*)(void*)> buffer(error ? nullptr : spng_get_png_buffer(context.get(), &size, &error),
-                                                      std::free);
+  const std::unique_ptr<void, void (*)(void*)> buffer(
+      error ? nullptr : spng_get_png_buffer(context.get(), &size, &error), std::free);
   if (!buffer) throw std::runtime_error(std::string("cannot encode a PNG: ") + spng_strerror(error));
   return {static_cast<const char*>(buffer.get()), size};
 }

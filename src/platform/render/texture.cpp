@@ -12,7 +12,8 @@ TexturePtr Texture::Painted(std::string name, Painter paint, TextureOptions opti
 
 TexturePtr Texture::From(std::string name, Bitmap bitmap, TextureOptions options) {
   const IVec2 size(bitmap.width, bitmap.height);
-  TexturePtr texture = Painted(std::move(name), [bitmap = std::move(bitmap)] { return bitmap; }, options);
+  TexturePtr texture = Painted(
+      std::move(name), [bitmap = std::move(bitmap)] { return bitmap; }, options);
   texture->size_ = size;
   return texture;
 }

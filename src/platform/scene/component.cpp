@@ -26,7 +26,8 @@ RoutineId Component::CallLater(float seconds, std::function<void()> action) {
 }
 
 bool Component::IsRunning(RoutineId id) const {
-  return std::ranges::any_of(world().routines_, [id](const auto& running) { return running.id == id && running.owner; });
+  return std::ranges::any_of(world().routines_,
+                             [id](const auto& running) { return running.id == id && running.owner; });
 }
 
 void Component::Stop(RoutineId id) {

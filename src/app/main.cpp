@@ -1,0 +1,32 @@
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <iostream>
+#include <random>
+
+#include "platform/engine/engine.hpp"
+#include "platform/storage/data_folder.hpp"
+#include "scenes/catalog.hpp"
+
+int main(int argc, char** argv) {
+  using namespace pelvanto;
+
+  bool touch = false;
+  CLI::App command_line("Pelvanto, a single-seater racing game.");
+  command_line.add_flag("--touch", touch, "Play the phone edition: on-screen controls, with the mouse as a finger");
+  CLI11_PARSE(command_line, argc, argv);
+
+  try {
+    Engine engine({.display = EngineOptions::Display::kWindow,
+                   .data_folder = DataFolder::DefaultPath(),
+                   .seed = std::random_device()(),
+                   .mouse_is_finger = touch});
+    RegisterGame(engine.world());
+    engine.world().LoadScene(kFirstScene);
+    engine.Run();
+  } catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,55 @@
+#include <iostream>
+
+#include "rig/cli/command_line.hpp"
+#include "rig/lib/shot.hpp"
+
+namespace pelvanto::rig {
+namespace {
+
+/// Adds a command that takes the shared options and prints the report of `run`.
+Command AddCommand(CommandLine& line, Options& options, const std::string& name, const std::string& help,
+                   const std::function<Report()>& run) {
+  const auto print = [run] { std::cout << run().dump(2, ' ', false, Report::error_handler_t::replace) << '\n'; };
+  return line.Add(name, help, print)
+      .Option("--seed", &options.seed, "Decides every random choice")
+      .Option("--circuit", &options.circuit, 0, 24, "A circuit of the game")
+      .Option("--circuit-file", &options.circuit_file, "A circuit file in its place")
+      .Option("--car", &options.car, 0, 11, "The car model")
+      .Option("--laps", &options.laps, 1, 99, "The length of a race")
+      .Option("--difficulty", &options.difficulty, 0, 3, "Of the computer drivers")
+      .Option("--driving", &options.driving, 0, 1, "0 standard, 1 simulation")
+      .Option("--weather", &options.weather, 1, 3, "1 clear, 2 rain, 3 heavy rain")
+      .Option("--wet-start", &options.wet_start, "It rains from the start")
+      .Option("--hour", &options.hour, 1, 4, "1 noon, 2 afternoon, 3 sunset, 4 night")
+      .Option("--graphics", &options.graphics, 0, 3, "The graphics level")
+      .Option("--language", &options.language, 0, 6, "es, en, pt, id, fr, it, de")
+      .Option("--size", &options.size, "Of the screen, as 1280x720")
+      .Option("--touch", &options.touch, "The phone edition")
+      .Option("--data-dir", &options.data_dir, "In place of a fresh data folder");
+}
+
+int Main(int argc, char** argv) {
+  CommandLine line("Runs Pelvanto without a person and prints one JSON object.");
+  Options options;
+
+  ShotOptions shot;
+  AddCommand(line, options, "shot", "One picture of a scene", [&] { return Shot(options, shot); })
+      .Required("--scene", &shot.scene, "Its name")
+      .Required("--out", &shot.out, "The PNG file to write")
+      .Option("--at", &shot.at, 0, 36000, "Seconds after it loads")
+      .Option("--view", &shot.view, 0, 4, "The race view");
+
+  return line.Run(argc, argv);
+}
+
+}  // namespace
+}  // namespace pelvanto::rig
+
+int main(int argc, char** argv) {
+  try {
+    return pelvanto::rig::Main(argc, argv);
+  } catch (const std::exception& failure) {
+    std::cerr << "pelvanto-rig: " << failure.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,64 @@
+#include "rig/lib/session.hpp"
+
+#include <fstream>
+
+#include "platform/render/png.hpp"
+#include "scenes/catalog.hpp"
+
+namespace pelvanto::rig {
+
+Session::Session(const Options& options, Picture picture)
+    : options_(options),
+      engine_(
+          {.display = picture == Picture::kNone ? EngineOptions::Display::kNone : EngineOptions::Display::kOffscreen,
+           .size = options.size,
+           .data_folder = options.data_dir.empty() ? scratch_.path() : std::filesystem::path(options.data_dir),
+           .seed = options.seed,
+           .mouse_is_finger = options.touch}) {
+  RegisterGame(world());
+  Load(kFirstScene);
+}
+
+void Session::Run(float seconds) {
+  for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) Tick();
+}
+
+void Session::RunUntil(const std::function<bool()>& done, float most_seconds, std::string_view awaited) {
+  for (long frames = std::lround(most_seconds / kFrame); !done(); Tick()) {
+    if (frames-- > 0) continue;
+    throw std::runtime_error(fmt::format("still waiting for {} after {} s in {}{}", awaited, most_seconds,
+                                         world().scene_name(), log_.errors.empty() ? "" : "; " + log_.errors.front()));
+  }
+}
+
+void Session::AwaitScene(std::string_view name, float most_seconds) {
+  RunUntil([&] { return world().scene_name() == name; }, most_seconds, name);
+}
+
+void Session::Load(std::string_view scene) {
+  if (!world().HasScene(scene)) throw std::runtime_error(fmt::format("there is no scene called {}", scene));
+  world().LoadScene(scene);
+  Tick();
+}
+
+void Session::PressKey(Key key) {
+  for (const bool down : {true, false}) {
+    InputFeed::SetKey(key, down);
+    Tick();
+  }
+}
+
+void Session::Click(const Vec2& screen_position) {
+  for (const auto phase : {PointerEvent::Phase::kMove, PointerEvent::Phase::kDown, PointerEvent::Phase::kUp}) {
+    InputFeed::Point({phase, kMousePointer, screen_position});
+    Tick();
+  }
+}
+
+void Session::SavePicture(const std::filesystem::path& file) {
+  std::ofstream stream(file, std::ios::binary);
+  stream << EncodePng(engine_.Capture()) << std::flush;
+  if (!stream) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace pelvanto::rig
