@@ -140,6 +140,8 @@ void InputFeed::ReleaseAll() {
   next.pad = {};
 }
 
+bool Input::MouseIsFinger() { return mouse_is_finger; }
+
 void InputFeed::SetMouseIsFinger(bool finger) { mouse_is_finger = finger; }
 
 void InputFeed::UseClipboard(std::string (*get)(), void (*set)(const std::string&)) {

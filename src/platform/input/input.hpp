@@ -63,6 +63,8 @@ class Input {
   static bool ButtonPressed(std::string_view name);
 
   static Vec2 mouse_position();
+  /// The phone edition on a desktop.
+  static bool MouseIsFinger();
   /// Notches since the last frame; positive is away from the player.
   static float wheel();
   static std::span<const Touch> touches();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/component.hpp"
+
+namespace pelvanto {
+
+/// Makes the game ready, in its first scene: the language, the frame rate, the text caches, the achievements, the
+/// roster, the teams, the cars and the selected car's set-ups. All of it outlives the scene.
+class VariablesGlobalesInicializador : public Component {
+ public:
+  /// Builds everything afresh from the preferences store.
+  static void Inicializar();
+
+ private:
+  void OnCreate() override { Inicializar(); }
+};
+
+}  // namespace pelvanto
