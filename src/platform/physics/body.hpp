@@ -20,8 +20,6 @@ class Body : public Component {
   float mass = 1;  ///< kg
   Vec3 inertia{};  ///< kg m² about x (pitch), y (yaw) and z (roll); zero derives it from the colliders
   bool use_gravity = true;
-  /// Radius of a ball about the object's origin that never passes through anything solid that stands still; 0 for none.
-  float sweep_radius = 0;
 
   // Read at every step. Damping is v *= max(0, 1 - damping × step).
   float linear_damping = 0;
@@ -62,11 +60,10 @@ class Body : public Component {
   void MoveTo(const Pose& pose);
 
   struct State;
+  /// For the physics layer itself.
+  State& state() const { return *state_; }
 
  private:
-  friend class Physics;
-  friend class WheelCollider;
-
   void OnAttach() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -25,20 +25,26 @@ struct PhysicsMaterial {
 /// changing one of them later, call Rebuild.
 class Collider : public Component {
  public:
-  /// Reports overlaps with the solid colliders of bodies and pushes nothing. Rays ignore it.
+  /// Reports overlaps with the solid colliders of other bodies, each taken as its box, and pushes nothing. It follows
+  /// its object wherever that moves. Rays ignore it.
   bool is_trigger = false;
   PhysicsMaterial material;
 
+  Collider();
   ~Collider() override;
 
   /// The body that carries it, or null.
   Body* body() const;
   void Rebuild();
 
+  struct State;
+  /// For the physics layer itself.
+  State& state() const { return *state_; }
+
  protected:
   void OnAttach() override { Rebuild(); }
   void OnEnable() override;
-  void OnDisable() override { Rebuild(); }
+  void OnDisable() override;
 
   /// The shape at the given scale, centred on origin().
   virtual std::unique_ptr<btCollisionShape> MakeShape(const Vec3& scale) const = 0;
@@ -46,13 +52,16 @@ class Collider : public Component {
 
  private:
   friend class Physics;
-  int proxy_ = -1;  // Its record in Physics.
+  std::unique_ptr<State> state_;
 };
 
 class BoxCollider : public Collider {
  public:
   Vec3 center{};
   Vec3 size{1};
+  /// For a piece of wall that stands still: only its two x faces push. A row of barriers is one smooth wall, with no
+  /// seam to catch on, that no body passes through at any speed and that never tips a body over.
+  bool is_barrier = false;
 
  private:
   std::unique_ptr<btCollisionShape> MakeShape(const Vec3& scale) const override;

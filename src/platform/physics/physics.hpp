@@ -13,8 +13,6 @@
 
 namespace pelvanto {
 
-class WheelCollider;
-
 inline constexpr float kGravity = 9.81f;
 
 /// A set of layers, one bit each.
@@ -61,12 +59,11 @@ class Physics : public System {
   void Step() override;
   void EndSteps(float fraction) override;
 
- private:
-  friend class Body;
-  friend class Collider;
-  friend class WheelCollider;
   class Impl;
+  /// For the physics layer itself.
+  Impl& impl() { return *impl_; }
 
+ private:
   std::unique_ptr<Impl> impl_;
 };
 

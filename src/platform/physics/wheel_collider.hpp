@@ -8,6 +8,7 @@
 namespace pelvanto {
 
 class Body;
+class GroundProbe;
 
 /// Grip as a share of the wheel's load: rises to the extremum, falls to the asymptote and stays there.
 struct FrictionCurve {
@@ -50,6 +51,9 @@ class WheelCollider : public Component {
   /// The layers it rolls on. Only colliders that stand still count.
   std::uint32_t ground_layers = ~0u;
 
+  /// The share of its load that resists rolling, and holds a car at rest on a slight slope.
+  float rolling_resistance = 0.01f;
+
   float motor_torque = 0;  ///< N m; negative drives backwards
   float brake_torque = 0;  ///< N m
   float steer_angle = 0;   ///< Degrees; positive turns right
@@ -69,12 +73,14 @@ class WheelCollider : public Component {
   void OnDisable() override;
 
   /// One step of all the wheels of one body.
-  static void Simulate(Body& body, std::span<WheelCollider* const> wheels);
-  void FindGround(Body& body, Patch& patch, float weight_share);
+  static void Simulate(Body& body, std::span<WheelCollider* const> wheels, GroundProbe& ground);
+  Patch Prepare(const Body& body, const GroundProbe& ground, float resting_load);
+  void SolveSuspension(Body& body, Patch& patch) const;
   void SolveGrip(Body& body, Patch& patch);
-  void Finish(Body& body, const Patch& patch);
+  void Finish(const Body& body, const Patch& patch);
 
   Handle<Body> body_;
+  Vec3 mount_{};  // In the body's axes.
   std::optional<WheelHit> hit_;
   float spin_ = 0;         // rad/s
   float roll_ = 0;         // rad
