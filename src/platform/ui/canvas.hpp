@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/element.hpp"
 #include "platform/ui/rect.hpp"
 
 namespace pelvanto {
@@ -22,11 +23,20 @@ class Canvas : public Component {
 };
 
 /// Fades or switches off everything beneath its object.
-class CanvasGroup : public Component {
+class CanvasGroup : public Element {
  public:
   float alpha = 1;
   bool interactable = true;
   bool blocks_pointers = true;
+
+ private:
+  void Influence(Surroundings& surroundings) const override;
+};
+
+/// Cuts off whatever of its object and its descendants lies outside its Rect.
+class Mask : public Element {
+ private:
+  void Influence(Surroundings& surroundings) const override;
 };
 
 }  // namespace pelvanto

@@ -13,6 +13,8 @@ class PointerHandler {
   /// These two go to whoever heard the pointer go down, wherever it is now.
   virtual void OnPointerDrag(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
+  /// Whether a pointer that goes down here and then moves scrolls the list around it instead.
+  virtual bool YieldsToScrolling() const { return false; }
 
  protected:
   ~PointerHandler() = default;

@@ -1,0 +1,77 @@
+#include "platform/ui/brush.hpp"
+
+namespace pelvanto {
+namespace {
+
+Vec2 InwardNormal(const Vec2& from, const Vec2& to) {
+  const Vec2 along = to - from;
+  const float length = glm::length(along);
+  return length > 1e-3f ? Vec2(-along.y, along.x) / length : Vec2(0);
+}
+
+/// The step that moves both sides at a point one pixel inwards.
+Vec2 Mitre(std::span<const Brush::Point> edge, std::size_t i, bool closed) {
+  constexpr float kSharpestCorner = 0.25f;
+  const std::size_t count = edge.size();
+  const Vec2 before = closed || i > 0 ? InwardNormal(edge[(i + count - 1) % count].position, edge[i].position) : Vec2(0);
+  const Vec2 after = closed || i + 1 < count ? InwardNormal(edge[i].position, edge[(i + 1) % count].position) : Vec2(0);
+  return (before + after) / std::max(1 + glm::dot(before, after), kSharpestCorner);
+}
+
+}  // namespace
+
+std::uint32_t Brush::Begin(const TexturePtr& texture) {
+  std::vector<Overlay::Batch>& batches = overlay_.batches;
+  if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip_) {
+    batches.push_back({texture, clip_, std::uint32_t(overlay_.indices.size()), 0});
+  }
+  return std::uint32_t(overlay_.corners.size());
+}
+
+void Brush::Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  overlay_.indices.insert(overlay_.indices.end(), {a, b, c});
+  overlay_.batches.back().index_count += 3;
+}
+
+void Brush::Fan(const TexturePtr& texture, std::span<const Overlay::Corner> corners) {
+  const std::uint32_t first = Begin(texture);
+  overlay_.corners.insert(overlay_.corners.end(), corners.begin(), corners.end());
+  for (std::uint32_t i = 2; i < corners.size(); ++i) Triangle(first, first + i - 1, first + i);
+}
+
+std::uint32_t Brush::Rings(std::span<const Point> edge, std::span<const Ring> rings, bool closed) {
+  const std::uint32_t first = Begin(atlas_.texture());
+  const auto count = std::uint32_t(edge.size());
+  const auto depth = std::uint32_t(rings.size());
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const Vec2 inward = Mitre(edge, i, closed);
+    for (const Ring& ring : rings) {
+      Rgba color = edge[i].color;
+      color.a = std::uint8_t(color.a * ring.opacity);
+      overlay_.corners.push_back({edge[i].position + inward * ring.inset, atlas_.white(), color});
+    }
+  }
+  for (std::uint32_t i = 0; i + (closed ? 0 : 1) < count; ++i) {
+    for (std::uint32_t ring = 0; ring + 1 < depth; ++ring) {
+      const std::uint32_t here = first + i * depth + ring;
+      const std::uint32_t next = first + (i + 1) % count * depth + ring;
+      Triangle(here, next, next + 1);
+      Triangle(here, next + 1, here + 1);
+    }
+  }
+  return first;
+}
+
+void Brush::Fill(std::span<const Point> edge) {
+  const Ring rings[] = {{0.5f, 1}, {-0.5f, 0}};
+  const std::uint32_t first = Rings(edge, rings, true);
+  for (std::uint32_t i = 2; i < edge.size(); ++i) Triangle(first, first + 2 * (i - 1), first + 2 * i);
+}
+
+void Brush::Stroke(std::span<const Point> edge, float width, bool closed) {
+  width = std::max(width, 1.0f);
+  const Ring rings[] = {{-0.5f, 0}, {0.5f, 1}, {width - 0.5f, 1}, {width + 0.5f, 0}};
+  Rings(edge, rings, closed);
+}
+
+}  // namespace pelvanto

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "platform/render/overlay.hpp"
+#include "platform/ui/atlas.hpp"
+
+namespace pelvanto {
+
+/// Writes shapes into an Overlay, and starts a new batch only when the texture or the clip changes.
+class Brush {
+ public:
+  /// A point of a shape's edge, in pixels.
+  struct Point {
+    Vec2 position{};
+    Rgba color{};
+  };
+
+  Brush(Overlay& overlay, Atlas& atlas) : overlay_(overlay), atlas_(atlas) {}
+
+  Atlas& atlas() { return atlas_; }
+  void SetClip(const Area& clip) { clip_ = Vec4(clip.min, clip.size()); }
+
+  /// A convex polygon with hard edges.
+  void Fan(const TexturePtr& texture, std::span<const Overlay::Corner> corners);
+  /// A convex polygon, anticlockwise, with smooth edges.
+  void Fill(std::span<const Point> edge);
+  /// A smooth band, so many pixels wide, just inside an anticlockwise edge.
+  void Stroke(std::span<const Point> edge, float width, bool closed);
+
+ private:
+  struct Ring {
+    float inset;  // Pixels inside the edge.
+    float opacity;
+  };
+
+  /// Returns the index of the next corner.
+  std::uint32_t Begin(const TexturePtr& texture);
+  void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+  /// Copies of the edge, each joined to the next. Returns the index of the first corner.
+  std::uint32_t Rings(std::span<const Point> edge, std::span<const Ring> rings, bool closed);
+
+  Overlay& overlay_;
+  Atlas& atlas_;
+  Vec4 clip_{};
+};
+
+}  // namespace pelvanto
