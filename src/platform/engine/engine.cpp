@@ -18,6 +18,7 @@
 #include "platform/scene/resources.hpp"
 #include "platform/storage/data_folder.hpp"
 #include "platform/storage/preferences.hpp"
+#include "platform/ui/interface.hpp"
 
 namespace pelvanto {
 namespace {
@@ -70,6 +71,7 @@ Engine::Engine(const EngineOptions& options) {
 
   world_ = std::make_unique<World>();
   world_->Use<Audio>();
+  world_->Use<Interface>();
   world_->on_scene_unloaded.Subscribe(&lifetime_, [] { Preferences::Save(); });
   world_->on_scene_loaded.Subscribe(&lifetime_, [this](const std::string&) { scene_is_unprepared_ = true; });
 }
@@ -93,7 +95,7 @@ void Engine::Draw() {
     renderer_->Prepare(*world_);
     malloc_trim(0);  // What the last scene and this one's building have freed.
   }
-  overlay_.Clear();
+  world_->Use<Interface>().Draw(overlay_);
   renderer_->Draw(*world_, overlay_);
 }
 

@@ -13,7 +13,8 @@ Vec2 InwardNormal(const Vec2& from, const Vec2& to) {
 Vec2 Mitre(std::span<const Brush::Point> edge, std::size_t i, bool closed) {
   constexpr float kSharpestCorner = 0.25f;
   const std::size_t count = edge.size();
-  const Vec2 before = closed || i > 0 ? InwardNormal(edge[(i + count - 1) % count].position, edge[i].position) : Vec2(0);
+  const Vec2 before =
+      closed || i > 0 ? InwardNormal(edge[(i + count - 1) % count].position, edge[i].position) : Vec2(0);
   const Vec2 after = closed || i + 1 < count ? InwardNormal(edge[i].position, edge[(i + 1) % count].position) : Vec2(0);
   return (before + after) / std::max(1 + glm::dot(before, after), kSharpestCorner);
 }

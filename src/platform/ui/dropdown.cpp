@@ -69,7 +69,8 @@ void Dropdown::Open() {
   const float height = item_height * std::min(float(options_.size()), kMostItemsInView);
   Rect& list = AddRect(popup, "Dropdown List", Vec2(0), Vec2(0), {high.x - low.x, height});
   list.pivot = Vec2(0);
-  list.position = {low.x, low.y >= height ? low.y - height : std::min(high.y, Placement::OfScreen().box.size().y - height)};
+  list.position = {low.x,
+                   low.y >= height ? low.y - height : std::min(high.y, Placement::OfScreen().box.size().y - height)};
   list.object().Add<Image>().color = list_color;
 
   Object& viewport = AddRect(list.object(), "Viewport").object();

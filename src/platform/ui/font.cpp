@@ -14,9 +14,12 @@
 namespace pelvanto::font {
 namespace {
 
-constexpr std::array<const char*, std::size_t(Typeface::kCount)> kFiles = {
-    "fonts/RobotoCondensed-Regular.ttf",    "fonts/RobotoCondensed-Bold.ttf", "fonts/RobotoCondensed-Italic.ttf",
-    "fonts/RobotoCondensed-BoldItalic.ttf", "fonts/Symbola.ttf",              "fonts/MaterialIcons-Regular.ttf"};
+constexpr std::array<const char*, std::size_t(Typeface::kCount)> kFiles = {"fonts/RobotoCondensed-Regular.ttf",
+                                                                           "fonts/RobotoCondensed-Bold.ttf",
+                                                                           "fonts/RobotoCondensed-Italic.ttf",
+                                                                           "fonts/RobotoCondensed-BoldItalic.ttf",
+                                                                           "fonts/Symbola.ttf",
+                                                                           "fonts/MaterialIcons-Regular.ttf"};
 
 template <class T, auto kRelease>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(kRelease), kRelease>>;
@@ -76,7 +79,8 @@ bool Has(Typeface typeface, char32_t character) {
 
 Typeface Choose(char32_t character, bool bold, bool italic) {
   const auto wanted = Typeface(int(bold) + 2 * int(italic));
-  return character < 0x7F || Has(wanted, character) || !Has(Typeface::kSymbols, character) ? wanted : Typeface::kSymbols;
+  return character < 0x7F || Has(wanted, character) || !Has(Typeface::kSymbols, character) ? wanted
+                                                                                           : Typeface::kSymbols;
 }
 
 std::span<const ShapedGlyph> Shape(Typeface typeface, std::u32string_view text) {

@@ -106,7 +106,8 @@ class Figure {
   void PaintWedge(float share) {
     const auto rim = [this](float turn) {
       const Vec2 direction(std::sin(2 * kPi * turn), std::cos(2 * kPi * turn));
-      return CornerAt(box_.centre() + box_.size() * 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
+      return CornerAt(box_.centre() +
+                      box_.size() * 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
     };
     std::array<Overlay::Corner, 7> corners = {CornerAt(box_.centre()), rim(0)};
     std::size_t count = 2;

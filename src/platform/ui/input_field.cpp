@@ -83,7 +83,8 @@ void InputField::ReplaceSelection(std::string_view replacement) {
   const std::size_t begin = selection_begin();
   std::u32string edited = characters_;
   edited.erase(begin, selection_end() - begin);
-  const std::u32string added = Printable(replacement).substr(0, character_limit - std::min(edited.size(), character_limit));
+  const std::u32string added =
+      Printable(replacement).substr(0, character_limit - std::min(edited.size(), character_limit));
   edited.insert(begin, added);
 
   const bool changed = edited != characters_;
@@ -133,7 +134,8 @@ void InputField::OnLateFrame() {
 
   const float room = PlacementOf(*label->object().parent()).box.size().x - kCaretWidth;
   const float caret = label->CaretOffset(caret_);
-  line.position.x = std::min(std::max({line.position.x, -caret, room - label->text_size().x}), std::min(room - caret, 0.0f));
+  line.position.x =
+      std::min(std::max({line.position.x, -caret, room - label->text_size().x}), std::min(room - caret, 0.0f));
 
   Rect& cursor = *cursor_->Get<Rect>();
   cursor.position.x = label->CaretOffset(selection_begin());

@@ -51,7 +51,8 @@ bool Listens(const Object& object) { return std::ranges::any_of(object.component
 void Tell(Object* object, void (PointerHandler::*hook)(const PointerEvent&), const PointerEvent& event) {
   for (std::size_t i = 0; object && i < object->components().size(); ++i) {
     Component* component = object->components()[i];
-    if (PointerHandler* handler = AsHandler(component)) object->world().Call(*component, [&] { (handler->*hook)(event); });
+    if (PointerHandler* handler = AsHandler(component))
+      object->world().Call(*component, [&] { (handler->*hook)(event); });
   }
 }
 
@@ -105,7 +106,7 @@ Object* Interface::ListenerAt(const Vec2& pixels) const {
 
 std::optional<Vec2> Interface::Reach(const Object& object) const {
   const Placement placement = PlacementOf(object);
-  for (const Vec2 share : {Vec2(0.5f), Vec2(0.02f, 0.98f), Vec2(0.98f, 0.02f)}) {
+  for (const Vec2& share : {Vec2(0.5f), Vec2(0.02f, 0.98f), Vec2(0.98f, 0.02f)}) {
     const Vec2 spot = placement.ToScreen(placement.box.min + placement.box.size() * share);
     if (ListenerAt(spot) == &object) return spot;
   }
@@ -163,7 +164,8 @@ void Interface::Drag(Pointer& pointer, const PointerEvent& event) {
   if (!pointer.held) return;
   const PointerHandler* handler = pointer.held->Get<PointerHandler>();
   const bool far = std::abs(event.position.y - pointer.pressed_at.y) > kDragThreshold * Canvas::scale();
-  ScrollList* list = far && handler && handler->YieldsToScrolling() ? pointer.held->GetInParents<ScrollList>() : nullptr;
+  ScrollList* list =
+      far && handler && handler->YieldsToScrolling() ? pointer.held->GetInParents<ScrollList>() : nullptr;
   if (list && list->range() > 0) {
     Tell(pointer.held, &PointerHandler::OnPointerUp, {Phase::kCancel, event.id, event.position});
     pointer.held = list->object();

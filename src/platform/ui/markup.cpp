@@ -15,8 +15,8 @@ constexpr char32_t kEmojiSelector = 0xFE0F;
 constexpr char32_t kReplacement = 0xFFFD;
 
 constexpr std::pair<std::string_view, std::uint32_t> kNamedColors[] = {
-    {"white", 0xFFFFFF},  {"black", 0x000000},  {"grey", 0x9AA0A8}, {"red", 0xFF4A4A},
-    {"orange", 0xFFA500}, {"yellow", 0xFFE03C}, {"lime", 0x7CFC3C}, {"green", 0x3CD264},
+    {"white", 0xFFFFFF},  {"black", 0x000000},  {"grey", 0x9AA0A8},   {"red", 0xFF4A4A},
+    {"orange", 0xFFA500}, {"yellow", 0xFFE03C}, {"lime", 0x7CFC3C},   {"green", 0x3CD264},
     {"cyan", 0x3CE0FF},   {"blue", 0x4A8CFF},   {"purple", 0xB45AFF}, {"magenta", 0xFF4AFF}};
 
 std::optional<Rgba> ReadColor(std::string_view text) {
