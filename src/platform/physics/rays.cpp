@@ -1,0 +1,148 @@
+#include "platform/physics/rays.hpp"
+
+namespace pelvanto {
+namespace {
+
+// Exact, where Bullet's ray against a convex shape is iterative and can be centimetres out on a large box.
+std::optional<RayHit> CastAtBox(const btBoxShape& box, const btTransform& place, const Vec3& origin,
+                                const Vec3& direction, float length) {
+  const btVector3 from = place.invXform(ToBullet(origin));
+  const btVector3 along = ToBullet(direction) * place.getBasis();
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  float enter = 0, leave = length;
+  int face = -1;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(along[axis]) < 1e-9f) {
+      if (std::abs(from[axis]) > half[axis]) return std::nullopt;
+      continue;
+    }
+    const float near_side = std::copysign(half[axis], -along[axis]);
+    const float near = (near_side - from[axis]) / along[axis];
+    if (near >= enter) enter = near, face = axis;
+    leave = std::min(leave, (-near_side - from[axis]) / along[axis]);
+  }
+  if (face < 0 || enter > leave) return std::nullopt;
+  const Vec3 normal = FromBullet(place.getBasis().getColumn(face)) * std::copysign(1.0f, -along[face]);
+  return RayHit{nullptr, origin + direction * enter, normal, enter};
+}
+
+std::optional<RayHit> CastAtShape(btCollisionObject& object, const btTransform& place, const btCollisionShape& shape,
+                                  const Vec3& origin, const Vec3& direction, float length) {
+  if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    return CastAtBox(static_cast<const btBoxShape&>(shape), place, origin, direction, length);
+  }
+  const btTransform from = ToBullet(Pose{origin}), to = ToBullet(Pose{origin + direction * length});
+  btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
+  btCollisionWorld::rayTestSingle(from, to, &object, &shape, place, result);
+  if (!result.hasHit()) return std::nullopt;
+  return RayHit{nullptr, FromBullet(result.m_hitPointWorld), Normalized(FromBullet(result.m_hitNormalWorld)),
+                result.m_closestHitFraction * length};
+}
+
+/// Keeps the nearest hit of one ray.
+struct NearestHit {
+  void Try(Collider& collider, btCollisionObject& object, const btTransform& place) {
+    const float reach = hit ? hit->distance : length;
+    if (auto nearer = CastAtShape(object, place, *collider.state().shape, origin, direction, reach)) {
+      hit = nearer;
+      hit->collider = &collider;
+    }
+  }
+
+  Vec3 origin, direction;
+  float length;
+  std::optional<RayHit> hit;
+};
+
+struct RayCallback : btBroadphaseRayCallback {
+  RayCallback(const NearestHit& ray, LayerMask layers) : nearest(ray), layers(layers) {
+    for (int axis = 0; axis < 3; ++axis) {
+      m_rayDirectionInverse[axis] = ray.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / ray.direction[axis];
+      m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+    }
+    m_lambda_max = ray.length;
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto& object = *static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (!btRigidBody::upcast(&object)) {
+      Try(*ColliderOf(object), object, object.getWorldTransform());
+    } else if (const Collider* first = ColliderOf(object)) {
+      const Body::State& body = first->state().body->state();
+      for (int i = 0; i < body.shape.getNumChildShapes(); ++i) {
+        Try(*body.colliders[i], object, object.getWorldTransform() * body.shape.getChildTransform(i));
+      }
+    }
+    return true;
+  }
+
+  void Try(Collider& collider, btCollisionObject& object, const btTransform& place) {
+    if (layers & MaskOf(collider.object().layer())) nearest.Try(collider, object, place);
+  }
+
+  NearestHit nearest;
+  LayerMask layers;
+};
+
+}  // namespace
+
+std::optional<RayHit> CastRay(btBroadphaseInterface& broadphase, const Vec3& origin, const Vec3& direction,
+                              float length, LayerMask layers) {
+  RayCallback callback({origin, direction, length}, layers);
+  broadphase.rayTest(ToBullet(origin), ToBullet(origin + direction * length), callback);
+  return callback.nearest.hit;
+}
+
+void GroundProbe::Gather(const Bounds& box, LayerMask layers) {
+  struct Collector : btTriangleCallback {
+    void processTriangle(btVector3* corners, int, int) override {
+      const Vec3 first = FromBullet(*place * corners[0]);
+      const btMatrix3x3& axes = place->getBasis();
+      triangles->push_back({first, FromBullet(axes * (corners[1] - corners[0])),
+                            FromBullet(axes * (corners[2] - corners[0])), collider});
+    }
+    std::vector<Triangle>* triangles;
+    const btTransform* place;
+    Collider* collider;
+  } collector;
+  collector.triangles = &triangles_;
+
+  triangles_.clear();
+  solids_.clear();
+  const btVector3 min = ToBullet(box.min), max = ToBullet(box.max);
+  ForEachStanding(broadphase_, min, max, [&](Collider& collider, btCollisionObject& object) {
+    if (!(layers & MaskOf(collider.object().layer())) || collider.state().is_barrier) return;
+    if (!object.getCollisionShape()->isConcave()) return solids_.push_back(&collider);
+    collector.place = &object.getWorldTransform();
+    collector.collider = &collider;
+    btVector3 local_min, local_max;
+    btTransformAabb(min, max, 0, collector.place->inverse(), local_min, local_max);
+    static_cast<const btConcaveShape*>(object.getCollisionShape())
+        ->processAllTriangles(&collector, local_min, local_max);
+  });
+}
+
+std::optional<RayHit> GroundProbe::Cast(const Vec3& origin, const Vec3& direction, float length) const {
+  constexpr float kSeam = 1e-3f;  // Triangles overlap by this share, so that no ray slips between two.
+  NearestHit nearest{origin, direction, length};
+  for (const Triangle& triangle : triangles_) {
+    const Vec3 normal = glm::cross(triangle.edge_1, triangle.edge_2);
+    const float facing = -glm::dot(direction, normal);
+    if (facing == 0) continue;
+    const Vec3 offset = origin - triangle.corner;
+    const Vec3 sweep = glm::cross(offset, direction);
+    const float u = glm::dot(triangle.edge_2, sweep) / facing, v = -glm::dot(triangle.edge_1, sweep) / facing;
+    const float distance = glm::dot(offset, normal) / facing;
+    if (u < -kSeam || v < -kSeam || u + v > 1 + kSeam || distance < 0) continue;
+    if (distance > (nearest.hit ? nearest.hit->distance : length)) continue;
+    nearest.hit = {triangle.collider, origin + direction * distance, glm::normalize(facing > 0 ? normal : -normal),
+                   distance};
+  }
+  for (Collider* solid : solids_) {
+    btCollisionObject& object = *solid->state().standing;
+    nearest.Try(*solid, object, object.getWorldTransform());
+  }
+  return nearest.hit;
+}
+
+}  // namespace pelvanto
