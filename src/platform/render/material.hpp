@@ -52,7 +52,22 @@ inline constexpr std::string_view kMetallic = "_Metallic";      ///< 0..1
 inline constexpr std::string_view kBrightness = "_Brightness";  ///< Scales the colour; 1
 inline constexpr std::string_view kEmission = "_Emission";      ///< Color added after lighting, times the main texture
 inline constexpr std::string_view kTiling = "_Tiling";          ///< Vec4: scale (x, y) and offset (z, w) of the uv
+inline constexpr std::string_view kSmoothAdd = "_SmoothAdd";    ///< Sheen added to the reflection of kLit; 0
+/// Texture that lightens and darkens the colour about mid grey; left out at low shader detail.
+inline constexpr std::string_view kDetail = "_Detail";
+inline constexpr std::string_view kDetailTiling = "_DetailTiling";  ///< As kTiling, for kDetail
+/// Texture mirrored by a film of water: the surroundings seen from below, the zenith at the centre of a disc.
+inline constexpr std::string_view kCube = "_Cube";
+inline constexpr std::string_view kReflectColor = "_ReflectColor";          ///< Tints kCube; its alpha is how wet it is
+inline constexpr std::string_view kReflectionScroll = "_ReflectionScroll";  ///< Slides the clouds over kPaint
+inline constexpr std::string_view kLayerTex = "_LayerTex";                  ///< These three are the Terrain's to set
+inline constexpr std::string_view kLayerWeights = "_LayerWeights";
+inline constexpr std::string_view kLayerTiling = "_LayerTiling";
 }  // namespace property
+
+namespace keyword {
+inline constexpr std::string_view kNormalMap = "_NORMALMAP";  ///< kBumpMap counts only with this
+}
 
 enum class Shading {
   kMatte,  ///< Sun and ambient light only: the cheapest lit surface, for scenery.
@@ -71,6 +86,9 @@ struct Material : Properties {
   bool fog = true;
   /// Above 0 it is drawn over a surface in the same plane without flicker; higher over lower. Paint lines, shadows.
   int decal_level = 0;
+
+  void EnableKeyword(std::string_view keyword) { Set(keyword, 1.0f); }
+  void DisableKeyword(std::string_view keyword) { Set(keyword, 0.0f); }
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -14,6 +14,8 @@ class MeshRenderer : public Component {
 
   MeshPtr mesh;
   MaterialPtr material;
+  /// A plainer mesh to cast the shadow with; null uses `mesh`.
+  MeshPtr shadow_mesh;
   /// Hold over the material's, for this renderer alone.
   Properties overrides;
   bool casts_shadows = true;
@@ -23,8 +25,12 @@ class MeshRenderer : public Component {
   float max_distance = kInfinity;
 
  private:
+  friend class DrawList;
+
   void OnEnable() override;
   void OnDisable() override;
+
+  Vec3 last_drawn_at_{};
 };
 
 }  // namespace pelvanto

@@ -1,26 +1,150 @@
 #include "platform/render/renderer.hpp"
 
-#include <GLES3/gl3.h>
-
 #include "platform/core/screen.hpp"
+#include "platform/render/debug_lines.hpp"
+#include "platform/render/gl/draw_list.hpp"
+#include "platform/render/gl/overlay_pass.hpp"
+#include "platform/render/gl/post_pass.hpp"
+#include "platform/render/gl/shadow_map.hpp"
+#include "platform/render/gl/sky_pass.hpp"
+#include "platform/render/gl/sprite_pass.hpp"
+#include "platform/render/gl/surface_pass.hpp"
+#include "platform/scene/world.hpp"
 
 namespace pelvanto {
+namespace {
 
-void Renderer::Prepare(World&) {}
-
-void Renderer::Draw(World&, const Overlay&) {
-  glViewport(0, 0, Screen::size.x, Screen::size.y);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-Bitmap Renderer::ReadBack() {
-  Bitmap picture(Screen::size.x, Screen::size.y);
-  for (int y = 0; y < picture.height; ++y) {
-    glReadPixels(0, picture.height - 1 - y, picture.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &picture.at(0, y));
+Bitmap ReadPixels(GLuint framebuffer, IVec2 size, bool bottom_up) {
+  Bitmap picture(size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  for (int y = 0; bottom_up && y < size.y / 2; ++y) {
+    std::swap_ranges(&picture.at(0, y), &picture.at(0, y) + size.x, &picture.at(0, size.y - 1 - y));
   }
   for (Rgba& pixel : picture.pixels) pixel.a = 255;
   return picture;
 }
+
+}  // namespace
+
+struct Renderer::Passes {
+  void ListCameras(World& world);
+  void DrawCamera(World& world, const Camera& camera);
+  void DrawShadows(const View& view);
+  void WarmUp(World& world, const Camera& camera);
+  GLuint Destination(const Camera& camera) { return camera.target ? textures.Framebuffer(camera.target) : 0; }
+
+  Device device;
+  TextureCache textures{device};
+  MeshCache meshes;
+  SurfacePass surfaces{device, textures, meshes};
+  SpritePass sprites{surfaces};
+  SkyPass sky{device};
+  ShadowMap shadow_map;
+  PostPass post{device};
+  OverlayPass overlay{device, textures};
+  DrawList seen, casters;
+  std::vector<const Camera*> cameras;
+};
+
+// Those with a target come first, since the others may show what they draw.
+void Renderer::Passes::ListCameras(World& world) {
+  const auto rank = [](const Camera* camera) { return std::pair(!camera->target, camera->order); };
+  cameras.clear();
+  for (const Camera* camera : world.Use<Roster<Camera>>().members()) {
+    cameras.insert(std::ranges::upper_bound(cameras, rank(camera), {}, rank), camera);
+  }
+}
+
+void Renderer::Passes::DrawCamera(World& world, const Camera& camera) {
+  const View view(world, camera);
+  if (view.size.x <= 0 || view.size.y <= 0) return;
+  const auto renderers = world.Use<Roster<MeshRenderer>>().members();
+  seen.GatherSeen(renderers, view);
+  if (view.has_shadows) casters.GatherCasters(renderers, view);
+  sprites.Gather(world.Use<Roster<ParticleSystem>>().members(), view);
+
+  const DriverTimer timer(device);
+  surfaces.Begin(view);
+  if (view.has_shadows) DrawShadows(view);
+  post.Begin(view, Destination(camera));
+  surfaces.Load(seen);
+  surfaces.Draw(seen.solid(), view);
+  sky.Draw(view);
+  surfaces.Draw(seen.translucent(), view);
+  sprites.DrawParticles(view);
+  sprites.DrawLines(world.Use<DebugLines>().ends(), view);
+  post.End(view, Destination(camera));
+}
+
+void Renderer::Passes::DrawShadows(const View& view) {
+  shadow_map.Begin(view.quality.shadow_resolution);
+  surfaces.Load(casters);
+  surfaces.DrawDepth(casters.solid(), view);
+  shadow_map.End();
+}
+
+// A driver finishes a shader only when something is drawn with it, so one triangle of everything is.
+void Renderer::Passes::WarmUp(World& world, const Camera& camera) {
+  const View view(world, camera);
+  if (view.size.x <= 0 || view.size.y <= 0) return;
+  const std::vector<MeshRenderer*> renderers = world.FindComponents<MeshRenderer>(true);
+  surfaces.Begin(view);
+  if (view.has_shadows) {
+    casters.GatherSamples(renderers, view, true);
+    DrawShadows(view);
+  }
+  post.Begin(view, Destination(camera));
+  seen.GatherSamples(renderers, view, false);
+  surfaces.Load(seen);
+  surfaces.Draw(seen.solid(), view);
+  surfaces.Draw(seen.translucent(), view);
+  sky.Draw(view);
+  sprites.GatherSamples(world.FindComponents<ParticleSystem>(true));
+  sprites.DrawParticles(view);
+  post.End(view, Destination(camera));
+}
+
+Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Prepare(World& world) {
+  passes_->textures.DropUnused();
+  passes_->meshes.DropUnused();
+  passes_->ListCameras(world);
+  for (const Camera* camera : passes_->cameras) passes_->WarmUp(world, *camera);
+}
+
+void Renderer::Draw(World& world, const Overlay& overlay) {
+  Passes& passes = *passes_;
+  passes.device.BeginFrame();
+  passes.ListCameras(world);
+  const auto fills_screen = [](const Camera* camera) {
+    return !camera->target && camera->viewport == Vec4(0, 0, 1, 1);
+  };
+  if (std::ranges::none_of(passes.cameras, fills_screen)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  for (const Camera* camera : passes.cameras) passes.DrawCamera(world, *camera);
+
+  const DriverTimer timer(passes.device);
+  passes.overlay.Draw(overlay);
+  passes.post.DropUnused();
+  passes.textures.DropUnused();
+  passes.meshes.DropUnused();
+}
+
+void Renderer::Finish() { glFinish(); }
+
+Bitmap Renderer::ReadBack() { return ReadPixels(0, Screen::size, true); }
+
+Bitmap Renderer::ReadBack(const TexturePtr& target) {
+  return ReadPixels(passes_->textures.Framebuffer(target), target->size(), false);
+}
+
+const DrawStatistics& Renderer::statistics() const { return passes_->device.statistics; }
 
 }  // namespace pelvanto

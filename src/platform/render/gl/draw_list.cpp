@@ -1,0 +1,143 @@
+#include "platform/render/gl/draw_list.hpp"
+
+#include <glm/matrix.hpp>
+#include <optional>
+#include <tuple>
+
+namespace pelvanto {
+namespace {
+
+constexpr float kSmallestRadius = 0.6f;  // Pixels.
+
+// Blended decals take the stages from kDecals up, by level.
+enum Stage { kOpaque, kCutout, kDecals, kBlended = 1000 };
+
+/// A renderer's bounds in the world, relative to the eye.
+struct Box {
+  Vec3 centre, half_size;
+  float distance, radius;
+};
+
+bool HasTriangles(const MeshRenderer& renderer) {
+  return renderer.mesh && renderer.material && !renderer.mesh->data().indices.empty();
+}
+
+bool CastsShadow(const MeshRenderer& renderer) {
+  return renderer.casts_shadows && renderer.material->blend <= Blend::kCutout && renderer.material->decal_level == 0;
+}
+
+const MeshPtr& ShadowMesh(const MeshRenderer& renderer) {
+  return renderer.shadow_mesh ? renderer.shadow_mesh : renderer.mesh;
+}
+
+// Empty when the camera would not draw it, whichever way it looked.
+std::optional<Box> Locate(const MeshRenderer& renderer, const View& view) {
+  if (!HasTriangles(renderer) || !(view.camera.layers >> renderer.object().layer() & 1)) return std::nullopt;
+  const Mat4& matrix = renderer.object().matrix();
+  const Bounds& bounds = renderer.mesh->bounds();
+  const Vec3 centre = Vec3(matrix * Vec4(bounds.centre(), 1)) - view.eye.position;
+  const float distance = glm::length(centre);
+  if (!(distance >= renderer.min_distance && distance < renderer.max_distance)) return std::nullopt;
+
+  const Vec3 half = bounds.size() * 0.5f;
+  const Vec3 half_size(glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z);
+  const float radius = glm::length(half_size);
+  if (radius * view.pixels_per_radian < distance * kSmallestRadius) return std::nullopt;
+  return Box{centre, half_size, distance, radius};
+}
+
+int StageOf(const Material& material) {
+  if (material.blend <= Blend::kCutout) return material.blend == Blend::kOpaque ? kOpaque : kCutout;
+  return material.decal_level > 0 ? kDecals + material.decal_level : kBlended;
+}
+
+// Renderers that agree in all this can be instances of one draw.
+auto Likeness(const DrawList::Draw& draw) {
+  const MeshRenderer* loner = draw.renderer->overrides.entries().empty() ? nullptr : draw.renderer;
+  return std::tuple(draw.renderer->material.get(), draw.mesh->get(), loner, draw.shadowed, draw.mirrored, draw.moving);
+}
+
+}  // namespace
+
+Instance Instance::From(const Mat4& matrix, const Vec3& eye) {
+  Instance instance;
+  for (int row = 0; row < 3; ++row) {
+    instance.rows[row] = {matrix[0][row], matrix[1][row], matrix[2][row], matrix[3][row] - eye[row]};
+  }
+  return instance;
+}
+
+void DrawList::GatherSeen(std::span<MeshRenderer* const> renderers, const View& view) {
+  items_.clear();
+  for (MeshRenderer* renderer : renderers) {
+    const std::optional<Box> box = Locate(*renderer, view);
+    if (!box || !view.frustum.Touches(box->centre, box->half_size)) continue;
+    // By the far side, so that the ground comes after all that stands on it.
+    Add(*renderer, renderer->mesh, box->distance + box->radius);
+    Draw& item = items_.back();
+    item.shadowed =
+        view.has_shadows && renderer->receives_shadows && view.shadow_frustum.Touches(box->centre, box->half_size);
+    if (view.effects) {
+      const Vec3 position = renderer->object().position();
+      item.moving = std::exchange(renderer->last_drawn_at_, position) != position;
+    }
+  }
+  Arrange(view);
+}
+
+void DrawList::GatherCasters(std::span<MeshRenderer* const> renderers, const View& view) {
+  items_.clear();
+  for (const MeshRenderer* renderer : renderers) {
+    if (!renderer->material || !CastsShadow(*renderer)) continue;
+    const std::optional<Box> box = Locate(*renderer, view);
+    if (box && view.shadow_frustum.Touches(box->centre, box->half_size)) Add(*renderer, ShadowMesh(*renderer), 0);
+  }
+  Arrange(view);
+}
+
+void DrawList::GatherSamples(std::span<MeshRenderer* const> renderers, const View& view, bool casters) {
+  items_.clear();
+  for (const MeshRenderer* renderer : renderers) {
+    if (!HasTriangles(*renderer) || (casters && !CastsShadow(*renderer))) continue;
+    Add(*renderer, casters ? ShadowMesh(*renderer) : renderer->mesh, 0);
+    if (casters || !view.has_shadows || !renderer->receives_shadows) continue;
+    Add(*renderer, renderer->mesh, 0);
+    items_.back().shadowed = true;
+  }
+  Arrange(view);
+  for (Draw& draw : draws_) {
+    draw.index_count = std::min(draw.index_count, 3);
+    draw.instance_count = 1;
+  }
+}
+
+void DrawList::Add(const MeshRenderer& renderer, const MeshPtr& mesh, float reach) {
+  const int stage = StageOf(*renderer.material);
+  items_.push_back({.renderer = &renderer,
+                    .mesh = &mesh,
+                    .mirrored = glm::determinant(glm::mat3(renderer.object().matrix())) < 0,
+                    .stage = stage,
+                    .order = stage >= kDecals ? -reach : reach,
+                    .index_count = int(mesh->data().indices.size())});
+}
+
+void DrawList::Arrange(const View& view) {
+  std::ranges::sort(items_, {}, [](const Draw& item) {
+    return std::tuple(item.stage, item.stage == kBlended ? item.order : 0, Likeness(item), item.order);
+  });
+  draws_.clear();
+  instances_.clear();
+  for (const Draw& item : items_) {
+    if (!draws_.empty() && Likeness(draws_.back()) == Likeness(item)) {
+      ++draws_.back().instance_count;
+    } else {
+      draws_.emplace_back(item).first_instance = int(instances_.size());
+    }
+    instances_.push_back(Instance::From(item.renderer->object().matrix(), view.eye.position));
+  }
+  std::ranges::sort(draws_, {},
+                    [](const Draw& draw) { return std::tuple(draw.stage, draw.order, draw.first_instance); });
+  solid_count_ = std::ranges::count_if(draws_, [](const Draw& draw) { return draw.stage < kDecals; });
+}
+
+}  // namespace pelvanto

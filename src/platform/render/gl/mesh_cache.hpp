@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+
+#include "platform/render/gl/device.hpp"
+#include "platform/render/mesh.hpp"
+
+namespace pelvanto {
+
+/// Vertices and indices in GL buffers, laid out for surface.vert.
+struct GlMesh {
+  /// The first of the three attributes that hold the rows of an instance's matrix.
+  static constexpr GLuint kInstanceAttribute = 4;
+
+  GlMesh();
+
+  GlVertexArray array;
+  GlBuffer vertices;
+  GlBuffer indices;
+};
+
+/// The GL copies of meshes.
+class MeshCache {
+ public:
+  /// Uploads it if need be.
+  void Bind(const MeshPtr& mesh);
+  void DropUnused();
+
+ private:
+  struct Entry {
+    std::weak_ptr<Mesh> source;  // Also keeps its address from being reused.
+    GlMesh buffers;
+    int revision = -1;
+  };
+
+  std::unordered_map<const Mesh*, Entry> entries_;
+};
+
+}  // namespace pelvanto

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/render/gl/draw_list.hpp"
+#include "platform/render/gl/mesh_cache.hpp"
+#include "platform/render/gl/surface.hpp"
+#include "platform/render/gl/texture_cache.hpp"
+
+namespace pelvanto {
+
+/// Draws meshes with their materials.
+class SurfacePass {
+ public:
+  SurfacePass(Device& device, TextureCache& textures, MeshCache& meshes)
+      : device_(device), textures_(textures), meshes_(meshes) {}
+
+  /// Hands the view's light and sky to every shader.
+  void Begin(const View& view);
+  /// Uploads the instances that the list's draws refer to.
+  void Load(const DrawList& list) { Fill(GL_ARRAY_BUFFER, instances_, list.instances()); }
+  void Draw(std::span<const DrawList::Draw> draws, const View& view);
+  void DrawDepth(std::span<const DrawList::Draw> draws, const View& view);
+  /// Readies a material for vertices that are given in the world and seen from both sides, and counts the draw.
+  void UseInWorld(const Material& material, const View& view, int triangles);
+
+ private:
+  void Use(const Surface& surface, const View& view);
+  void PointAtInstance(int first) const;
+  void Submit(const DrawList::Draw& draw);
+
+  Device& device_;
+  TextureCache& textures_;
+  MeshCache& meshes_;
+  GlBuffer frame_, instances_;
+  std::unordered_map<std::uint32_t, Program> programs_;
+  TexturePtr blank_ = Texture::From("blank", Bitmap(2, 2), {.repeat = false, .mipmaps = false});
+};
+
+}  // namespace pelvanto

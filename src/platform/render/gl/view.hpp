@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include "platform/render/camera.hpp"
+#include "platform/render/environment.hpp"
+#include "platform/render/post_processing.hpp"
+
+namespace pelvanto {
+
+/// The `Frame` block of common.glsl, which says what each field holds.
+struct FrameUniforms {
+  Mat4 view_projection, shadow_matrix;
+  Vec4 eye, sun_direction, sun_light, ambient_up, ambient_side, ambient_down, fog;
+  Vec4 zenith, horizon, ground, glow, sun_disc, cloud_lit, cloud_shade, cloud_shape;
+  Vec4 shadow, light_map;
+};
+
+/// The inside of a projection.
+class Frustum {
+ public:
+  Frustum() = default;
+  explicit Frustum(const Mat4& projection);
+  bool Touches(const Vec3& centre, const Vec3& half_size) const;
+
+ private:
+  std::array<Vec4, 6> planes_;
+};
+
+/// One camera's sight of the scene in one frame. Everything is drawn relative to the eye, which keeps a cockpit
+/// steady kilometres from the origin.
+struct View {
+  View(World& world, const Camera& camera);
+
+  const Camera& camera;
+  const Lighting& lighting;
+  const Quality& quality;
+  Pose eye;
+  IVec2 corner, size;  ///< In pixels of the destination.
+  float pixels_per_radian;
+  /// A target is drawn top row first, like every other texture.
+  bool upside_down;
+  /// Null without post-processing.
+  const PostProcessVolume* effects = nullptr;
+
+  Frustum frustum;
+  bool has_shadows = false;
+  bool soft_shadows = false;
+  Frustum shadow_frustum;
+  FrameUniforms uniforms;
+
+ private:
+  void Project();
+  void SetLighting(const Light& sun, const Vec3& to_sun);
+  void SetSky(const Vec3& to_sun);
+  void FitShadows(const Light& sun, const Vec3& to_sun);
+};
+
+inline Vec4 ToVec4(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+/// Squaring stands in for the sRGB curve, here as in the shaders.
+inline Vec3 Linear(const Color& color) { return Vec3(ToVec4(color) * ToVec4(color)); }
+
+}  // namespace pelvanto

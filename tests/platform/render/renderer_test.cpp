@@ -1,0 +1,282 @@
+#include "platform/render/renderer.hpp"
+
+#include "platform/render/camera.hpp"
+#include "platform/render/debug_lines.hpp"
+#include "platform/render/environment.hpp"
+#include "platform/render/gl/texture_cache.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/post_processing.hpp"
+#include "platform/render/terrain.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace pelvanto {
+namespace {
+
+constexpr int kSide = 64;
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+MATCHER_P(Shows, color, "") {
+  const Rgba wanted = Rgba::From(color);
+  *result_listener << "which is " << +arg.r << ", " << +arg.g << ", " << +arg.b;
+  return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) < 12;
+}
+
+// One metre square, facing a camera that looks along +z.
+MeshPtr Square() {
+  MeshData square;
+  for (const Vec2& corner : {Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)}) {
+    square.Add({{corner.x - 0.5f, 0.5f - corner.y, 0}, -kForward, corner});
+  }
+  square.AddQuad(0, 1, 2, 3);
+  return MakeMesh(square);
+}
+
+TexturePtr Plain(Color color) { return Texture::From("plain", Bitmap(4, 4, Rgba::From(color))); }
+
+TexturePtr RedOverBlue() {
+  Bitmap bitmap(8, 8, Rgba::From(kBlue));
+  std::fill_n(bitmap.pixels.begin(), 32, Rgba::From(kRed));
+  return Texture::From("red over blue", bitmap, {.repeat = false});
+}
+
+class Rendering : public EngineFixture {
+ protected:
+  Rendering() : EngineFixture(EngineOptions::Display::kOffscreen, {kSide, kSide}) {
+    camera.field_of_view = 90;
+    environment.lighting.fog = false;
+    environment.lighting.fog_color = kBlack;
+    environment.lighting.sky = {.zenith = kBlack, .horizon = kBlack, .glow = kTransparent, .sun_disc = 0};
+    environment.quality.anti_aliasing = false;
+  }
+
+  MeshRenderer& Add(MaterialPtr material, Vec3 position, float size) {
+    Object& object = world.AddObject("square").SetPosition(position).SetLocalScale(Vec3(size));
+    return object.Add<MeshRenderer>(square, std::move(material));
+  }
+  MeshRenderer& Add(Color color, Vec3 position, float size) {
+    return Add(MakeMaterial(Shading::kUnlit, color), position, size);
+  }
+  Bitmap Picture() {
+    Tick();
+    Bitmap picture = engine.Capture();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    return picture;
+  }
+  Rgba Centre() { return Picture().at(kSide / 2, kSide / 2); }
+  const DrawStatistics& statistics() { return engine.renderer()->statistics(); }
+
+  MeshPtr square = Square();
+  Environment& environment = world.Use<Environment>();
+  Camera& camera = world.AddObject("camera").Add<Camera>();
+};
+
+TEST_F(Rendering, ShowsTheNearestFrontFaceTheRightWayRound) {
+  Add(MakeMaterial(Shading::kUnlit, kWhite, RedOverBlue()), {2, 0, 4}, 4);
+  Add(kGreen, {0, 0, 9}, 30);
+  Add(kWhite, {0, 0, 1}, 5).object().SetRotation(FromEuler(0, 180, 0));
+  Add(kWhite, {-3, 3, 4}, 1).object().SetLocalScale({-1, 1, 1});
+  const Bitmap picture = Picture();
+  EXPECT_THAT(picture.at(48, 20), Shows(kRed));
+  EXPECT_THAT(picture.at(48, 44), Shows(kBlue));
+  EXPECT_THAT(picture.at(16, 32), Shows(kGreen));
+  EXPECT_THAT(picture.at(8, 8), Shows(kWhite));
+}
+
+TEST_F(Rendering, BlendsGlassGlowAndDecalsAndFadesIntoFog) {
+  Add(kRed, {0, 0, 2000}, 900);
+  Material& top = *Add(kBlue.WithAlpha(0.5f), {0, 0, 2000}, 700).material;
+  top.decal_level = 1;
+  EXPECT_THAT(Centre(), Shows(kBlue));
+  top.blend = Blend::kAlpha;
+  EXPECT_THAT(Centre(), Shows(Color(0.5f, 0, 0.5f)));
+  top.blend = Blend::kAdditive;
+  EXPECT_THAT(Centre(), Shows(Color(1, 0, 0.5f)));
+  top.blend = Blend::kCutout;
+  top.Set(property::kMainTex, Plain(kTransparent));
+  EXPECT_THAT(Centre(), Shows(kRed));
+
+  environment.lighting.fog = true;
+  environment.lighting.fog_color = kGreen;
+  environment.lighting.fog_density = 0.1f;
+  EXPECT_THAT(Centre(), Shows(kGreen));
+}
+
+TEST_F(Rendering, TheSunCastsShadowsOnlyWhereTheyAreAllowed) {
+  world.AddObject("sun").SetRotation(FromEuler(0, 45, 0)).Add<Light>();
+  MeshRenderer& wall = Add(MakeMaterial(Shading::kMatte), {0, 0, 6}, 12);
+  const int sunlit = Centre().g;
+  MeshRenderer& caster = Add(kRed, {-3, 0, 3}, 2);
+  EXPECT_LT(Centre().g, sunlit - 30);
+  environment.quality.shader_detail = Quality::kHighDetail;
+  EXPECT_LT(Centre().g, sunlit - 30);
+
+  for (bool* allowed : {&wall.receives_shadows, &caster.casts_shadows}) {
+    *allowed = false;
+    EXPECT_EQ(Centre().g, sunlit);
+    *allowed = true;
+  }
+  environment.quality.shadows = Shadows::kNone;
+  EXPECT_EQ(Centre().g, sunlit);
+}
+
+TEST_F(Rendering, PaintWearsItsLiveryAndMirrorsTheSkyAndWaterItsSurroundings) {
+  MeshRenderer& bonnet = Add(MakeMaterial(Shading::kPaint, kBlack), {0, 0, 3}, 9);
+  bonnet.object().SetRotation(FromEuler(70, 0, 0));
+  environment.lighting.sky.zenith = environment.lighting.sky.horizon = kBlue;
+  const Rgba bare = Centre();
+  EXPECT_GT(bare.b, bare.r + 40);
+  bonnet.overrides.Set(property::kLiveryTex, Plain(kRed));
+  EXPECT_GT(Centre().r, 180);
+
+  bonnet.overrides = {};
+  bonnet.material->shading = Shading::kLit;
+  bonnet.material->Set(property::kReflectColor, kWhite);
+  const Rgba dry = Centre();
+  bonnet.material->Set(property::kCube, Plain(kGreen));
+  EXPECT_GT(Centre().g, dry.g + 40);
+}
+
+TEST_F(Rendering, DrawsCopiesTogetherAndSkipsWhatCannotBeSeen) {
+  environment.quality.shadows = Shadows::kNone;
+  Picture();
+  const DrawStatistics empty = statistics();
+  const MaterialPtr material = MakeMaterial(Shading::kUnlit, kRed);
+  for (int i = 0; i < 20; ++i) Add(material, {i - 10, 0, 20}, 1);
+  Add(material, {0, 0, -5}, 1);
+  Add(material, {0, 0, 5}, 1).max_distance = 4;
+  Add(material, {0, 0, 5}, 1).object().SetLayer(3);
+  camera.layers = 1;
+  Add(material, {0, 3, 4}, 1).overrides.Set(property::kBaseColor, kGreen);
+
+  const Bitmap picture = Picture();
+  EXPECT_THAT(picture.at(20, 32), Shows(kRed));
+  EXPECT_THAT(picture.at(32, 8), Shows(kGreen));
+  EXPECT_EQ(statistics().draw_calls - empty.draw_calls, 2);
+  EXPECT_EQ(statistics().triangles - empty.triangles, 42);
+}
+
+TEST_F(Rendering, CamerasFillTheirViewportsAndTargetsUpright) {
+  Add(MakeMaterial(Shading::kUnlit, kWhite, RedOverBlue()), {0, 0, -1}, 3).object().SetRotation(FromEuler(0, 180, 0));
+  auto& mirror = world.AddObject("mirror").SetRotation(FromEuler(0, 180, 0)).Add<Camera>();
+  mirror.order = 1;
+  mirror.viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+  for (const bool anti_aliasing : {false, true}) {
+    environment.quality.anti_aliasing = anti_aliasing;
+    mirror.target = nullptr;
+    const Bitmap picture = Picture();
+    EXPECT_THAT(picture.at(48, 2), Shows(kRed));
+    EXPECT_THAT(picture.at(48, 29), Shows(kBlue));
+    EXPECT_THAT(picture.at(16, 48), Shows(kBlack));
+
+    mirror.target = Texture::Target("mirror", {32, 32});
+    Picture();
+    const Bitmap target = engine.renderer()->ReadBack(mirror.target);
+    EXPECT_THAT(target.at(24, 1), Shows(kRed));
+    EXPECT_THAT(target.at(24, 14), Shows(kBlue));
+  }
+}
+
+TEST_F(Rendering, TheOverlayIsClippedBlendedAndRepainted) {
+  Color ink = kRed;
+  const TexturePtr atlas = Texture::Painted("atlas", [&] { return Bitmap(2, 2, Rgba::From(ink)); });
+  const Overlay overlay{
+      .corners = {{{0, 0}}, {{0, 200}}, {{200, 0}}}, .indices = {0, 1, 2}, .batches = {{atlas, {0, 0, 32, 16}, 0, 3}}};
+  const auto draw = [&] {
+    engine.renderer()->Draw(world, overlay);
+    return engine.renderer()->ReadBack();
+  };
+  EXPECT_THAT(draw().at(8, 56), Shows(kRed));
+  EXPECT_THAT(draw().at(8, 40), Shows(kBlack));
+  ink = kGreen.WithAlpha(0.5f);
+  atlas->Invalidate();
+  EXPECT_THAT(draw().at(8, 56), Shows(Color(0, 0.5f, 0)));
+}
+
+TEST_F(Rendering, ParticlesFlyAndDieAndLinesLastAFrame) {
+  auto& sparks =
+      world.AddObject("sparks").SetPosition({-4, 0, 8}).SetRotation(FromEuler(0, 90, 0)).Add<ParticleSystem>();
+  sparks.material = MakeMaterial(Shading::kUnlit);
+  sparks.material->blend = Blend::kAlpha;
+  sparks.rate = sparks.spread = sparks.variation = 0;
+  sparks.burst = 3;
+  sparks.start_speed = 8;
+  sparks.start_size = sparks.end_size = 2;
+  sparks.start_color = sparks.end_color = kRed;
+  EXPECT_THAT(Centre(), Shows(kBlack));
+  RunFor(0.5f);
+  EXPECT_THAT(Centre(), Shows(kRed));
+  RunFor(0.6f);
+  EXPECT_EQ(sparks.CountAlive(), 0);
+
+  world.Use<DebugLines>().Add({-1, -0.015f, 1}, {1, -0.015f, 1}, kGreen);
+  EXPECT_THAT(engine.Capture().at(32, 32), Shows(kGreen));
+  EXPECT_THAT(Centre(), Shows(kBlack));
+}
+
+TEST_F(Rendering, ATerrainMixesItsLayersByWeight) {
+  auto& terrain = world.AddObject("terrain").SetPosition({0, 0, 1}).Add<Terrain>();
+  terrain.material->shading = Shading::kUnlit;
+  terrain.AddPatch(square);
+  terrain.SetLayers({std::make_shared<TerrainLayer>(Plain(kGreen)), std::make_shared<TerrainLayer>(Plain(kRed))});
+  EXPECT_THAT(Centre(), Shows(kGreen));
+  terrain.SetWeights([](int, int) { return 0.25f; });
+  EXPECT_THAT(Centre(), Shows(Color(0.25f, 0.75f, 0)));
+}
+
+TEST_F(Rendering, EdgesAreSmoothedAndSmearedOnlyOnRequest) {
+  const auto count_greys = [&] {
+    return std::ranges::count_if(Picture().pixels, [](Rgba pixel) { return pixel.g > 20 && pixel.g < 235; });
+  };
+  Add(kWhite, {0, 0, 4}, 3).object().SetRotation(FromEuler(0, 0, 20));
+  EXPECT_EQ(count_greys(), 0);
+  environment.quality.anti_aliasing = true;
+  EXPECT_GT(count_greys(), 30);
+  environment.quality.anti_aliasing = false;
+
+  auto& volume = world.AddObject("volume").Add<PostProcessVolume>();
+  volume.motion_blur->shutter_angle = 360;
+  volume.vignette = 0;
+  auto& layer = camera.object().Add<PostProcessLayer>();
+  EXPECT_EQ(count_greys(), 0);
+  camera.object().SetPosition({0.5f, 0, 0});
+  EXPECT_GT(count_greys(), 15);
+  layer.SetEnabled(false);
+  camera.object().SetPosition({});
+  EXPECT_EQ(count_greys(), 0);
+}
+
+TEST_F(Rendering, ALoadResetsTheSettingsAndBuildsTheShadersOfHiddenObjects) {
+  Handle<Object> hidden;
+  world.RegisterScene("scene", [&](World&) {
+    world.AddObject("camera").Add<Camera>();
+    hidden = &Add(MakeMaterial(Shading::kPaint), {0, 0, 3}, 1).object().SetActive(false);
+  });
+  world.LoadScene("scene");
+  Picture();
+  EXPECT_TRUE(environment.lighting.fog);
+  const int built = statistics().shaders_built;
+  hidden->SetActive(true);
+  Picture();
+  hidden->SetPosition({0, 0, 200}).SetLocalScale(Vec3(50));
+  Picture();
+  EXPECT_EQ(statistics().shaders_built, built);
+}
+
+TEST_F(Rendering, ACompressedTextureKeepsItsPicture) {
+  Device device;
+  device.has_compression = true;
+  TextureCache cache(device);
+  const Color orange = Color::Hex(0xF08020);
+  cache.Bind(kMainUnit, Texture::From("orange", Bitmap(16, 8, Rgba::From(orange)), {.compress = true}));
+  const Program copy(device, "post", "#define SMOOTH_EDGES 0\n#define EFFECTS 0\n");
+  const Vec4 texel(1);
+  copy.Use(&texel, 1);
+  glBindVertexArray(0);
+  glViewport(0, 0, kSide, kSide);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  EXPECT_THAT(engine.renderer()->ReadBack().at(5, 5), Shows(orange));
+}
+
+}  // namespace
+}  // namespace pelvanto
