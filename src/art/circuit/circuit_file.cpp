@@ -27,8 +27,9 @@ constexpr std::string_view kLandmarkNames[] = {
     "domed_palace", "ferris_wheel", "glass_pyramid", "globe",       "granite_dome", "hangars",
     "lighthouse",   "needle_tower", "pagoda",        "sail_hotel",  "skyline",      "step_pyramid",
     "twin_towers",  "village",      "volcano",       "water_tower", "wind_farm",    "yachts"};
-constexpr std::string_view kMemberNames[] = {"setting",   "width", "centreline", "banking", "tunnel", "walled",
-                                             "landmarks", "water", "accent",     "ground",  "hills",  "trees"};
+constexpr std::string_view kMemberNames[] = {"setting", "width",     "centreline", "banking", "tunnel",
+                                             "walled",  "landmarks", "water",      "accent",  "ground",
+                                             "hills",   "storeys",   "trees"};
 
 struct Limits {
   float min, max;
@@ -39,6 +40,7 @@ constexpr Limits kHeight{-50, 100};  // Points snap to the ground from 200 m.
 constexpr Limits kRadius{0, 5000};
 constexpr Limits kBanking{0, 20};
 constexpr Limits kHills{0, 600};
+constexpr Limits kStoreys{2, 40};
 constexpr Limits kLandmarkScale{0.2f, 5};
 constexpr Limits kWaterSize{20, 10000};
 constexpr std::size_t kFewestPoints = 4, kMostPoints = 5000, kMostProps = 40;
@@ -179,6 +181,7 @@ CircuitFile ParseCircuit(std::string name, std::string_view json) {
   if (const auto field = root.Find("accent")) file.accent = field->Colour();
   if (const auto field = root.Find("ground")) file.ground = field->Colour();
   if (const auto field = root.Find("hills")) file.hills = field->Number(kHills);
+  if (const auto field = root.Find("storeys")) file.storeys = field->Number(kStoreys);
   if (const auto field = root.Find("trees")) file.trees = ReadList(*field, 1, kMostProps, ReadTree);
 
   for (const auto& member : document.items()) {

@@ -88,7 +88,8 @@ struct CircuitFile {
   // These override the setting's own look.
   std::optional<Color> accent;  ///< Roofs, seats and painted run-off.
   std::optional<Color> ground;
-  std::optional<float> hills;  ///< Metres.
+  std::optional<float> hills;    ///< Metres.
+  std::optional<float> storeys;  ///< Of a town's typical building.
   std::vector<TreeKind> trees;
 };
 

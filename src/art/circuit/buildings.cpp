@@ -1,0 +1,101 @@
+#include "art/circuit/buildings.hpp"
+
+#include "art/circuit/circuit_textures.hpp"
+
+namespace pelvanto {
+namespace {
+
+constexpr float kFoundation = 14;  // Deep enough for any hillside.
+constexpr float kOldTownStoreys = 9;
+
+void AddTownBuilding(Site& site, const Pose& frame, const Vec2& plan, float stature) {
+  const float storeys = site.look.storeys * stature * site.random.Range(0.55f, 1.35f);
+  if (site.look.storeys < kOldTownStoreys && site.random.Chance(0.85f)) {
+    AddHouse(site, frame, plan, std::max(2, int(storeys)));
+  } else {
+    AddTower(site, frame, plan, std::max(storeys, 4.0f) * kStoreyHeight);
+  }
+}
+
+void LineStreets(Site& site, float setback, float stature) {
+  for (Side side : kSides) {
+    for (float distance = 0; distance < site.track.length; distance += 8) {
+      const Vec2 plan(site.random.Range(22, 34), site.random.Range(17, 22));
+      Pose frame = site.BehindWall(distance, side, setback + plan.y / 2);
+      const Vec2 centre = OnMap(frame.position);
+      // A waterfront stays open.
+      if (site.landscape.UnderWater(OnMap(Within(frame, {0, 0, 35})))) continue;
+      if (site.track.Locate(centre).beyond_wall < glm::length(plan) / 2 || !site.TryClaim(centre, plan.x / 2)) continue;
+      frame.position = site.landscape.Ground(centre);
+      AddTownBuilding(site, frame, plan, stature);
+    }
+  }
+}
+
+void FillBlocks(Site& site) {
+  constexpr float kBlock = 66, kReach = 480;
+  const Bounds& bounds = site.landscape.bounds();
+  for (float z = bounds.min.z - kReach; z < bounds.max.z + kReach; z += kBlock) {
+    for (float x = bounds.min.x - kReach; x < bounds.max.x + kReach; x += kBlock) {
+      const Vec2 centre(x + site.random.Range(-12, 12), z + site.random.Range(-12, 12));
+      const float from_wall = site.track.Locate(centre).beyond_wall;
+      if (from_wall < 50 || site.random.Chance(0.25f + 0.75f * from_wall / kReach) || !site.TryClaim(centre, 22))
+        continue;
+      AddTownBuilding(site, {site.landscape.Ground(centre)}, {site.random.Range(24, 40), site.random.Range(22, 36)},
+                      1.25f);
+    }
+  }
+}
+
+}  // namespace
+
+void AddBlock(Site& site, const Pose& frame, const Vec3& base, const Vec3& size, Facade facade, Color tint) {
+  constexpr float kColumnWidth = 20, kColumnHeight = 8 * kStoreyHeight;
+  const float left = float(facade) / kFacadeStyles, top = float(site.random.Int(0, 8)) / 8;
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    const Sculptor wall = site.Sculpt(Finish::kFacade, frame).At(base, FromEuler(0, 90.0f * float(quarter), 0));
+    const float width = quarter % 2 ? size.z : size.x, depth = quarter % 2 ? size.x : size.z;
+    const float panels = std::max(1.0f, std::round(width / kColumnWidth));
+    const float bays = std::clamp(std::round(6 * width / panels / kColumnWidth), 1.0f, 6.0f);
+    const UvRect uv{{left, top}, {left + bays / 6 / kFacadeStyles, top + size.y / kColumnHeight}};
+    for (float panel = 0; panel < panels; ++panel) {
+      wall.Panel({((panel + 0.5f) / panels - 0.5f) * width, 0, -depth / 2}, {width / panels, size.y}, tint, uv);
+    }
+  }
+  site.Sculpt(Finish::kMassive, frame).Box(base + kUp * size.y, {size.x + 0.6f, 0.8f, size.z + 0.6f}, tint * kConcrete);
+}
+
+void AddHouse(Site& site, const Pose& frame, const Vec2& plan, int storeys) {
+  constexpr std::uint32_t kRenders[] = {0xFFF3DC, 0xF6D9A8, 0xF2C0A0, 0xFFFFFF, 0xEBB2A0, 0xF5E6B4};
+  const float height = float(storeys) * kStoreyHeight;
+  AddBlock(site, frame, {0, -kFoundation, 0}, {plan.x, height + kFoundation, plan.y}, Facade::kMasonry,
+           Color::Hex(site.random.Pick(kRenders)));
+  site.Sculpt(Finish::kMassive, frame)
+      .Box({0, height + 0.5f, 0}, {plan.x + 2, std::min(4.5f, plan.y * 0.38f), plan.y + 2},
+           kTerracotta.Scaled(site.random.Range(0.8f, 1.1f)), {0.7f, 0});
+}
+
+void AddTower(Site& site, const Pose& frame, const Vec2& plan, float height) {
+  constexpr std::uint32_t kTints[] = {0xFFFFFF, 0xDDE6EE, 0xF2E6D0, 0xC8DAD8, 0xE6D2B4, 0xB8C4D4};
+  Random& random = site.random;
+  const auto facade = Facade(random.Int(int(Facade::kRibbon), kFacadeStyles));
+  const Color tint = Color::Hex(random.Pick(kTints));
+  const float shoulder = random.Chance(0.55f) ? height * random.Range(0.55f, 0.85f) : height;
+  AddBlock(site, frame, {0, -kFoundation, 0}, {plan.x, shoulder + kFoundation, plan.y}, facade, tint);
+  if (shoulder < height)
+    AddBlock(site, frame, {0, shoulder, 0}, {plan.x * 0.68f, height - shoulder, plan.y * 0.72f}, facade, tint);
+  const Sculptor roof = site.Sculpt(Finish::kMassive, frame).At({0, height, 0});
+  if (height > 60 && random.Chance(0.35f)) {
+    roof.Box({}, {plan.x * 0.3f, height * 0.2f, plan.y * 0.3f}, kSteel, {0, 0});
+  } else {
+    roof.Box({}, {plan.x * 0.35f, 4, plan.y * 0.35f}, kSteel);
+  }
+}
+
+void BuildTown(Site& site) {
+  if (site.look.storeys == 0) return;
+  LineStreets(site, 12, 0.7f);
+  FillBlocks(site);
+}
+
+}  // namespace pelvanto

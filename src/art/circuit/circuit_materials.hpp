@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "art/circuit/site.hpp"
+#include "platform/render/material.hpp"
+
+namespace pelvanto {
+
+/// The materials of one circuit scene, and the textures that can be swapped into them.
+struct CircuitMaterials {
+  explicit CircuitMaterials(const CircuitLook& look);
+
+  const MaterialPtr& operator[](Finish finish) const { return finishes[int(finish)]; }
+
+  std::array<MaterialPtr, kFinishes> finishes;
+  MaterialPtr dry_road, wet_road;
+  MaterialPtr land, water, paddock;
+  MaterialPtr distance_board;
+  MaterialPtr barrier;
+  std::vector<MaterialPtr> sponsors;
+
+  std::vector<TexturePtr> asphalts, terraces, grandstands, adverts, facades, lamp_bases;
+};
+
+}  // namespace pelvanto

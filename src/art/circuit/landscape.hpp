@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "art/circuit/circuit_layout.hpp"
+#include "art/circuit/circuit_look.hpp"
+#include "platform/render/mesh.hpp"
+
+namespace pelvanto {
+
+/// The land around a circuit: a grid of heights, fine by the road and coarse towards the horizon. It meets the road at
+/// every height and never rises through it.
+class Landscape {
+ public:
+  Landscape(const CircuitLayout& layout, const CircuitLook& look);
+
+  float Height(const Vec2& point) const;
+  Vec3 Ground(const Vec2& point) const { return {point.x, Height(point), point.y}; }
+  float water_level() const { return water_level_; }
+  bool UnderWater(const Vec2& point) const;
+  /// 0 in the open, 1 in a wood.
+  float Wooded(const Vec2& point) const;
+  /// The road's own extent.
+  const Bounds& bounds() const { return bounds_; }
+
+  /// Row by row, columns() vertices to a row.
+  MeshData BuildMesh() const;
+  int columns() const { return int(xs_.size()); }
+
+ private:
+  struct Triangle {
+    std::array<int, 3> corners;
+    Vec3 weights;
+  };
+
+  Triangle TriangleAt(const Vec2& point) const;
+  float Shape(const Vec2& point) const;
+  float RoadLevelAround(const Vec2& point) const;
+  float Relief(const Vec2& point, float from_road) const;
+  /// 1 on the nearest shore, less in the water.
+  float FromWater(const Vec2& point) const;
+  void SinkBelowRoad();
+  Color Colour(const Vertex& vertex) const;
+
+  const CircuitLayout& layout_;
+  const CircuitLook& look_;
+  Bounds bounds_;
+  Vec2 noise_origin_;
+  float water_level_;
+  std::vector<float> xs_, zs_, heights_;
+};
+
+/// A number that is the same for the same circuit, whatever the session.
+std::uint64_t ScenerySeed(const CircuitFile& file);
+
+}  // namespace pelvanto
