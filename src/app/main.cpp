@@ -4,6 +4,7 @@
 #include <iostream>
 #include <random>
 
+#include "art/brand.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/storage/data_folder.hpp"
 #include "scenes/catalog.hpp"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
                    .data_folder = DataFolder::DefaultPath(),
                    .seed = std::random_device()(),
                    .mouse_is_finger = touch});
+    engine.SetIcon(AppIcon());
     RegisterGame(engine.world());
     engine.world().LoadScene(kFirstScene);
     engine.Run();

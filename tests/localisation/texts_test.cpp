@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 #include "localisation/texto_juego.hpp"
 #include "localisation/texto_voces.hpp"
+#include "platform/core/utf8.hpp"
+#include "platform/ui/font.hpp"
 
 namespace pelvanto {
 namespace {
@@ -28,6 +31,18 @@ TEST(Texts, EveryLanguageHasEveryTextWithTheSameMarkup) {
     EXPECT_THAT(table.intro_ronda, plain_lines(20));
     EXPECT_THAT(table.intro_condiciones, plain_lines(8));
     for (const auto& [call, variants] : spanish.radio) EXPECT_THAT(table.radio.at(call), plain_lines(variants.size()));
+  }
+}
+
+TEST(Texts, TheFontHasEveryCharacterInEitherCase) {
+  std::string everything;
+  for (const std::string_view file : kArchivosTextos) everything += file;
+  const std::u32string characters = utf8::Decode(everything + utf8::ToUpper(everything));
+  for (const char32_t character : std::set(characters.begin(), characters.end())) {
+    if (character == '\n') continue;
+    for (const Typeface face : {Typeface::kRegular, Typeface::kBold, Typeface::kItalic, Typeface::kBoldItalic}) {
+      EXPECT_NE(font::Shape(face, {&character, 1}).front().id, 0u) << utf8::Encode({&character, 1});
+    }
   }
 }
 
