@@ -1,6 +1,7 @@
 #include "state/referencias.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/physics/body.hpp"
 #include "platform/scene/world.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
@@ -19,6 +20,7 @@ void Tomar(Handle<T>& campo, const Object* objeto) {
 
 void Referencias::SetPlayer(Object& coche) {
   player = coche;
+  Tomar(rigidbody_player, &coche);
   script_piloto_player = VariablesGlobales::GetPilotoSegunTag("Player");
 }
 
