@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "art/circuit/site.hpp"
-#include "platform/render/material.hpp"
+#include "platform/render/terrain.hpp"
 
 namespace pelvanto {
 
@@ -16,7 +16,8 @@ struct CircuitMaterials {
 
   std::array<MaterialPtr, kFinishes> finishes;
   MaterialPtr dry_road, wet_road;
-  MaterialPtr land, water, paddock;
+  MaterialPtr water, paddock;
+  TerrainLayerPtr grass, sand, earth;
   MaterialPtr distance_board;
   MaterialPtr barrier;
   std::vector<MaterialPtr> sponsors;

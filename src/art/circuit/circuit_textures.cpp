@@ -165,6 +165,10 @@ TexturePtr GrassTexture(bool mown) {
                  {{{170, 170}, 0.06f}, {{40, 40}, 0.04f}, {{9, 9}, 0.03f}}, mown ? +stripes : nullptr);
 }
 
+TexturePtr EarthTexture() {
+  return Mottled("earth", {256, 256}, Color::Hex(0xF0A078), 0.1f, {{{30, 30}, 0.12f}, {{7, 7}, 0.12f}});
+}
+
 TexturePtr GravelTexture() {
   return Mottled("gravel", {256, 256}, kWhite.Scaled(0.89f), 0.12f, {{{24, 3}, 0.04f}, {{12, 12}, 0.03f}});
 }

@@ -13,6 +13,7 @@ inline constexpr int kAsphaltKinds = 3;
 TexturePtr AsphaltTexture(int kind);
 /// `mown` lays two stripes across it.
 TexturePtr GrassTexture(bool mown);
+TexturePtr EarthTexture();
 TexturePtr GravelTexture();
 TexturePtr TarmacTexture();
 /// One red and one white block along v, the road's side at u = 0.

@@ -152,7 +152,7 @@ Color Landscape::Colour(const Vertex& vertex) const {
   return color.Scaled(1 + 0.05f * Noise(p, 60));
 }
 
-MeshData Landscape::BuildMesh() const {
+MeshData Landscape::BuildGrid() const {
   MeshData mesh;
   const auto width = std::uint32_t(columns());
   for (std::uint32_t row = 0; row < zs_.size(); ++row) {
@@ -166,6 +166,45 @@ MeshData Landscape::BuildMesh() const {
   mesh.RecalculateNormals();
   for (Vertex& vertex : mesh.vertices) vertex.color = Rgba::From(Colour(vertex));
   return mesh;
+}
+
+Landscape::Patch Landscape::CutPatch(const MeshData& grid, IVec2 first, IVec2 cells) const {
+  Patch patch;
+  const auto index = [&](IVec2 at) { return std::uint32_t(at.y * (cells.x + 1) + at.x); };
+  // The coarse mesh moves odd vertices onto even ones, except on the border, where it must meet its neighbours.
+  const auto merged = [&](IVec2 at) { return index(at.x % cells.x == 0 || at.y % cells.y == 0 ? at : at / 2 * 2); };
+  for (int y = 0; y <= cells.y; ++y) {
+    for (int x = 0; x <= cells.x; ++x) {
+      const Vertex* vertex = &grid.vertices[(first.y + y) * columns() + first.x + x];
+      patch.fine.Add(*vertex);
+      if (x == 0 || y == 0) continue;
+      const IVec2 a(x - 1, y - 1), b(x - 1, y), c(x, y), d(x, y - 1);
+      patch.fine.AddQuad(index(a), index(b), index(c), index(d));
+      for (const auto& [i, j, k] :
+           {std::array{merged(a), merged(b), merged(c)}, std::array{merged(a), merged(c), merged(d)}}) {
+        if (i != j && j != k && i != k) patch.coarse.AddTriangle(i, j, k);
+      }
+      if (merged(c) == index(c)) continue;
+      const int step = x % 2 + y % 2 * columns();
+      patch.error = std::max(patch.error,
+                             std::abs(vertex->position.y - (vertex[-step].position.y + vertex[step].position.y) / 2));
+    }
+  }
+  patch.coarse.vertices = patch.fine.vertices;
+  return patch;
+}
+
+std::vector<Landscape::Patch> Landscape::BuildPatches() const {
+  constexpr int kPatchCells = 24;
+  const MeshData grid = BuildGrid();
+  const IVec2 cells(columns() - 1, int(zs_.size()) - 1);
+  std::vector<Patch> patches;
+  for (IVec2 first{}; first.y < cells.y; first.y += kPatchCells) {
+    for (first.x = 0; first.x < cells.x; first.x += kPatchCells) {
+      patches.push_back(CutPatch(grid, first, glm::min(cells - first, kPatchCells)));
+    }
+  }
+  return patches;
 }
 
 }  // namespace pelvanto

@@ -23,9 +23,12 @@ class Landscape {
   /// The road's own extent.
   const Bounds& bounds() const { return bounds_; }
 
-  /// Row by row, columns() vertices to a row.
-  MeshData BuildMesh() const;
-  int columns() const { return int(xs_.size()); }
+  /// A square of the land, and the same with a quarter of its triangles.
+  struct Patch {
+    MeshData fine, coarse;
+    float error = 0;  ///< The most that the two differ by, in metres.
+  };
+  std::vector<Patch> BuildPatches() const;
 
  private:
   struct Triangle {
@@ -33,6 +36,9 @@ class Landscape {
     Vec3 weights;
   };
 
+  int columns() const { return int(xs_.size()); }
+  MeshData BuildGrid() const;
+  Patch CutPatch(const MeshData& grid, IVec2 first, IVec2 cells) const;
   Triangle TriangleAt(const Vec2& point) const;
   float Shape(const Vec2& point) const;
   float RoadLevelAround(const Vec2& point) const;

@@ -3,6 +3,7 @@
 #include "art/circuit/circuit_textures.hpp"
 #include "art/circuit/ground.hpp"
 #include "art/circuit/trackside.hpp"
+#include "art/team_art.hpp"
 
 namespace pelvanto {
 namespace {
@@ -15,9 +16,6 @@ constexpr Color kGlass = Color::Hex(0x3F6580);
 
 constexpr float kGantryDistance = 14, kGantryClearance = 7.4f;
 constexpr float kLightPitch = 1.3f, kLampRadius = 0.44f;
-
-constexpr std::uint32_t kGarageColours[] = {0xC83232, 0x23408E, 0x18A09A, 0xE87A26, 0x1F6B4A, 0xE06AA0,
-                                            0x4C9BD6, 0xE8C53A, 0x8C8F96, 0x6A3FA0, 0x2A2C31};
 
 /// On the garages' front, which stands just proud of the wall and hides it.
 Pose GarageFrame(const Site& site, float distance) {
@@ -41,7 +39,7 @@ void BuildGarages(Site& site) {
 
   for (int box = 0; box < kGridSlots; ++box) {
     const Pose frame = GarageFrame(site, PitLane::kFirstBox + float(box) * PitLane::kBoxSpacing);
-    const Color team = Color::Hex(kGarageColours[box / 2]);
+    const Color team = Color::Hex(kTeamColors[box / 2].main);
     site.Sculpt(kFacade, frame)
         .Panel({0, kBalconyHeight, 1.5f}, {PitLane::kBoxSpacing, kEaves + 1 - kBalconyHeight}, kWhite,
                {{glass_column, 0}, {glass_column + 1.0f / kFacadeStyles, 0.25f}});
@@ -49,7 +47,7 @@ void BuildGarages(Site& site) {
     detail.Box({0, 3.95f, 0}, {11.2f, 0.7f, 0.3f}, team);
     detail.Beam({0, kEaves + 1.5f, -2}, {0, kEaves + 7, -2}, 0.12f, kChalk);
     detail.Sheet({{0, kEaves + 7, -2}, {2, kEaves + 6.8f, -0.6f}, {2, kEaves + 5.4f, -0.6f}, {0, kEaves + 5.5f, -2}},
-                 team);
+                 Color::Hex(kTeamColors[box / 2].accent));
     // The team's transporter.
     detail.Box({0, 0.4f, kDepth + 11}, {2.6f, 3.6f, 13}, team);
     detail.Box({0, 0.2f, kDepth + 19}, {2.5f, 3, 2.4f}, kChalk, {1, 0.8f});
@@ -79,7 +77,7 @@ void FurnishPitWall(Site& site) {
     const Sculptor perch =
         site.Sculpt(Finish::kPlain, on_wall(PitLane::kFirstBox + (2 * float(team) + 0.5f) * PitLane::kBoxSpacing));
     perch.Box({0, kWallHeight, 0.15f}, {4.6f, 0.8f, 0.6f}, kCharcoal);
-    perch.Box({0, 2.9f, 0.5f}, {5, 0.3f, 1.7f}, Color::Hex(kGarageColours[team]));
+    perch.Box({0, 2.9f, 0.5f}, {5, 0.3f, 1.7f}, Color::Hex(kTeamColors[team].main));
     for (const float x : {-2.3f, 2.3f}) perch.Beam({x, kWallHeight, 0.3f}, {x, 2.9f, 0.3f}, 0.12f, kSteel);
   }
   site.Sculpt(Finish::kPlain, on_wall(PitLane::kWallStart))

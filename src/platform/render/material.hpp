@@ -86,6 +86,8 @@ struct Material : Properties {
   bool fog = true;
   /// Above 0 it is drawn over a surface in the same plane without flicker; higher over lower. Paint lines, shadows.
   int decal_level = 0;
+  /// Drawn after every other solid, because they hide most of it: the land under a road.
+  bool backdrop = false;
 
   void EnableKeyword(std::string_view keyword) { Set(keyword, 1.0f); }
   void DisableKeyword(std::string_view keyword) { Set(keyword, 0.0f); }

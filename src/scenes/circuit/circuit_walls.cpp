@@ -15,7 +15,7 @@ namespace {
 using PosicionMuro = GeneradorMuros::PosicionMuro;
 
 // Far bigger than the wall that is seen, so that no car gets over, under or through it.
-constexpr float kColliderThickness = 4, kColliderBelow = 3, kColliderAbove = 12;
+constexpr float kColliderThickness = 2, kColliderBelow = 3, kColliderAbove = 12;
 constexpr float kColliderOverlap = 1.02f;  // Closes the joints.
 constexpr PhysicsMaterial kSlippery{.friction = 0.05f};
 
@@ -42,6 +42,7 @@ Template WallTemplate(float left, float right, float collider_thickness, const M
     collider.size = {collider_thickness, (kColliderBelow + kColliderAbove) / kWallHeight, kColliderOverlap};
     collider.center.y = (kColliderAbove - kColliderBelow - kWallHeight) / 2 / kWallHeight;
     collider.material = kSlippery;
+    collider.is_barrier = true;
     wall.Add<MeshRenderer>(body, concrete);
     Object& face = wall.AddChild("Publicidad");
     wall.Add<MaterialMuro>().renderers_muro = {face.Add<MeshRenderer>(adverts)};

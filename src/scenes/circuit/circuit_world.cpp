@@ -53,16 +53,18 @@ void AddSolidGround(Object& circuit, const CircuitLayout& layout) {
   }
 }
 
-Terreno& AddTerrain(Object& circuit, const Site& site, const CircuitMaterials& materials) {
-  Object& object = AddMesh(circuit, "Terreno", {}, materials.land, false).object();
-  auto& terrain = object.Add<Terreno>();
-  terrain.suelo = site.landscape.BuildMesh();
-  terrain.columnas = site.landscape.columns();
-  terrain.capas = {{site.look.mown ? "Hierba" : "Arena"}};
+Terrain& AddTerrain(Object& circuit, const Site& site, const CircuitMaterials& materials) {
+  Object& object = circuit.AddChild("Terreno");
+  auto& terrain = object.Add<Terrain>();
+  terrain.material->backdrop = true;
+  terrain.SetLayers({site.look.mown ? materials.grass : materials.sand});
+  for (auto& [fine, coarse, error] : site.landscape.BuildPatches()) {
+    terrain.AddPatch(MakeMesh(std::move(fine)), MakeMesh(std::move(coarse)), error);
+  }
   auto& settings = object.Add<ConfiguracionTerrain>();
   settings.distancia_detalles = BatchingOf(Finish::kBushes).seen_within;
-  settings.layer_base_hierba = "Hierba";
-  settings.layer_extra = {"Tierra", Color::Hex(0xFFA070)};
+  settings.layer_base_hierba = materials.grass;
+  settings.layer_extra = materials.earth;
   return terrain;
 }
 
@@ -94,7 +96,7 @@ void AddWater(Object& circuit, const Site& site, const CircuitMaterials& materia
   }
 }
 
-void AddBatches(Object& circuit, Site& site, const CircuitMaterials& materials, Terreno& terrain, CircuitWorld& parts) {
+void AddBatches(Object& circuit, Site& site, const CircuitMaterials& materials, Terrain& terrain, CircuitWorld& parts) {
   using enum Finish;
   parts.fine_detail = circuit.AddChild("Detalles");
   parts.floodlight_glow = circuit.AddChild("Luces").SetActive(false);
@@ -116,7 +118,7 @@ void AddBatches(Object& circuit, Site& site, const CircuitMaterials& materials, 
     MeshRenderer& renderer = AddMesh(parent_of(finish), "Decorado", std::move(mesh), materials[finish], casts_shadows);
     renderer.max_distance = BatchingOf(finish).seen_within;
     renderer.receives_shadows = finish != kTrees && finish != kBushes && finish != kFence;
-    if (finish == kBushes) terrain.detalles.push_back(renderer);
+    if (finish == kBushes) terrain.AddDetail(renderer);
   }
 }
 

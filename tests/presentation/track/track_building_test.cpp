@@ -86,15 +86,17 @@ TEST_F(TrackBuilding, MergingLeavesOneRendererForEachMaterial) {
 }
 
 TEST_F(TrackBuilding, OnlyGrassAtTheHighestLevelGetsASecondLayer) {
-  for (const auto& [level, base, layers] : {std::tuple(2, "Hierba", 1u), {3, "Hierba", 2u}, {3, "Arena", 1u}}) {
+  const auto grass = std::make_shared<TerrainLayer>(), sand = std::make_shared<TerrainLayer>();
+  for (const auto& [level, base, layers] : {std::tuple(2, grass, 1u), {3, grass, 2u}, {3, sand, 1u}}) {
     Referencias::nivel_grafico_guardado = level;
-    Object& land = world.Instantiate([base = base](Object& root) {
-      root.Add<MeshRenderer>();
-      root.Add<Terreno>().capas = {{base}, {"Vieja"}, {"Vieja"}};
-      root.Add<ConfiguracionTerrain>().layer_base_hierba = "Hierba";
+    Object& land = world.Instantiate([&, base = base](Object& root) {
+      root.Add<Terrain>().SetLayers({base, sand});
+      auto& settings = root.Add<ConfiguracionTerrain>();
+      settings.layer_base_hierba = grass;
+      settings.layer_extra = sand;
     });
     Tick();
-    EXPECT_EQ(land.Get<Terreno>()->capas.size(), layers);
+    EXPECT_EQ(land.Get<Terrain>()->layers().size(), layers);
     land.SetActive(false);
   }
 }

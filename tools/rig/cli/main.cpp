@@ -2,6 +2,7 @@
 
 #include "rig/cli/command_line.hpp"
 #include "rig/lib/shot.hpp"
+#include "rig/lib/survey.hpp"
 
 namespace pelvanto::rig {
 namespace {
@@ -38,6 +39,14 @@ int Main(int argc, char** argv) {
       .Required("--out", &shot.out, "The PNG file to write")
       .Option("--at", &shot.at, 0, 36000, "Seconds after it loads")
       .Option("--view", &shot.view, 0, 4, "The race view");
+
+  SurveyOptions survey;
+  AddCommand(line, options, "survey", "Pictures all round a circuit", [&] { return Survey(options, survey); })
+      .Required("--out", &survey.out, "The folder to write them to")
+      .Option("--pictures", &survey.pictures, 1, 99, "How many")
+      .Option("--from", &survey.from, -20000, 20000, "Metres from the start line to the first")
+      .Option("--height", &survey.height, 0.5, 1000, "Of the camera, in metres")
+      .Option("--turn", &survey.turn, -180, 180, "Degrees to the right");
 
   return line.Run(argc, argv);
 }

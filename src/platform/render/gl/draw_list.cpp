@@ -73,7 +73,8 @@ void DrawList::GatherSeen(std::span<MeshRenderer* const> renderers, const View& 
     const std::optional<Box> box = Locate(*renderer, view);
     if (!box || !view.frustum.Touches(box->centre, box->half_size)) continue;
     // By the far side, so that the ground comes after all that stands on it.
-    Add(*renderer, renderer->mesh, box->distance + box->radius);
+    constexpr float kBehindAll = 1e5f;
+    Add(*renderer, renderer->mesh, box->distance + box->radius + (renderer->material->backdrop ? kBehindAll : 0));
     Draw& item = items_.back();
     item.shadowed =
         view.has_shadows && renderer->receives_shadows && view.shadow_frustum.Touches(box->centre, box->half_size);

@@ -1,0 +1,47 @@
+#include "rig/lib/survey.hpp"
+
+#include <fmt/core.h>
+
+#include "platform/render/camera.hpp"
+#include "platform/render/renderer.hpp"
+#include "rig/lib/session.hpp"
+#include "scenes/circuit/circuit_world.hpp"
+#include "state/variables_globales.hpp"
+
+namespace pelvanto::rig {
+
+Report Survey(const Options& options, const SurveyOptions& survey) {
+  constexpr float kLookAhead = 40, kLookAheadPerHeight = 4;
+  Session session(options, Session::Picture::kOffscreen);
+  const std::string scene(VariablesGlobales::array_nombres_escenas_circuitos.at(options.circuit.value_or(0)));
+  const CircuitLayout layout = LayOutCircuit(
+      ReadCircuit(options.circuit_file.empty() ? CircuitPath(scene) : std::filesystem::path(options.circuit_file)));
+  Handle<Object> eye;
+  session.world().RegisterScene(scene, [&](World& world) {
+    BuildCircuitWorld(world, layout);
+    eye = world.AddObject("Survey");
+    eye->Add<Camera>().far_plane = 7000;
+  });
+  session.Load(scene);
+
+  std::filesystem::create_directories(survey.out);
+  Report pictures = Report::array();
+  for (int i = 0; i < survey.pictures; ++i) {
+    const float distance = survey.from + layout.track.length * float(i) / float(survey.pictures);
+    const float ahead = kLookAhead + kLookAheadPerHeight * survey.height;
+    eye->SetPosition(layout.track.Point(distance, 0) + kUp * survey.height)
+        .LookAt(layout.track.Point(distance + ahead, 0) + kUp);
+    eye->SetRotation(AngleAxis(survey.turn, kUp) * eye->rotation());
+    session.Tick();
+    const std::string file = fmt::format("{}/{:02}-{:02}.png", survey.out, options.circuit.value_or(0), i);
+    session.SavePicture(file);
+    const DrawStatistics& drawn = session.engine().renderer()->statistics();
+    pictures.push_back({{"file", file},
+                        {"distance_m", int(distance)},
+                        {"draw_calls", drawn.draw_calls},
+                        {"triangles", drawn.triangles}});
+  }
+  return {{"pictures", pictures}, {"log_errors", session.log_errors()}};
+}
+
+}  // namespace pelvanto::rig
