@@ -1,8 +1,19 @@
 #include "state/referencias.hpp"
 
+#include "driving/computer/configuracion_navegacion_ia.hpp"
+#include "driving/controls/controles.hpp"
+#include "driving/pits/entrada_pit_stop.hpp"
+#include "driving/player/control_coche_player.hpp"
+#include "driving/player/ers.hpp"
+#include "driving/track/detector_limite_pista.hpp"
+#include "driving/track/detector_superficie.hpp"
+#include "driving/tyres/neumaticos.hpp"
 #include "platform/core/log.hpp"
 #include "platform/physics/body.hpp"
 #include "platform/scene/world.hpp"
+#include "race/grid/gestionador_parrilla.hpp"
+#include "race/referee/game_logic.hpp"
+#include "race/referee/gestionar_salida.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_opciones.hpp"
@@ -21,6 +32,11 @@ void Tomar(Handle<T>& campo, const Object* objeto) {
 void Referencias::SetPlayer(Object& coche) {
   player = coche;
   Tomar(rigidbody_player, &coche);
+  Tomar(script_neumaticos_player, &coche);
+  Tomar(script_coche_player, &coche);
+  Tomar(script_limites_pista_player, &coche);
+  Tomar(script_detector_superficie_coche_player, &coche);
+  Tomar(script_ers_player, &coche);
   script_piloto_player = VariablesGlobales::GetPilotoSegunTag("Player");
 }
 
@@ -32,6 +48,12 @@ void Referencias::OnCreate() {
 void Referencias::BuscarComponentesEscena() {
   objeto_gamelogic = world().Find("GameLogic");
   if (!objeto_gamelogic) Log::Warning("The scene {} has no object called GameLogic", world().scene_name());
+  Tomar(script_gamelogic, objeto_gamelogic);
+  Tomar(script_gestionar_salida, objeto_gamelogic);
+  Tomar(script_gestionador_parrilla, objeto_gamelogic);
+  Tomar(script_entrada_pitstop, objeto_gamelogic);
+  Tomar(script_controles, objeto_gamelogic);
+  Tomar(script_conf_navegacion_ia, objeto_gamelogic);
 }
 
 void Referencias::CopiarOpciones() {

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace pelvanto {
+
+/// The order of every table of wheels.
+enum Rueda { kDelanteraDerecha, kDelanteraIzquierda, kTraseraDerecha, kTraseraIzquierda };
+inline constexpr int kNumeroRuedas = 4;
+
+constexpr bool EsDelantera(int rueda) { return rueda < kTraseraDerecha; }
+constexpr bool EsDerecha(int rueda) { return rueda % 2 == 0; }
+
+}  // namespace pelvanto

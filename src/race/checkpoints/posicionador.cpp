@@ -1,0 +1,24 @@
+#include "race/checkpoints/posicionador.hpp"
+
+#include "platform/physics/collider.hpp"
+#include "race/referee/game_logic.hpp"
+#include "race/referee/gestionador_posiciones_carrera.hpp"
+#include "state/referencias.hpp"
+#include "state/variables_globales.hpp"
+
+namespace pelvanto {
+
+void GestionadorPosicionadores::ActivarSiguientePosicionador() {
+  int& indice = indice_posicionador_actual_activado;
+  array_coliders_posicionadores_coche[indice]->SetEnabled(false);
+  indice = (indice + 1) % kNumeroPosicionadores;
+  array_coliders_posicionadores_coche[indice]->SetEnabled(true);
+}
+
+void Posicionador::OnTriggerEnter(Collider& otro) {
+  if (otro.object().tag() != tag_coche || Referencias::script_gamelogic->GetFinalCarrera()) return;
+  if (!VariablesGlobales::EsMultijugador()) GestionadorPosicionesCarrera::ActualizarPosicionesCoches(tag_coche);
+  object().GetInParents<GestionadorPosicionadores>()->ActivarSiguientePosicionador();
+}
+
+}  // namespace pelvanto
