@@ -14,6 +14,8 @@
 #include "race/grid/gestionador_parrilla.hpp"
 #include "race/referee/game_logic.hpp"
 #include "race/referee/gestionar_salida.hpp"
+#include "presentation/quality/gestion_calidad_grafica.hpp"
+#include "race/weather/clima_carrera.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_opciones.hpp"
@@ -54,6 +56,8 @@ void Referencias::BuscarComponentesEscena() {
   Tomar(script_entrada_pitstop, objeto_gamelogic);
   Tomar(script_controles, objeto_gamelogic);
   Tomar(script_conf_navegacion_ia, objeto_gamelogic);
+  Tomar(script_clima_carrera, objeto_gamelogic);
+  Tomar(script_calidad_grafica, world().Find("OpcionesGraficas"));
 }
 
 void Referencias::CopiarOpciones() {

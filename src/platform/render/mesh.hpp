@@ -44,6 +44,11 @@ class Mesh {
   const MeshData& data() const { return data_; }
   const Bounds& bounds() const { return bounds_; }
   void Set(MeshData data);
+  /// Has `change` alter the data in place, which reuses its memory.
+  void Edit(const auto& change) {
+    change(data_);
+    Set(std::move(data_));
+  }
 
  private:
   friend class MeshCache;

@@ -6,6 +6,7 @@ namespace {
 constexpr int kLargestSide = 4096;
 constexpr float kLargestStretchedEm = 40;  // Pixels. Larger glyphs look sharp without it.
 constexpr float kHaloEms = 0.08f;
+constexpr int kMipmapRim = 4;
 constexpr int kHaloGain = 2;
 
 /// Averages each pixel with its neighbours along one axis, in a picture that is larger by that reach.
@@ -35,7 +36,7 @@ GlyphCoverage Halo(const GlyphCoverage& glyph, float pixels_per_em) {
 
 }  // namespace
 
-Atlas::Atlas() { Reset(false); }
+Atlas::Atlas(bool mipmaps) : mipmaps_(mipmaps) { Reset(false); }
 
 void Atlas::Reset(bool grow) {
   if (grow) side_ = std::min(side_ * 2, kLargestSide);
@@ -46,7 +47,7 @@ void Atlas::Reset(bool grow) {
     for (std::size_t i = 0; i < coverage->size(); ++i) bitmap.pixels[i].a = (*coverage)[i];
     return bitmap;
   };
-  texture_ = Texture::Painted("interface atlas", paint, {.repeat = false, .mipmaps = false});
+  texture_ = Texture::Painted("interface atlas", paint, {.repeat = false, .mipmaps = mipmaps_});
   entries_.clear();
   pen_ = {kWhitePatch, 0};
   shelf_height_ = kWhitePatch;
@@ -66,7 +67,7 @@ const Atlas::Entry& Atlas::Find(Typeface typeface, std::uint32_t glyph, float pi
 
 Atlas::Entry Atlas::Pack(const GlyphCoverage& coverage, int stretch) {
   // A clear rim is drawn with the glyph, so that its edge fades wherever it falls between pixels.
-  const IVec2 rim(stretch, 1);
+  const IVec2 rim = IVec2(stretch, 1) * (mipmaps_ ? kMipmapRim : 1);
   const IVec2 size = coverage.size + rim * 2;
   if (pen_.x + size.x > side_) pen_ = {0, pen_.y + std::exchange(shelf_height_, 0)};
   if (pen_.x + size.x > side_ || pen_.y + size.y > side_) {

@@ -17,7 +17,8 @@ class Atlas {
     Area uv;      ///< `min` is the top left corner.
   };
 
-  Atlas();
+  /// With `mipmaps` its glyphs may be drawn far smaller than they were made.
+  explicit Atlas(bool mipmaps = false);
 
   /// A halo is the glyph's soft outline, to go behind it.
   const Entry& Find(Typeface typeface, std::uint32_t glyph, float pixels_per_em, bool halo);
@@ -34,6 +35,7 @@ class Atlas {
 
   Entry Pack(const GlyphCoverage& coverage, int stretch);
 
+  bool mipmaps_;
   int side_ = 1024;
   std::shared_ptr<std::vector<std::uint8_t>> coverage_;
   TexturePtr texture_;
