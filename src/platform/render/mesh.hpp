@@ -8,6 +8,10 @@
 
 namespace pelvanto {
 
+namespace gl {
+class MeshCache;
+}
+
 struct Vertex {
   Vec3 position{};
   Vec3 normal{0, 1, 0};
@@ -51,7 +55,7 @@ class Mesh {
   }
 
  private:
-  friend class MeshCache;
+  friend class gl::MeshCache;
 
   MeshData data_;
   Bounds bounds_;

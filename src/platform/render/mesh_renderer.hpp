@@ -6,6 +6,10 @@
 
 namespace pelvanto {
 
+namespace gl {
+class DrawList;
+}
+
 /// Draws one mesh with one material at its object's place. Every field may change at any time.
 class MeshRenderer : public Component {
  public:
@@ -25,7 +29,7 @@ class MeshRenderer : public Component {
   float max_distance = kInfinity;
 
  private:
-  friend class DrawList;
+  friend class gl::DrawList;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -30,20 +30,20 @@ Bitmap ReadPixels(GLuint framebuffer, IVec2 size, bool bottom_up) {
 struct Renderer::Passes {
   void ListCameras(World& world);
   void DrawCamera(World& world, const Camera& camera);
-  void DrawShadows(const View& view);
+  void DrawShadows(const gl::View& view);
   void WarmUp(World& world, const Camera& camera);
   GLuint Destination(const Camera& camera) { return camera.target ? textures.Framebuffer(camera.target) : 0; }
 
-  Device device;
-  TextureCache textures{device};
-  MeshCache meshes;
-  SurfacePass surfaces{device, textures, meshes};
-  SpritePass sprites{surfaces};
-  SkyPass sky{device};
-  ShadowMap shadow_map;
-  PostPass post{device};
-  OverlayPass overlay{device, textures};
-  DrawList seen, casters;
+  gl::Device device;
+  gl::TextureCache textures{device};
+  gl::MeshCache meshes;
+  gl::SurfacePass surfaces{device, textures, meshes};
+  gl::SpritePass sprites{surfaces};
+  gl::SkyPass sky{device};
+  gl::ShadowMap shadow_map;
+  gl::PostPass post{device};
+  gl::OverlayPass overlay{device, textures};
+  gl::DrawList seen, casters;
   std::vector<const Camera*> cameras;
 };
 
@@ -57,14 +57,14 @@ void Renderer::Passes::ListCameras(World& world) {
 }
 
 void Renderer::Passes::DrawCamera(World& world, const Camera& camera) {
-  const View view(world, camera);
+  const gl::View view(world, camera);
   if (view.size.x <= 0 || view.size.y <= 0) return;
   const auto renderers = world.Use<Roster<MeshRenderer>>().members();
   seen.GatherSeen(renderers, view);
   if (view.has_shadows) casters.GatherCasters(renderers, view);
   sprites.Gather(world.Use<Roster<ParticleSystem>>().members(), view);
 
-  const DriverTimer timer(device);
+  const gl::DriverTimer timer(device);
   surfaces.Begin(view);
   if (view.has_shadows) DrawShadows(view);
   post.Begin(view, Destination(camera));
@@ -77,7 +77,7 @@ void Renderer::Passes::DrawCamera(World& world, const Camera& camera) {
   post.End(view, Destination(camera));
 }
 
-void Renderer::Passes::DrawShadows(const View& view) {
+void Renderer::Passes::DrawShadows(const gl::View& view) {
   shadow_map.Begin(view.quality.shadow_resolution);
   surfaces.Load(casters);
   surfaces.DrawDepth(casters.solid(), view);
@@ -86,7 +86,7 @@ void Renderer::Passes::DrawShadows(const View& view) {
 
 // A driver finishes a shader only when something is drawn with it, so one triangle of everything is.
 void Renderer::Passes::WarmUp(World& world, const Camera& camera) {
-  const View view(world, camera);
+  const gl::View view(world, camera);
   if (view.size.x <= 0 || view.size.y <= 0) return;
   const std::vector<MeshRenderer*> renderers = world.FindComponents<MeshRenderer>(true);
   surfaces.Begin(view);
@@ -130,7 +130,7 @@ void Renderer::Draw(World& world, const Overlay& overlay) {
   }
   for (const Camera* camera : passes.cameras) passes.DrawCamera(world, *camera);
 
-  const DriverTimer timer(passes.device);
+  const gl::DriverTimer timer(passes.device);
   passes.overlay.Draw(overlay);
   passes.post.DropUnused();
   passes.textures.DropUnused();

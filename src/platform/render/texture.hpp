@@ -8,6 +8,10 @@
 
 namespace pelvanto {
 
+namespace gl {
+class TextureCache;
+}
+
 struct TextureOptions {
   bool repeat = true;  ///< Otherwise the edge pixels carry on.
   bool mipmaps = true;
@@ -35,7 +39,7 @@ class Texture {
   void Invalidate() { ++revision_; }
 
  private:
-  friend class TextureCache;
+  friend class gl::TextureCache;
 
   std::string name_;
   Painter paint_;

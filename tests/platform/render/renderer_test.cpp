@@ -264,12 +264,12 @@ TEST_F(Rendering, ALoadResetsTheSettingsAndBuildsTheShadersOfHiddenObjects) {
 }
 
 TEST_F(Rendering, ACompressedTextureKeepsItsPicture) {
-  Device device;
+  gl::Device device;
   device.has_compression = true;
-  TextureCache cache(device);
+  gl::TextureCache cache(device);
   const Color orange = Color::Hex(0xF08020);
-  cache.Bind(kMainUnit, Texture::From("orange", Bitmap(16, 8, Rgba::From(orange)), {.compress = true}));
-  const Program copy(device, "post", "#define SMOOTH_EDGES 0\n#define EFFECTS 0\n");
+  cache.Bind(gl::kMainUnit, Texture::From("orange", Bitmap(16, 8, Rgba::From(orange)), {.compress = true}));
+  const gl::Program copy(device, "post", "#define SMOOTH_EDGES 0\n#define EFFECTS 0\n");
   const Vec4 texel(1);
   copy.Use(&texel, 1);
   glBindVertexArray(0);

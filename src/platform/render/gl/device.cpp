@@ -9,7 +9,7 @@
 
 #include "platform/core/assets.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 namespace {
 
 // In the order of Unit.
@@ -113,4 +113,4 @@ void BindTexture(Unit unit, GLuint texture) {
   glBindSampler(unit, 0);
 }
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

@@ -7,7 +7,7 @@
 
 #include "platform/render/renderer.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 /// Owns one GL object.
 template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
@@ -126,4 +126,4 @@ void AttachRenderbuffer(GLuint renderbuffer, GLenum attachment, GLenum format, I
 /// Binds a texture that carries its own filtering.
 void BindTexture(Unit unit, GLuint texture);
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

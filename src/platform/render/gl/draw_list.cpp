@@ -4,7 +4,7 @@
 #include <optional>
 #include <tuple>
 
-namespace pelvanto {
+namespace pelvanto::gl {
 namespace {
 
 constexpr float kSmallestRadius = 0.6f;  // Pixels.
@@ -141,4 +141,4 @@ void DrawList::Arrange(const View& view) {
   solid_count_ = std::ranges::count_if(draws_, [](const Draw& draw) { return draw.stage < kDecals; });
 }
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

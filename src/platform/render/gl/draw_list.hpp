@@ -6,7 +6,7 @@
 #include "platform/render/gl/view.hpp"
 #include "platform/render/mesh_renderer.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 /// The first three rows of a matrix from a mesh to the world, less the eye's position.
 struct Instance {
@@ -52,4 +52,4 @@ class DrawList {
   std::size_t solid_count_ = 0;
 };
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

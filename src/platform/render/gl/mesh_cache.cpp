@@ -1,6 +1,6 @@
 #include "platform/render/gl/mesh_cache.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 GlMesh::GlMesh() {
   glBindVertexArray(array);
@@ -27,4 +27,4 @@ void MeshCache::DropUnused() {
   std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

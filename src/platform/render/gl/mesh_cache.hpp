@@ -6,7 +6,7 @@
 #include "platform/render/gl/device.hpp"
 #include "platform/render/mesh.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 /// Vertices and indices in GL buffers, laid out for surface.vert.
 struct GlMesh {
@@ -37,4 +37,4 @@ class MeshCache {
   std::unordered_map<const Mesh*, Entry> entries_;
 };
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

@@ -2,7 +2,7 @@
 
 #include "platform/core/screen.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 OverlayPass::OverlayPass(Device& device, TextureCache& textures)
     : device_(device),
@@ -43,4 +43,4 @@ void OverlayPass::Draw(const Overlay& overlay) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

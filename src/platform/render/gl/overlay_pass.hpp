@@ -3,7 +3,7 @@
 #include "platform/render/gl/texture_cache.hpp"
 #include "platform/render/overlay.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 /// Draws the interface over the screen.
 class OverlayPass {
@@ -19,4 +19,4 @@ class OverlayPass {
   GlBuffer corners_, indices_;
 };
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

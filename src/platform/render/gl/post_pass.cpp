@@ -5,7 +5,7 @@
 
 #include "platform/core/time.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 namespace {
 
 constexpr int kSamples = 4;
@@ -92,4 +92,4 @@ void PostPass::DropUnused() {
   buffers_.remove_if([](Buffer& buffer) { return !std::exchange(buffer.used, false); });
 }
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

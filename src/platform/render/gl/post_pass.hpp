@@ -7,7 +7,7 @@
 #include "platform/render/gl/device.hpp"
 #include "platform/render/gl/view.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 /// Anti-aliasing and post-processing. A view that needs neither is drawn straight to its destination.
 class PostPass {
@@ -49,4 +49,4 @@ class PostPass {
   std::array<std::optional<Program>, 4> programs_;  // With and without edge smoothing and effects.
 };
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

@@ -1,6 +1,6 @@
 #include "platform/render/gl/shadow_map.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 void ShadowMap::Begin(int resolution) {
   BindTexture(kShadowUnit, 0);
@@ -17,4 +17,4 @@ void ShadowMap::Begin(int resolution) {
 
 void ShadowMap::End() { BindTexture(kShadowUnit, depth_); }
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

@@ -2,7 +2,7 @@
 
 #include "platform/render/gl/device.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 /// The depth of the casters as the sun sees them.
 class ShadowMap {
@@ -18,4 +18,4 @@ class ShadowMap {
   int resolution_ = 0;
 };
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-namespace pelvanto {
+namespace pelvanto::gl {
 namespace {
 
 constexpr int kSectors = 48;
@@ -45,4 +45,4 @@ void SkyPass::Draw(const View& view) {
   device_.CountDraw(index_count_ / 3);
 }
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

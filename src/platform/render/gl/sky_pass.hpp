@@ -6,7 +6,7 @@
 #include "platform/render/gl/mesh_cache.hpp"
 #include "platform/render/gl/view.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 /// Fills what the solid surfaces have left uncovered with a dome, coloured at its vertices.
 class SkyPass {
@@ -21,4 +21,4 @@ class SkyPass {
   std::array<std::optional<Program>, 4> programs_;  // With and without clouds and stars.
 };
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 void SpritePass::Gather(std::span<ParticleSystem* const> systems, const View& view) {
   corners_.clear();
@@ -61,4 +61,4 @@ void SpritePass::GrowIndices(std::size_t quads) {
   Fill(GL_ELEMENT_ARRAY_BUFFER, stream_.indices, pattern.indices, GL_STATIC_DRAW);
 }
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

@@ -3,7 +3,7 @@
 #include "platform/render/gl/surface_pass.hpp"
 #include "platform/render/particle_system.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 /// Draws the geometry that is made anew for each view: particles, one draw for each material, and debug lines.
 class SpritePass {
@@ -32,4 +32,4 @@ class SpritePass {
   Material line_material_{.shading = Shading::kUnlit, .fog = false};
 };
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

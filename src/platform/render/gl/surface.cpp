@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-namespace pelvanto {
+namespace pelvanto::gl {
 namespace {
 
 constexpr std::array<std::string_view, Surface::kFeatureCount> kMacros{
@@ -97,4 +97,4 @@ std::string Surface::Defines() const {
   return defines;
 }
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

@@ -8,7 +8,7 @@
 #include "platform/render/gl/view.hpp"
 #include "platform/render/material.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 /// A material and its overrides, as surface.vert and surface.frag take them.
 class Surface {
@@ -69,4 +69,4 @@ class Surface {
   float normal_map_keyword_ = 0;
 };
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

@@ -1,6 +1,6 @@
 #include "platform/render/gl/surface_pass.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 namespace {
 
 constexpr float kCasterOffset = 5;
@@ -82,4 +82,4 @@ void SurfacePass::Submit(const DrawList::Draw& draw) {
   device_.CountDraw(draw.index_count / 3 * draw.instance_count);
 }
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

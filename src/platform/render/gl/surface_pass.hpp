@@ -7,7 +7,7 @@
 #include "platform/render/gl/surface.hpp"
 #include "platform/render/gl/texture_cache.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 /// Draws meshes with their materials.
 class SurfacePass {
@@ -37,4 +37,4 @@ class SurfacePass {
   TexturePtr blank_ = Texture::From("blank", Bitmap(2, 2), {.repeat = false, .mipmaps = false});
 };
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

@@ -5,7 +5,7 @@
 
 #include "platform/core/log.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 namespace {
 
 constexpr float kAnisotropy = 8;
@@ -139,4 +139,4 @@ void TextureCache::Upload(const Texture& texture, Entry& entry) const {
   }
 }
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

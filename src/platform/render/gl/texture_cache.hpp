@@ -7,7 +7,7 @@
 #include "platform/render/gl/device.hpp"
 #include "platform/render/texture.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 /// The GL copies of textures. Colour is kept premultiplied, so that filtering leaves no dark fringes.
 class TextureCache {
@@ -41,4 +41,4 @@ class TextureCache {
   std::array<std::array<GlSampler, kFilterCount>, 2> samplers_;  // Clamped, then repeating.
 };
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

@@ -7,7 +7,7 @@
 #include "platform/core/time.hpp"
 #include "platform/scene/world.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 namespace {
 
 // With these, level ground in an afternoon sun shows about the colour it was given.
@@ -121,4 +121,4 @@ void View::FitShadows(const Light& sun, const Vec3& to_sun) {
   shadow_frustum = Frustum(uniforms.shadow_matrix);
 }
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl

@@ -6,7 +6,7 @@
 #include "platform/render/environment.hpp"
 #include "platform/render/post_processing.hpp"
 
-namespace pelvanto {
+namespace pelvanto::gl {
 
 /// The `Frame` block of common.glsl, which says what each field holds.
 struct FrameUniforms {
@@ -60,4 +60,4 @@ inline Vec4 ToVec4(const Color& color) { return {color.r, color.g, color.b, colo
 /// Squaring stands in for the sRGB curve, here as in the shaders.
 inline Vec3 Linear(const Color& color) { return Vec3(ToVec4(color) * ToVec4(color)); }
 
-}  // namespace pelvanto
+}  // namespace pelvanto::gl
