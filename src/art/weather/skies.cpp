@@ -1,6 +1,5 @@
 #include "art/weather/skies.hpp"
 
-
 #include "platform/core/random.hpp"
 #include "platform/scene/resources.hpp"
 
@@ -65,14 +64,16 @@ Bitmap PaintClouds() {
       // The sun stands towards -z: what has thick cloud on that side lies in its shade.
       const float here = thickness.at(x, y);
       const float sunward = (thickness.at(x, y - 2) + thickness.at(x + 1, y - 5) + thickness.at(x - 1, y - 9)) / 3;
-      tile.at(x, y) = Rgba::From({0.47f + here, 0.88f + (here - sunward) * 2.6f - std::max(here - 0.08f, -0.05f) * 2.4f, 0});
+      tile.at(x, y) =
+          Rgba::From({0.47f + here, 0.88f + (here - sunward) * 2.6f - std::max(here - 0.08f, -0.05f) * 2.4f, 0});
     }
   }
   return tile;
 }
 
 TexturePtr Clouds() {
-  return Resources::Cached<Texture>("art/clouds", [] { return Texture::Painted("clouds", PaintClouds, {.is_color = false}); });
+  return Resources::Cached<Texture>("art/clouds",
+                                    [] { return Texture::Painted("clouds", PaintClouds, {.is_color = false}); });
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "art/weather/weather_textures.hpp"
 
-
 namespace pelvanto {
 namespace {
 
@@ -10,7 +9,8 @@ constexpr TextureOptions kClamped{.repeat = false};
 Bitmap PaintSquare(int side, const auto& color_at) {
   Bitmap bitmap(side, side);
   for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) bitmap.at(x, y) = Rgba::From(color_at((Vec2(x, y) + 0.5f) * (2.0f / float(side)) - 1.0f));
+    for (int x = 0; x < side; ++x)
+      bitmap.at(x, y) = Rgba::From(color_at((Vec2(x, y) + 0.5f) * (2.0f / float(side)) - 1.0f));
   }
   return bitmap;
 }
@@ -79,7 +79,8 @@ std::vector<TexturePtr> ScreenDropTextures() {
 }
 
 TexturePtr WetReflectionTexture() {
-  return Texture::Painted("wet reflection", [] { return PaintSquare(256, SkylineColor); }, {.repeat = false, .mipmaps = false});
+  return Texture::Painted("wet reflection", [] { return PaintSquare(256, SkylineColor); },
+                          {.repeat = false, .mipmaps = false});
 }
 
 FloodlightMap MapFloodlights(std::vector<Vec3> road, std::vector<Vec3> lamps) {
@@ -92,7 +93,8 @@ FloodlightMap MapFloodlights(std::vector<Vec3> road, std::vector<Vec3> lamps) {
   const auto paint = [area, road = std::move(road), lamps = std::move(lamps)] {
     LightPainter painter(area);
     for (const Vec3& point : road) {
-      painter.Pool(point, 12, kSpill, [](float& light, float closeness) { light = std::max(light, 0.55f * closeness); });
+      painter.Pool(point, 12, kSpill,
+                   [](float& light, float closeness) { light = std::max(light, 0.55f * closeness); });
     }
     for (const Vec3& lamp : lamps) {
       painter.Pool(lamp, 12, 48, [](float& light, float closeness) { light += 0.7f * closeness; });

@@ -47,7 +47,8 @@ void WorldText::OnDisable() {
 }
 
 void WorldText::Refresh() {
-  const Look look{font_size, max_width, color, {.bold = bold, .italic = italic, .markup = markup},
+  const Look look{font_size, max_width,
+                  color,     {.bold = bold, .italic = italic, .markup = markup},
                   align,     world().Use<Lettering>().atlas.texture().get()};
   if (std::exchange(shown_as_, look) == look) return;
   layout_.Shape(text_, 0, look.style);
@@ -69,7 +70,8 @@ void WorldText::AddGlyphs(MeshData& mesh) const {
       for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         const Vec2 offset = (entry.pixels.min + entry.pixels.size() * corner) * (glyph.scale / kPixelsPerEm);
         mesh.Add({Vec3((pen + glyph.offset + offset) * em, 0), -kForward,
-                  entry.uv.min + entry.uv.size() * Vec2(corner.x, 1 - corner.y), glyph.color.value_or(Rgba::From(color))});
+                  entry.uv.min + entry.uv.size() * Vec2(corner.x, 1 - corner.y),
+                  glyph.color.value_or(Rgba::From(color))});
       }
       mesh.AddQuad(first, first + 1, first + 2, first + 3);
       pen.x += glyph.advance;

@@ -8,8 +8,8 @@
 namespace pelvanto {
 
 /// Text that stands in the world, in its object's x-y plane, to be read by a camera that looks along the object's
-/// forward axis. It is centred on the object vertically and understands the markup of a Label. Every field may change at
-/// any time.
+/// forward axis. It is centred on the object vertically and understands the markup of a Label. Every field may change
+/// at any time.
 class WorldText : public Component {
  public:
   float font_size = 0.3f;  ///< m

@@ -72,7 +72,9 @@ void ModificarElementosCalidadGrafica::OnStart() {
   }
 }
 
-void GestionCalidadGraficaMenus::OnStart() { world().Use<Environment>().quality.shader_detail = Quality::kMediumDetail; }
+void GestionCalidadGraficaMenus::OnStart() {
+  world().Use<Environment>().quality.shader_detail = Quality::kMediumDetail;
+}
 
 void DesactivarSombrasRenderer::OnStart() {
   for (MeshRenderer* renderer : object().GetAllInChildren<MeshRenderer>()) {

@@ -12,7 +12,7 @@ namespace {
 
 using Estado = VariablesGlobales;
 
-constexpr float kUltimasGotas = 10;       // s
+constexpr float kUltimasGotas = 10;        // s
 constexpr float kVelocidadMinima = 0.01f;  // m/s
 
 }  // namespace

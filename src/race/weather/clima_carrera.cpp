@@ -4,6 +4,7 @@
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/world.hpp"
+#include "race/sesion.hpp"
 #include "race/weather/horas.hpp"
 #include "race/weather/prevision_tiempo.hpp"
 #include "state/referencias.hpp"
@@ -24,10 +25,10 @@ constexpr float factor_cambio_densidad_niebla = 0.005f;
 constexpr float factor_cambio_densidad_luz = 0.05f;
 constexpr float velocidad_transicion_reflejo_pista = 0.5f;
 
-constexpr float kAguaPistaSeca = 10;        // %
-constexpr float kIntervaloPrevision = 5;    // s
-constexpr float kRetardoEncenderLuces = 20;  // s
-constexpr float kRetardoApagarLuces = 30;    // s
+constexpr float kAguaPistaSeca = 10;                           // %
+constexpr float kIntervaloPrevision = 5;                       // s
+constexpr float kRetardoEncenderLuces = 20;                    // s
+constexpr float kRetardoApagarLuces = 30;                      // s
 constexpr std::array kAlturasSol{70.0f, 50.0f, 30.0f, 50.0f};  // Degrees, by hour.
 
 struct AvisoLluvia {
@@ -176,7 +177,8 @@ void ClimaCarrera::EvaluarEstadoPista() {
   Estado::pista_seca = Estado::porcentaje_pista_mojada <= kAguaPistaSeca;
   material_pista_mojada->Set(property::kCube, Estado::pista_seca ? nullptr : cubemap_pista_mojada);
 
-  const Color objetivo = Lerp(color_reflejo_pista_minimo, color_reflejo_pista_maximo, Estado::porcentaje_pista_mojada / 100);
+  const Color objetivo =
+      Lerp(color_reflejo_pista_minimo, color_reflejo_pista_maximo, Estado::porcentaje_pista_mojada / 100);
   color_actual_reflejo_pista_ =
       Lerp(color_actual_reflejo_pista_, objetivo, Time::delta() * velocidad_transicion_reflejo_pista);
   material_pista_mojada->Set(property::kReflectColor, color_actual_reflejo_pista_);
@@ -195,8 +197,6 @@ void ClimaCarrera::ComprobarAvisosRadioClima() {
 void ClimaCarrera::MostrarPrevision() {}
 
 void ClimaCarrera::MostrarEstadoPista() {}
-
-void ClimaCarrera::AvisarPorRadio(std::string_view) {}
 
 Routine ClimaCarrera::CambiarLucesIA(float t, bool /*encender*/) { co_await Seconds(t); }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include <vector>
 
 #include "platform/render/environment.hpp"
@@ -59,7 +58,6 @@ class ClimaCarrera : public Component {
   void ActualizarAguaPista();
   void MostrarPrevision();
   void MostrarEstadoPista();
-  void AvisarPorRadio(std::string_view mensaje);
   Routine CambiarLucesIA(float t, bool encender);
   Lighting& lighting() const;
 

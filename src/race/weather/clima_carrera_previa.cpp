@@ -56,8 +56,8 @@ void ClimaCarreraPrevia::ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool n
   if (hud_tiempo_actual) hud_tiempo_actual->texture = array_texturas_tiempo_meteorologico[prevision.actual];
   if (hud_tiempo_previsto) hud_tiempo_previsto->texture = array_texturas_tiempo_meteorologico[prevision.previsto];
   if (!guitext_tiempo_previsto) return;
-  guitext_tiempo_previsto->SetText(
-      fmt::format("{} {} {}", TextoJuego::info_condiciones_climaticas_futuras, prevision.minutos, TextoJuego::texto_min));
+  guitext_tiempo_previsto->SetText(fmt::format("{} {} {}", TextoJuego::info_condiciones_climaticas_futuras,
+                                               prevision.minutos, TextoJuego::texto_min));
 }
 
 void ClimaCarreraPrevia::ActualizarHUDTemperaturaPista(int temperatura_pista) {

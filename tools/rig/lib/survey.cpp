@@ -5,7 +5,8 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
 #include "rig/lib/session.hpp"
-#include "scenes/circuit/circuit_world.hpp"
+#include "scenes/circuit/atmosphere.hpp"
+#include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
 
 namespace pelvanto::rig {
@@ -18,7 +19,9 @@ Report Survey(const Options& options, const SurveyOptions& survey) {
       ReadCircuit(options.circuit_file.empty() ? CircuitPath(scene) : std::filesystem::path(options.circuit_file)));
   Handle<Object> eye;
   session.world().RegisterScene(scene, [&](World& world) {
-    BuildCircuitWorld(world, layout);
+    Object& game_logic = world.AddObject("GameLogic");
+    game_logic.Add<Referencias>();
+    BuildAtmosphere(game_logic, layout, BuildCircuitWorld(world, layout));
     eye = world.AddObject("Survey");
     eye->Add<Camera>().far_plane = 7000;
   });
