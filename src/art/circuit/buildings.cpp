@@ -17,6 +17,20 @@ void AddTownBuilding(Site& site, const Pose& frame, const Vec2& plan, float stat
   }
 }
 
+void AddCamper(const Sculptor& plot, Random& random, bool motorhome) {
+  constexpr std::uint32_t kCanvas[] = {0xF2F0E8, 0xF2F0E8, 0xD8482E, 0x2E6CB8, 0xE8B430};
+  const Color color = Color::Hex(random.Pick(kCanvas));
+  if (motorhome) {
+    plot.Box({0, -0.5f, 0}, {2.3f, 1, 7}, kCharcoal);
+    plot.Box({0, 0.5f, 0}, {2.5f, 2.7f, 9}, kChalk, {0.95f, 0.93f});
+    plot.Box({0, 1.8f, -0.5f}, {2.56f, 0.7f, 7.8f}, kCharcoal);
+    plot.Sheet({{1.2f, 3, -3}, {1.2f, 3, 3}, {4, 2.4f, 3}, {4, 2.4f, -3}}, color);
+  } else {
+    plot.Box({0, -1, 0}, {4.6f, 3.2f, 4.6f}, kChalk);
+    plot.Lathe({0, 2.2f, 0}, {{3.6f, 0}, {1.2f, 1.1f}, {0, 2.6f}}, 4, color);
+  }
+}
+
 void LineStreets(Site& site, float setback, float stature) {
   for (Side side : kSides) {
     for (float distance = 0; distance < site.track.length; distance += 8) {
@@ -33,13 +47,13 @@ void LineStreets(Site& site, float setback, float stature) {
 }
 
 void FillBlocks(Site& site) {
-  constexpr float kBlock = 66, kReach = 480;
+  constexpr float kBlock = 54, kReach = 460;
   const Bounds& bounds = site.landscape.bounds();
   for (float z = bounds.min.z - kReach; z < bounds.max.z + kReach; z += kBlock) {
     for (float x = bounds.min.x - kReach; x < bounds.max.x + kReach; x += kBlock) {
       const Vec2 centre(x + site.random.Range(-12, 12), z + site.random.Range(-12, 12));
       const float from_wall = site.track.Locate(centre).beyond_wall;
-      if (from_wall < 50 || site.random.Chance(0.25f + 0.75f * from_wall / kReach) || !site.TryClaim(centre, 22))
+      if (from_wall < 40 || site.random.Chance(0.1f + 0.9f * from_wall / kReach) || !site.TryClaim(centre, 22))
         continue;
       AddTownBuilding(site, {site.landscape.Ground(centre)}, {site.random.Range(24, 40), site.random.Range(22, 36)},
                       1.25f);
@@ -89,6 +103,24 @@ void AddTower(Site& site, const Pose& frame, const Vec2& plan, float height) {
     roof.Box({}, {plan.x * 0.3f, height * 0.2f, plan.y * 0.3f}, kSteel, {0, 0});
   } else {
     roof.Box({}, {plan.x * 0.35f, 4, plan.y * 0.35f}, kSteel);
+  }
+}
+
+void PitchCamps(Site& site) {
+  constexpr float kPlot = 11;
+  if (site.look.storeys > 0) return;
+  const bool oval = site.layout.file.setting == Setting::kOval;
+  const float spacing = oval ? 110 : 520;
+  for (float distance = spacing / 2; distance < site.track.length; distance += spacing) {
+    const Side side = oval ? site.layout.pit.side : site.random.Pick(kSides);
+    for (float along = 0; along < 9 * kPlot; along += kPlot) {
+      for (const float behind : {14, 28, 42}) {
+        Pose frame = site.BehindWall(distance + along, side, behind);
+        if (!site.TryClaim(OnMap(frame.position), 3) || site.random.Chance(0.25f)) continue;
+        frame.position = site.landscape.Ground(OnMap(frame.position));
+        AddCamper(site.Sculpt(Finish::kPlain, frame), site.random, site.random.Chance(oval ? 0.75f : 0.3f));
+      }
+    }
   }
 }
 

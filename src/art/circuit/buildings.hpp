@@ -16,6 +16,9 @@ void AddHouse(Site& site, const Pose& frame, const Vec2& plan, int storeys);
 /// An office tower with set-backs.
 void AddTower(Site& site, const Pose& frame, const Vec2& plan, float height);
 
+/// Pitches the spectators' tents and motorhomes in the open country beside the lap.
+void PitchCamps(Site& site);
+
 /// Lines the streets with buildings and fills the blocks behind them, if the circuit runs through a town.
 void BuildTown(Site& site);
 

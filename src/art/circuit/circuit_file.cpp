@@ -1,6 +1,6 @@
 #include "art/circuit/circuit_file.hpp"
 
-#include <array>
+
 #include <cctype>
 #include <charconv>
 #include <fstream>
@@ -20,6 +20,7 @@ using Names = std::span<const std::string_view>;
 
 // Each in the order of its enumeration.
 constexpr std::string_view kSettingNames[] = {"alpine", "parkland", "dry", "desert", "tropical", "street", "oval"};
+constexpr std::string_view kRoofNames[] = {"flat", "vaults", "sails", "gables", "open"};
 constexpr std::string_view kTreeNames[] = {"conifer", "broadleaf", "palm",  "scrub",
                                            "cypress", "blossom",   "maple", "gum"};
 constexpr std::string_view kLandmarkNames[] = {
@@ -29,7 +30,7 @@ constexpr std::string_view kLandmarkNames[] = {
     "twin_towers",  "village",      "volcano",       "water_tower", "wind_farm",    "yachts"};
 constexpr std::string_view kMemberNames[] = {"setting", "width",     "centreline", "banking", "tunnel",
                                              "walled",  "landmarks", "water",      "accent",  "ground",
-                                             "hills",   "storeys",   "trees"};
+                                             "hills",   "storeys", "trees", "roof", "title", "flag"};
 
 struct Limits {
   float min, max;
@@ -108,8 +109,12 @@ class Field {
     return Color::Hex(rgb);
   }
 
+ std::string Text() const {
+    if (!value_.is_string()) Refuse("expected text");
+    return value_.get<std::string>();
+  }
+
  private:
-  std::string Text() const { return value_.is_string() ? value_.get<std::string>() : std::string(); }
 
   const std::string& file_;
   const Json& value_;
@@ -149,6 +154,13 @@ Landmark ReadLandmark(const Field& field) {
 
 Water ReadWater(const Field& field) { return {field["at"].Pair(kCoordinate), field["size"].Pair(kWaterSize)}; }
 
+std::string ReadFlag(const Field& field) {
+  const std::string country = field.Text(), asset = fmt::format("flags/{}.svg", country);
+  const bool letters = std::ranges::all_of(country, [](char letter) { return letter >= 'a' && letter <= 'z'; });
+  if (!letters || country.size() != 2 || !std::filesystem::exists(AssetPath(asset))) field.Refuse("the game has no such flag");
+  return asset;
+}
+
 TreeKind ReadTree(const Field& field) { return field.OneOf<TreeKind>(kTreeNames); }
 
 template <class Read>
@@ -173,6 +185,9 @@ CircuitFile ParseCircuit(std::string name, std::string_view json) {
   file.width = root["width"].Number(kWidth);
   file.centreline = ReadList(root["centreline"], kFewestPoints, kMostPoints, ReadPoint);
 
+  if (const auto field = root.Find("title")) file.title = field->Text();
+  if (const auto field = root.Find("flag")) file.flag = ReadFlag(*field);
+  if (const auto field = root.Find("roof")) file.roof = field->OneOf<Roof>(kRoofNames);
   if (const auto field = root.Find("banking")) file.banking = field->Number(kBanking);
   if (const auto field = root.Find("tunnel")) file.tunnel = ReadRange(*field);
   if (const auto field = root.Find("walled")) file.walled = ReadRange(*field);

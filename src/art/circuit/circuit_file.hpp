@@ -21,6 +21,7 @@ class CircuitError : public std::runtime_error {
 };
 
 enum class Setting { kAlpine, kParkland, kDry, kDesert, kTropical, kStreet, kOval };
+enum class Roof { kFlat, kVaults, kSails, kGables, kOpen };
 enum class TreeKind { kConifer, kBroadleaf, kPalm, kScrub, kCypress, kBlossom, kMaple, kGum };
 enum class LandmarkKind {
   kAqueduct,
@@ -79,6 +80,8 @@ struct CircuitFile {
   float width = 0;  ///< Metres of asphalt.
   std::vector<CentrelinePoint> centreline;
 
+  std::string title = "PELVANTO";  ///< Over the start line.
+  std::string flag;  ///< A shipped flag, or empty.
   float banking = 0;  ///< Degrees in the tightest corners.
   LapRange tunnel;
   LapRange walled;  ///< Where the walls stand at the road's edge.
@@ -88,6 +91,7 @@ struct CircuitFile {
   // These override the setting's own look.
   std::optional<Color> accent;  ///< Roofs, seats and painted run-off.
   std::optional<Color> ground;
+  std::optional<Roof> roof;
   std::optional<float> hills;    ///< Metres.
   std::optional<float> storeys;  ///< Of a town's typical building.
   std::vector<TreeKind> trees;

@@ -23,6 +23,7 @@ struct CircuitLook {
   int corner_stands = 0;
   float stand_depth = 0;  ///< Metres.
   std::vector<TreeKind> trees;
+  Roof roof = Roof::kFlat;
 };
 
 CircuitLook LookOf(const CircuitFile& file);

@@ -2,6 +2,7 @@
 
 #include "art/circuit/circuit_textures.hpp"
 #include "art/circuit/trees.hpp"
+#include "art/svg.hpp"
 
 namespace pelvanto {
 namespace {
@@ -27,7 +28,7 @@ MaterialPtr Blended(MaterialPtr material, Blend blend) {
 
 }  // namespace
 
-CircuitMaterials::CircuitMaterials(const CircuitLook& look) {
+CircuitMaterials::CircuitMaterials(const CircuitFile& file, const CircuitLook& look) {
   for (int kind = 0; kind < kAsphaltKinds; ++kind) asphalts.push_back(AsphaltTexture(kind));
   for (int kind = 0; kind < kLampBaseKinds; ++kind) lamp_bases.push_back(LampBaseTexture(kind));
   for (int sponsor = 0; sponsor < kSponsors; ++sponsor) sponsors.push_back(Matte(SponsorTexture(sponsor)));
@@ -65,6 +66,8 @@ CircuitMaterials::CircuitMaterials(const CircuitLook& look) {
   set(kTerrace, Matte(terraces[0]));
   set(kGrandstand, Matte(grandstands[0]));
   set(kAdverts, Matte(adverts[0]));
+  set(kTitle, Unlit(TitleTexture(file.title, look.accent)));
+  set(kFlag, file.flag.empty() ? Matte(nullptr, look.accent) : Matte(SvgTexture(file.flag, {256, 192})));
   set(kGarage, Matte(GarageTexture()));
   set(kFacade, Matte(facades[0]));
   set(kTrees, Blended(Matte(TreeTexture(look)), Blend::kCutout));

@@ -10,7 +10,7 @@ namespace pelvanto {
 
 /// The materials of one circuit scene, and the textures that can be swapped into them.
 struct CircuitMaterials {
-  explicit CircuitMaterials(const CircuitLook& look);
+  CircuitMaterials(const CircuitFile& file, const CircuitLook& look);
 
   const MaterialPtr& operator[](Finish finish) const { return finishes[int(finish)]; }
 

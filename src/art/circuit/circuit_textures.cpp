@@ -215,6 +215,13 @@ TexturePtr AdvertSheetTexture(int variant) {
                });
 }
 
+TexturePtr TitleTexture(const std::string& title, Color accent) {
+  return Drawn("title", {768, 128}, accent, [title, accent](Painter& painter) {
+    painter.Gradient({0, 0}, {768, 128}, accent.Scaled(0.85f), accent.Scaled(0.6f));
+    painter.Text(title, {384, 64}, {700, 84}, kWhite, true);
+  });
+}
+
 TexturePtr FenceTexture() {
   return Drawn("fence", {256, 128}, kSteel.WithAlpha(0), [](Painter& painter) {
     for (float x = -128; x < 384; x += 8) {

@@ -27,6 +27,8 @@ TexturePtr BarrierTexture(Color accent);
 /// Four sponsors, one to a row; the top one is always the series itself.
 inline constexpr int kAdvertRows = 4;
 TexturePtr AdvertSheetTexture(int variant);
+/// The banner over the start line, six times as wide as it is high.
+TexturePtr TitleTexture(const std::string& title, Color accent);
 TexturePtr FenceTexture();
 /// Arrows that point towards v = 0.
 TexturePtr ChevronTexture();

@@ -96,7 +96,7 @@ class CrossSection {
 /// The nearest length to `wanted` of which a whole number fit the lap, so that textures meet at the start line.
 float WholeRepeat(const Track& track, float wanted) { return track.length / std::round(track.length / wanted); }
 
-float Daylight(const CircuitLayout& layout, float distance) { return layout.InTunnel(distance) ? 0.55f : 1; }
+float Daylight(const CircuitLayout& layout, float distance) { return layout.InTunnel(distance) ? 0.72f : 1; }
 
 /// Where cars really drive: wide before a corner, tight at its apex.
 std::vector<float> RacingLine(const Track& track) {
@@ -176,7 +176,7 @@ void LayOutfield(Site& site, Side side) {
   const Edge start = section.FromAsphalt(kKerbWidth), wall = section.FromWall(0);
   const auto trap_edge = [&](float share) -> Edge {
     return [=, painted = look.run_off != RunOff::kGravel](float at) {
-      const float inner = start(at), room = wall(at) - inner, opening = SmoothStep(8.5f, 17, room);
+      const float inner = start(at), room = wall(at) - inner, opening = SmoothStep(11, 15, room);
       const float from = painted ? 0 : std::min(room, 2.5f);
       return inner + from + share * opening * std::max(0.0f, room - from - 2);
     };
@@ -259,6 +259,9 @@ void PaintPitLane(Site& site) {
           kLinePaint);
   LayBand(site, Finish::kPaint, {side, section.FromRoad(0), section.FromRoad(PitLane::kWallOffset), limited},
           Lerp(site.look.accent, kSteel, 0.3f));
+
+  const auto widened = [&](float at) { return site.layout.AsphaltEdge(at, side) > track.half_width + 1; };
+  LayBand(site, Finish::kPaint, {side, section.FromAsphalt(-kLineWidth), section.FromAsphalt(0), widened}, kLinePaint);
 
   MeshData& mesh = site.MeshFor(Finish::kPaint, track[0].position);
   const auto paint = [&](Vec2 along, Vec2 from_road, Color color) {

@@ -135,7 +135,7 @@ void AddMountain(const Plot& plot, std::initializer_list<Vec2> profile, float ro
 }
 
 void BuildGraniteDome(const Plot& plot) {
-  AddMountain(plot, {{260, -90}, {175, 20}, {128, 90}, {108, 180}, {82, 250}, {45, 290}, {0, 302}}, 0.45f,
+  AddMountain(plot, {{300, -260}, {240, -70}, {175, 20}, {128, 90}, {108, 180}, {82, 250}, {45, 290}, {0, 302}}, 0.45f,
               [](float, float level, float chance) {
                 return Lerp(Color::Hex(0x847C72), Color::Hex(0x36602E),
                             SmoothStep(0.35f, 0.6f, level + 0.25f * (chance - 0.5f)));
@@ -143,10 +143,13 @@ void BuildGraniteDome(const Plot& plot) {
 }
 
 void BuildVolcano(const Plot& plot) {
-  AddMountain(plot, {{1500, -220}, {950, 90}, {580, 300}, {310, 520}, {95, 730}, {0, 715}}, 0.2f,
+  // It rises from the level of the circuit, through whatever hills are there.
+  Plot foot = plot;
+  foot.frame.position.y = plot.site.landscape.bounds().min.y;
+  AddMountain(foot, {{1500, -20}, {950, 150}, {580, 370}, {310, 600}, {95, 820}, {0, 805}}, 0.2f,
               [](float height, float, float chance) {
                 const Color flank = Lerp(Color::Hex(0x44603E), Color::Hex(0x565A70), SmoothStep(60, 300, height));
-                return height + 130 * chance > 530 ? kWhite : flank;
+                return height + 130 * chance > 620 ? kWhite : flank;
               });
 }
 

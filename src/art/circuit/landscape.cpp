@@ -68,7 +68,7 @@ float Landscape::Relief(const Vec2& point, float from_road) const {
   const float rolling = Clamp01(0.45f + 0.45f * Noise(p, 620) + 0.14f * Noise(p, 230));
   const float ridge = 1 - std::abs(0.8f * Noise(p, 1300) + 0.3f * Noise(p, 470));
   return look_.hills * rolling * SmoothStep(20, 900, from_road) +
-         std::min(5.0f, look_.hills / 8) * (1 + Noise(p, 110)) * SmoothStep(45, 150, from_road) +
+         std::min(look_.mown ? 5.0f : 9.0f, look_.hills / 8) * (1 + Noise(p, 110)) * SmoothStep(45, 150, from_road) +
          look_.mountains * ridge * ridge * SmoothStep(700, 2300, from_road);
 }
 

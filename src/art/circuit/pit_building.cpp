@@ -34,8 +34,10 @@ void BuildGarages(Site& site) {
   front.Face(kMassive, {-1.6f, kBalconyHeight}, {1.5f, kBalconyHeight}, kConcrete);
   front.Face(kMassive, {kDepth, kEaves}, {-3.5f, kEaves + 1.2f}, kChalk);
   front.Face(kMassive, {-3.5f, kEaves + 1.2f}, {-3.5f, kEaves + 2}, accent);
-  front.Face(kMassive, {-3.5f, kEaves + 2}, {kDepth, kEaves + 0.5f}, kChalk);
-  front.Face(kMassive, {kDepth, kEaves + 0.5f}, {kDepth, -1}, kChalk);
+  front.Face(kMassive, {-3.5f, kEaves + 2}, {kDepth, kEaves + 2}, kConcrete);
+  front.Face(kMassive, {kDepth, kEaves + 2}, {kDepth, -1}, kChalk);
+
+  CrownRoof(site, front, {-3.2f, kEaves + 2}, kDepth + 3);
 
   for (int box = 0; box < kGridSlots; ++box) {
     const Pose frame = GarageFrame(site, PitLane::kFirstBox + float(box) * PitLane::kBoxSpacing);
@@ -45,9 +47,7 @@ void BuildGarages(Site& site) {
                {{glass_column, 0}, {glass_column + 1.0f / kFacadeStyles, 0.25f}});
     const Sculptor detail = site.Sculpt(kPlain, frame);
     detail.Box({0, 3.95f, 0}, {11.2f, 0.7f, 0.3f}, team);
-    detail.Beam({0, kEaves + 1.5f, -2}, {0, kEaves + 7, -2}, 0.12f, kChalk);
-    detail.Sheet({{0, kEaves + 7, -2}, {2, kEaves + 6.8f, -0.6f}, {2, kEaves + 5.4f, -0.6f}, {0, kEaves + 5.5f, -2}},
-                 Color::Hex(kTeamColors[box / 2].accent));
+    if (box % 2 == 0) AddFlag(site, frame, {PitLane::kBoxSpacing / 2, kEaves + 1.5f, -3.3f}, 7);
     // The team's transporter.
     detail.Box({0, 0.4f, kDepth + 11}, {2.6f, 3.6f, 13}, team);
     detail.Box({0, 0.2f, kDepth + 19}, {2.5f, 3, 2.4f}, kChalk, {1, 0.8f});
@@ -61,7 +61,7 @@ void BuildGarages(Site& site) {
   }
   for (const Pose& end : {front.frames().front(), front.frames().back()}) {
     const Sculptor gable = site.Sculpt(kMassive, end);
-    gable.Box({0, -1, kDepth / 2}, {1.2f, kEaves + 2.4f, kDepth + 0.2f}, kChalk);
+    gable.Box({0, -1, kDepth / 2}, {1.2f, kEaves + 2.9f, kDepth + 0.2f}, kChalk);
     gable.Box({0, kBalconyHeight + 0.6f, kDepth / 2}, {1.4f, 2.8f, kDepth - 4}, kGlass);
     gable.Box({0, kGarageHeight, kDepth / 2}, {1.4f, 1.2f, kDepth + 0.4f}, accent);
   }
@@ -101,7 +101,11 @@ void BuildStartGantry(Site& site) {
   std::array<float, 2> reach = site.track.At(kGantryDistance).wall;
   reach[Opposite(site.layout.pit.side)] += 1.4f;
   reach[site.layout.pit.side] = site.track.half_width + PitLane::kWallOffset;
-  AddGantry(site, kGantryDistance, reach, kGantryClearance, 0);
+  constexpr float kBanner = 3.2f, kFlagWidth = kBanner * 4 / 3;
+  const float span = reach[kLeftSide] + reach[kRightSide];
+  const Pose face = AddGantry(site, kGantryDistance, reach, kGantryClearance, kBanner);
+  site.Sculpt(Finish::kTitle, face).Panel({}, {span - 2 * kFlagWidth - 0.4f, kBanner}, kWhite);
+  for (Side side : kSides) site.Sculpt(Finish::kFlag, face).Panel({Sign(side) * (span - kFlagWidth) / 2, 0, 0}, {kFlagWidth, kBanner}, kWhite);
   for (int light = 0; light < kStartLights; ++light) {
     const Sculptor housing = AtStartLight(site.Sculpt(Finish::kMassive, site.track.PoseAt(kGantryDistance, 0)), light);
     housing.Box({}, {kLightPitch - 0.14f, 2.3f, 0.6f}, Color::Hex(0x121316));

@@ -24,6 +24,8 @@ enum class Finish {
   kTerrace,
   kGrandstand,
   kAdverts,
+  kTitle,
+  kFlag,
   kGarage,
   kFacade,
   kTrees,

@@ -9,6 +9,7 @@ namespace {
 
 using enum Finish;
 
+constexpr Color kTimber = Color::Hex(0x9A6C42);
 constexpr float kStandBay = 14, kStandSetback = 4.5f, kStandRake = 0.62f, kStandFront = 2.8f;
 
 /// A corner that takes braking for.
@@ -44,11 +45,35 @@ void AddStandRoof(Site& site, const Sweep& sweep, float depth, float top) {
   const Vec2 back(depth, top + 3.4f), lip(1, top + 5.2f), brow = lip + Vec2(0, kStandBay / 8);
   sweep.Face(kMassive, back, lip, kChalk);
   sweep.Face(kAdverts, lip, brow, kWhite, AdvertRow(site.random.Int(1, kAdvertRows), 2));
-  sweep.Face(kMassive, brow, back + Vec2(0.4f, 0.3f), site.look.accent);
+  sweep.Face(kMassive, brow, {depth, brow.y}, kConcrete);
+  sweep.Face(kMassive, {depth, brow.y}, back, site.look.accent);
+  CrownRoof(site, sweep, brow, depth - brow.x);
+  for (const Pose& end : {sweep.frames().front(), sweep.frames().back()}) {
+    site.Sculpt(kMassive, end).Sheet({{0, back.y, depth}, {0, lip.y, lip.x}, {0, brow.y, brow.x}, {0, brow.y, depth}}, site.look.accent);
+  }
   for (const Pose& frame : sweep.frames()) {
     const Sculptor steel = site.Sculpt(kMassive, frame);
     steel.Beam({0, top, depth}, {0, back.y, depth}, 0.5f, kSteel);
     steel.Beam({0, top + 1, depth}, {0, lip.y - 0.4f, depth * 0.25f}, 0.35f, kSteel);
+  }
+}
+
+/// Files of spectators that face along the track. Drivers see a stand edge on, where its slope alone would be a blur.
+void AddSpectatorFiles(Site& site, const Sweep& sweep, Finish crowd, float depth, float top) {
+  constexpr float kFilesPerBay = 4, kRows = 16, kHeight = 1.15f;
+  const std::vector<Pose>& frames = sweep.frames();
+  for (std::size_t bay = 0; bay + 1 < frames.size(); ++bay) {
+    for (float file = 0.5f; file < kFilesPerBay; ++file) {
+      const auto at = [&](float out, float up) {
+        return Lerp(Within(frames[bay], {0, up, out}), Within(frames[bay + 1], {0, up, out}), file / kFilesPerBay);
+      };
+      const float row = float(site.random.Int(0, int(kRows))), shift = site.random.Value();
+      const UvRect uv{{shift, row / kRows}, {shift + depth / kStandBay, (row + 1) / kRows}};
+      const Vec3 low = at(0.2f, kStandFront - 0.1f), high = at(depth, top - 0.1f), rise = kUp * kHeight;
+      const Sculptor people(site.MeshFor(crowd, low));
+      people.Quad({low, low + rise, high + rise, high}, kWhite, uv);
+      people.Quad({high, high + rise, low + rise, low}, kWhite, uv);
+    }
   }
 }
 
@@ -57,8 +82,9 @@ void AddStand(Site& site, Side side, float from, float to, float depth, bool roo
                     [&](float distance) { return site.BehindWall(distance, side, kStandSetback); });
   for (const Pose& frame : sweep.frames()) {
     const Vec2 back = OnMap(Within(frame, {0, 0, depth}));
-    if (site.track.Locate(back).beyond_wall < depth || site.IsClaimed(back, 1) || site.landscape.UnderWater(back))
-      return;
+    if (site.track.Locate(back).beyond_wall < depth || site.landscape.UnderWater(back)) return;
+    const bool at_end = &frame == &sweep.frames().front() || &frame == &sweep.frames().back();
+    if (!at_end && site.IsClaimed(back, 1)) return;
   }
   constexpr float kFooting = -8, kRowsDeep = 14;
   const float top = kStandFront + depth * kStandRake;
@@ -73,7 +99,12 @@ void AddStand(Site& site, Side side, float from, float to, float depth, bool roo
     flank.Sheet({{0, kFooting, 0}, {0, kStandFront, 0}, {0, top, depth}, {0, kFooting, depth}}, kConcrete);
     flank.Beam({0, kStandFront + 0.3f, 0}, {0, top + 0.3f, depth}, 0.9f, site.look.accent);
   }
-  if (roofed) AddStandRoof(site, sweep, depth, top);
+  AddSpectatorFiles(site, sweep, roofed ? kGrandstand : kTerrace, depth, top);
+  if (roofed && site.look.roof != Roof::kOpen) {
+    AddStandRoof(site, sweep, depth, top);
+  } else {
+    for (std::size_t i = 0; i < sweep.frames().size(); i += 2) AddFlag(site, sweep.frames()[i], {0, top, depth}, 7);
+  }
   for (const Pose& frame : sweep.frames()) site.Claim(OnMap(Within(frame, {0, 0, depth / 2 - 2})), depth / 2 + 3);
   site.crowds.push_back(Within(sweep.frames()[sweep.frames().size() / 2], {0, top / 2, depth / 2}));
 }
@@ -140,7 +171,7 @@ void SignCorner(Site& site, const SlowCorner& corner) {
 }
 
 void BuildBridges(Site& site, const std::vector<SlowCorner>& corners) {
-  constexpr float kBeforeCorner = 210;
+  constexpr float kBeforeCorner = 210, kBanner = 2.6f;
   int built = 0;
   for (const SlowCorner& corner : corners) {
     const float distance = corner.turn_in - kBeforeCorner, along = site.track.FromStart(distance);
@@ -148,7 +179,9 @@ void BuildBridges(Site& site, const std::vector<SlowCorner>& corners) {
     if (corner.approach < kBeforeCorner || by_pits || site.layout.InTunnel(distance) || built == 4) continue;
     std::array<float, 2> reach = site.track.At(distance).wall;
     for (float& leg : reach) leg += 1.6f;
-    AddGantry(site, distance, reach, 7, 1 + built++ % (kAdvertRows - 1));
+    const float span = reach[kLeftSide] + reach[kRightSide];
+    site.Sculpt(kAdverts, AddGantry(site, distance, reach, 7, kBanner))
+        .Panel({}, {span, kBanner}, kWhite, AdvertRow(1 + built++ % (kAdvertRows - 1), std::round(span / kBanner / 4)));
   }
 }
 
@@ -210,19 +243,20 @@ void AddFloodlight(Site& site, float distance, Side side) {
 void BuildTunnel(Site& site) {
   const LapRange range = site.layout.file.tunnel;
   if (range.from == range.to) return;
-  constexpr Color kLining = Color::Hex(0x8C8272), kLamp = Color::Hex(0xFFD98E);
+  // Its light is painted on, and its roof casts no shadow, so that it looks the same at every graphics level.
+  constexpr Color kLining = Color::Hex(0xA08C68), kLamp = Color::Hex(0xFFF0C0);
   const float from = range.from * site.track.length, to = range.to * site.track.length;
   const float half = site.track.At((from + to) / 2).wall[kLeftSide] + 1.2f;
   for (Side side : kSides) {
     const Sweep sweep(site, side, from, to, 8, [&](float distance) { return site.Beside(distance, side, half); });
-    sweep.Face(kMassive, {0, -1}, {0, kTunnelHeight - 2}, kLining);
-    sweep.Face(kMassive, {0, kTunnelHeight - 2}, {-2.5f, kTunnelHeight}, kLining);
-    sweep.Face(kMassive, {-2.5f, kTunnelHeight}, {-half, kTunnelHeight}, kLining);
-    sweep.Face(kMassive, {-half, kTunnelHeight + 2}, {2, kTunnelHeight + 2}, site.look.fields);
-    sweep.Face(kMassive, {2, kTunnelHeight + 2}, {2, -8}, kConcrete);
+    sweep.Face(kLuminous, {0, -1}, {0, kTunnelHeight - 2}, kLining.Scaled(0.8f));
+    sweep.Face(kLuminous, {0, kTunnelHeight - 2}, {-2.5f, kTunnelHeight}, kLining);
+    sweep.Face(kLuminous, {-2.5f, kTunnelHeight}, {-half, kTunnelHeight}, kLining.Scaled(0.45f));
+    sweep.Face(kLawn, {-half, kTunnelHeight + 2}, {2, kTunnelHeight + 2}, site.look.fields);
+    sweep.Face(kTarmac, {2, kTunnelHeight + 2}, {2, -8}, kConcrete);
     for (const Pose& frame : sweep.frames()) {
       site.Sculpt(kLuminous, frame).Box({0, kTunnelHeight - 0.9f, -2.2f}, {3.4f, 0.2f, 0.5f}, kLamp);
-      site.Sculpt(kMassive, frame).Box({0, 0, 0}, {0.7f, kTunnelHeight - 1.6f, 0.8f}, kLining.Scaled(0.7f));
+      site.Sculpt(kLuminous, frame).Box({0, 0, 0}, {0.7f, kTunnelHeight - 1.6f, 0.5f}, kLining.Scaled(0.55f));
       site.Claim(OnMap(frame.position), 6);
     }
   }
@@ -253,13 +287,13 @@ void AddFence(Site& site, const Sweep& sweep, float out, float height) {
   }
 }
 
-void AddGantry(Site& site, float distance, const std::array<float, 2>& reach, float clearance, int advert_row) {
-  constexpr float kBanner = 2.6f, kDeep = 1.6f;
+Pose AddGantry(Site& site, float distance, const std::array<float, 2>& reach, float clearance, float banner_height) {
+  constexpr float kDeep = 1.6f, kRim = 0.2f;
   const float span = reach[kLeftSide] + reach[kRightSide];
   Pose pose = site.track.PoseAt(distance, 0);
   pose.position = Within(pose, {(reach[kRightSide] - reach[kLeftSide]) / 2, 0, 0});
   const Sculptor steel = site.Sculpt(kMassive, pose);
-  steel.Box({0, clearance, 0}, {span + 0.8f, kBanner + 0.4f, kDeep}, kCharcoal);
+  steel.Box({0, clearance, 0}, {span + 0.8f, banner_height + 2 * kRim, kDeep}, kCharcoal);
   for (Side side : kSides) {
     const float x = Sign(side) * span / 2;
     for (const float z : {-0.7f, 0.7f}) steel.Beam({x, -4, z}, {x, clearance, z}, 0.4f, kSteel);
@@ -267,11 +301,36 @@ void AddGantry(Site& site, float distance, const std::array<float, 2>& reach, fl
       steel.Beam({x, y, z}, {x, y + 1.4f, -z}, 0.16f, kSteel);
     site.Claim(OnMap(Within(pose, {x, 0, 0})), 3);
   }
-  for (const float turn : {0, 180}) {
-    site.Sculpt(kAdverts, pose)
-        .At({}, FromEuler(0, turn, 0))
-        .Panel({0, clearance + 0.2f, -kDeep / 2 - 0.1f}, {span, kBanner}, kWhite,
-               AdvertRow(advert_row, std::round(span / kBanner / 4)));
+  return {Within(pose, {0, clearance + kRim, -kDeep / 2 - 0.15f}), pose.rotation};
+}
+
+void CrownRoof(Site& site, const Sweep& sweep, Vec2 lip, float depth) {
+  const std::vector<Pose>& frames = sweep.frames();
+  for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
+    const Pose middle{Lerp(frames[i].position, frames[i + 1].position, 0.5f), Slerp(frames[i].rotation, frames[i + 1].rotation, 0.5f)};
+    const float bay = glm::distance(frames[i].position, frames[i + 1].position);
+    const Sculptor roof = site.Sculpt(kMassive, middle).At({0, lip.y, lip.x});
+    if (site.look.roof == Roof::kVaults) {
+      for (int rib = 0; rib < 6; ++rib) {
+        const auto arc = [&](int step, float z) { return Vec3(-bay / 2 * std::cos(kPi * float(step) / 6), 3.4f * std::sin(kPi * float(step) / 6), z); };
+        roof.Sheet({arc(rib, -1), arc(rib, depth), arc(rib + 1, depth), arc(rib + 1, -1)}, i % 2 ? kChalk : site.look.accent);
+      }
+    } else if (site.look.roof == Roof::kSails) {
+      roof.At({0, -0.1f, bay / 2 - 1}, {}, Vec3(bay * 0.71f, 1, bay * 0.71f)).Lathe({}, {{1, 0}, {0.5f, 1.8f}, {0.2f, 4.5f}, {0.02f, 9}, {0, 12}}, 4, kWhite);
+    } else if (site.look.roof == Roof::kGables) {
+      roof.Gable({0, 0, depth / 2}, {bay - 0.6f, 4.2f, depth}, kTimber);
+      for (const float side : {-1, 1}) {
+        roof.Sheet({{side * bay / 2, 0.1f, -1.2f}, {0, 4.6f, -1.2f}, {0, 4.6f, depth}, {side * bay / 2, 0.1f, depth}}, site.look.accent.Scaled(0.7f));
+      }
+    }
+  }
+}
+
+void AddFlag(Site& site, const Pose& frame, const Vec3& foot, float pole) {
+  constexpr Vec2 kCloth{3.4f, 2.4f};
+  site.Sculpt(kPlain, frame).Beam(foot, foot + kUp * pole, 0.14f, kChalk);
+  for (const float yaw : {90, -90}) {
+    site.Sculpt(kFlag, frame).At(foot + Vec3(0, pole - kCloth.y, -kCloth.x / 2), FromEuler(0, yaw, 0)).Panel({}, kCloth, kWhite);
   }
 }
 

@@ -17,9 +17,9 @@ struct Species {
 // In the order of TreeKind.
 constexpr Species kSpecies[] = {
     {21, 0.46f, 0x14301F, 0x4A7A3C, 0x3E2E22, 0.08f}, {16, 0.92f, 0x1E3F1B, 0x7FAE45, 0x4A3A2C, 0.14f},
-    {14, 0.70f, 0x24481E, 0x7FAA44, 0x8A7458, 0.6f},  {7, 1.00f, 0x36462A, 0x94A468, 0x55463A, 0.1f},
+    {14, 0.70f, 0x1C3A1A, 0x6C963C, 0x8A7458, 0.6f},  {7, 1.00f, 0x36462A, 0x94A468, 0x55463A, 0.1f},
     {17, 0.24f, 0x152E1B, 0x4C7238, 0x3E2E22, 0.03f}, {11, 0.98f, 0xB46A8A, 0xFFDCE8, 0x3C2C28, 0.2f},
-    {15, 0.86f, 0x7A2614, 0xF08A2E, 0x443428, 0.16f}, {19, 0.72f, 0x34503C, 0x98B084, 0xCFC6B4, 0.36f},
+    {15, 0.86f, 0x7A2614, 0xF08A2E, 0x443428, 0.16f}, {19, 0.72f, 0x34503C, 0x98B084, 0x8E8470, 0.26f},
 };
 
 std::vector<TreeKind> KindsOf(const CircuitLook& look) {

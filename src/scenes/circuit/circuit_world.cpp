@@ -26,6 +26,7 @@ void BuildScenery(Site& site) {
   BuildLandmarks(site);
   BuildTrackside(site);
   BuildTown(site);
+  PitchCamps(site);
   PlantTrees(site);
 }
 
@@ -210,7 +211,7 @@ void AddDressing(Object& circuit, const CircuitMaterials& materials) {
 CircuitWorld BuildCircuitWorld(World& world, const CircuitLayout& layout) {
   Site site(layout);
   BuildScenery(site);
-  const CircuitMaterials materials(site.look);
+  const CircuitMaterials materials(layout.file, site.look);
 
   CircuitWorld parts;
   Object& circuit = world.AddObject("Circuito");

@@ -37,6 +37,7 @@ TEST(CircuitLayout, RefusesWhatCannotBeRacedWithNamePlaceAndReason) {
       {FileWith("[0,-50,0],[0,100,500],[600,-50,500],[600,0,-600],[0,0,-600]"), "centreline[", "too steeply"},
       {FileWith("[0,0,0],[0,0,1000],[600,0,1000],[600,0,0]"), "centreline[", "need a straight"},
       {FileWith(kRectangle, R"("tunnel": [0.6, 0.5], )"), "tunnel", "begin before"},
+      {FileWith(kRectangle, R"("flag": "../flags/es", )"), "flag", "no such flag"},
       {FileWith(kRectangle, R"("bankng": 5, )"), "bankng", "no such member"},
   };
   for (const auto& [json, place, reason] : cases) {
