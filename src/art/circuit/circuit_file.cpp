@@ -1,6 +1,5 @@
 #include "art/circuit/circuit_file.hpp"
 
-
 #include <cctype>
 #include <charconv>
 #include <fstream>
@@ -28,9 +27,9 @@ constexpr std::string_view kLandmarkNames[] = {
     "domed_palace", "ferris_wheel", "glass_pyramid", "globe",       "granite_dome", "hangars",
     "lighthouse",   "needle_tower", "pagoda",        "sail_hotel",  "skyline",      "step_pyramid",
     "twin_towers",  "village",      "volcano",       "water_tower", "wind_farm",    "yachts"};
-constexpr std::string_view kMemberNames[] = {"setting", "width",     "centreline", "banking", "tunnel",
-                                             "walled",  "landmarks", "water",      "accent",  "ground",
-                                             "hills",   "storeys", "trees", "roof", "title", "flag"};
+constexpr std::string_view kMemberNames[] = {"setting",   "width", "centreline", "banking", "tunnel", "walled",
+                                             "landmarks", "water", "accent",     "ground",  "hills",  "storeys",
+                                             "trees",     "roof",  "title",      "flag"};
 
 struct Limits {
   float min, max;
@@ -109,13 +108,12 @@ class Field {
     return Color::Hex(rgb);
   }
 
- std::string Text() const {
+  std::string Text() const {
     if (!value_.is_string()) Refuse("expected text");
     return value_.get<std::string>();
   }
 
  private:
-
   const std::string& file_;
   const Json& value_;
   std::string place_;
@@ -157,7 +155,8 @@ Water ReadWater(const Field& field) { return {field["at"].Pair(kCoordinate), fie
 std::string ReadFlag(const Field& field) {
   const std::string country = field.Text(), asset = fmt::format("flags/{}.svg", country);
   const bool letters = std::ranges::all_of(country, [](char letter) { return letter >= 'a' && letter <= 'z'; });
-  if (!letters || country.size() != 2 || !std::filesystem::exists(AssetPath(asset))) field.Refuse("the game has no such flag");
+  if (!letters || country.size() != 2 || !std::filesystem::exists(AssetPath(asset)))
+    field.Refuse("the game has no such flag");
   return asset;
 }
 

@@ -81,8 +81,8 @@ struct CircuitFile {
   std::vector<CentrelinePoint> centreline;
 
   std::string title = "PELVANTO";  ///< Over the start line.
-  std::string flag;  ///< A shipped flag, or empty.
-  float banking = 0;  ///< Degrees in the tightest corners.
+  std::string flag;                ///< A shipped flag, or empty.
+  float banking = 0;               ///< Degrees in the tightest corners.
   LapRange tunnel;
   LapRange walled;  ///< Where the walls stand at the road's edge.
   std::vector<Landmark> landmarks;

@@ -105,7 +105,8 @@ void BuildStartGantry(Site& site) {
   const float span = reach[kLeftSide] + reach[kRightSide];
   const Pose face = AddGantry(site, kGantryDistance, reach, kGantryClearance, kBanner);
   site.Sculpt(Finish::kTitle, face).Panel({}, {span - 2 * kFlagWidth - 0.4f, kBanner}, kWhite);
-  for (Side side : kSides) site.Sculpt(Finish::kFlag, face).Panel({Sign(side) * (span - kFlagWidth) / 2, 0, 0}, {kFlagWidth, kBanner}, kWhite);
+  for (Side side : kSides)
+    site.Sculpt(Finish::kFlag, face).Panel({Sign(side) * (span - kFlagWidth) / 2, 0, 0}, {kFlagWidth, kBanner}, kWhite);
   for (int light = 0; light < kStartLights; ++light) {
     const Sculptor housing = AtStartLight(site.Sculpt(Finish::kMassive, site.track.PoseAt(kGantryDistance, 0)), light);
     housing.Box({}, {kLightPitch - 0.14f, 2.3f, 0.6f}, Color::Hex(0x121316));

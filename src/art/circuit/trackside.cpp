@@ -49,7 +49,8 @@ void AddStandRoof(Site& site, const Sweep& sweep, float depth, float top) {
   sweep.Face(kMassive, {depth, brow.y}, back, site.look.accent);
   CrownRoof(site, sweep, brow, depth - brow.x);
   for (const Pose& end : {sweep.frames().front(), sweep.frames().back()}) {
-    site.Sculpt(kMassive, end).Sheet({{0, back.y, depth}, {0, lip.y, lip.x}, {0, brow.y, brow.x}, {0, brow.y, depth}}, site.look.accent);
+    site.Sculpt(kMassive, end)
+        .Sheet({{0, back.y, depth}, {0, lip.y, lip.x}, {0, brow.y, brow.x}, {0, brow.y, depth}}, site.look.accent);
   }
   for (const Pose& frame : sweep.frames()) {
     const Sculptor steel = site.Sculpt(kMassive, frame);
@@ -70,9 +71,13 @@ void AddSpectatorFiles(Site& site, const Sweep& sweep, Finish crowd, float depth
       const float row = float(site.random.Int(0, int(kRows))), shift = site.random.Value();
       const UvRect uv{{shift, row / kRows}, {shift + depth / kStandBay, (row + 1) / kRows}};
       const Vec3 low = at(0.2f, kStandFront - 0.1f), high = at(depth, top - 0.1f), rise = kUp * kHeight;
-      const Sculptor people(site.MeshFor(crowd, low));
+      MeshData& mesh = site.MeshFor(crowd, low);
+      const Sculptor people(mesh);
       people.Quad({low, low + rise, high + rise, high}, kWhite, uv);
       people.Quad({high, high + rise, low + rise, low}, kWhite, uv);
+      // Lit like the slope, so that the two read as one crowd.
+      for (Vertex& vertex : std::span(mesh.vertices).last(8))
+        vertex.normal = frames[bay].rotation * Normalized({0, 1, -kStandRake});
     }
   }
 }
@@ -113,10 +118,19 @@ void BuildStands(Site& site, const std::vector<SlowCorner>& corners) {
   constexpr float kLength = 8 * kStandBay, kPitch = kLength + 12;
   const Side facing_pits = Opposite(site.layout.pit.side);
   const float depth = site.look.stand_depth;
-  const float first = -2 * kPitch,
-              last = site.layout.file.setting == Setting::kOval ? site.track.length - 3 * kPitch + 12 : kPitch;
-  for (float from = first; from < last; from += kPitch)
-    AddStand(site, facing_pits, from, from + kLength, from < kPitch ? depth + 4 : depth, from < kPitch);
+  if (site.layout.file.setting == Setting::kOval) {
+    for (float from = -2 * kPitch; from < site.track.length - 2 * kPitch - kLength; from += kPitch) {
+      AddStand(site, facing_pits, from, from + kLength, depth, from < kPitch);
+    }
+  } else {
+    // The tall stands end short of the line, which leaves the grid a view of the country.
+    constexpr float kTerraceFrom = -110, kTerraceDepth = 6;
+    AddStand(site, facing_pits, kTerraceFrom, kTerraceFrom + kLength, kTerraceDepth, false);
+    for (const float before : {1, 2}) {
+      AddStand(site, facing_pits, kTerraceFrom - before * kPitch, kTerraceFrom - before * kPitch + kLength, depth + 4,
+               true);
+    }
+  }
 
   for (int i = 0; i < std::min(site.look.corner_stands, int(corners.size())); ++i) {
     const auto& [turn_in, outside, approach] = corners[i];
@@ -307,20 +321,26 @@ Pose AddGantry(Site& site, float distance, const std::array<float, 2>& reach, fl
 void CrownRoof(Site& site, const Sweep& sweep, Vec2 lip, float depth) {
   const std::vector<Pose>& frames = sweep.frames();
   for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
-    const Pose middle{Lerp(frames[i].position, frames[i + 1].position, 0.5f), Slerp(frames[i].rotation, frames[i + 1].rotation, 0.5f)};
+    const Pose middle{Lerp(frames[i].position, frames[i + 1].position, 0.5f),
+                      Slerp(frames[i].rotation, frames[i + 1].rotation, 0.5f)};
     const float bay = glm::distance(frames[i].position, frames[i + 1].position);
     const Sculptor roof = site.Sculpt(kMassive, middle).At({0, lip.y, lip.x});
     if (site.look.roof == Roof::kVaults) {
       for (int rib = 0; rib < 6; ++rib) {
-        const auto arc = [&](int step, float z) { return Vec3(-bay / 2 * std::cos(kPi * float(step) / 6), 3.4f * std::sin(kPi * float(step) / 6), z); };
-        roof.Sheet({arc(rib, -1), arc(rib, depth), arc(rib + 1, depth), arc(rib + 1, -1)}, i % 2 ? kChalk : site.look.accent);
+        const auto arc = [&](int step, float z) {
+          return Vec3(-bay / 2 * std::cos(kPi * float(step) / 6), 3.4f * std::sin(kPi * float(step) / 6), z);
+        };
+        roof.Sheet({arc(rib, -1), arc(rib, depth), arc(rib + 1, depth), arc(rib + 1, -1)},
+                   i % 2 ? kChalk : site.look.accent);
       }
     } else if (site.look.roof == Roof::kSails) {
-      roof.At({0, -0.1f, bay / 2 - 1}, {}, Vec3(bay * 0.71f, 1, bay * 0.71f)).Lathe({}, {{1, 0}, {0.5f, 1.8f}, {0.2f, 4.5f}, {0.02f, 9}, {0, 12}}, 4, kWhite);
+      roof.At({0, -0.1f, bay / 2 - 1}, {}, Vec3(bay * 0.71f, 1, bay * 0.71f))
+          .Lathe({}, {{1, 0}, {0.5f, 1.8f}, {0.2f, 4.5f}, {0.02f, 9}, {0, 12}}, 4, kWhite);
     } else if (site.look.roof == Roof::kGables) {
       roof.Gable({0, 0, depth / 2}, {bay - 0.6f, 4.2f, depth}, kTimber);
       for (const float side : {-1, 1}) {
-        roof.Sheet({{side * bay / 2, 0.1f, -1.2f}, {0, 4.6f, -1.2f}, {0, 4.6f, depth}, {side * bay / 2, 0.1f, depth}}, site.look.accent.Scaled(0.7f));
+        roof.Sheet({{side * bay / 2, 0.1f, -1.2f}, {0, 4.6f, -1.2f}, {0, 4.6f, depth}, {side * bay / 2, 0.1f, depth}},
+                   site.look.accent.Scaled(0.7f));
       }
     }
   }
@@ -330,7 +350,9 @@ void AddFlag(Site& site, const Pose& frame, const Vec3& foot, float pole) {
   constexpr Vec2 kCloth{3.4f, 2.4f};
   site.Sculpt(kPlain, frame).Beam(foot, foot + kUp * pole, 0.14f, kChalk);
   for (const float yaw : {90, -90}) {
-    site.Sculpt(kFlag, frame).At(foot + Vec3(0, pole - kCloth.y, -kCloth.x / 2), FromEuler(0, yaw, 0)).Panel({}, kCloth, kWhite);
+    site.Sculpt(kFlag, frame)
+        .At(foot + Vec3(0, pole - kCloth.y, -kCloth.x / 2), FromEuler(0, yaw, 0))
+        .Panel({}, kCloth, kWhite);
   }
 }
 

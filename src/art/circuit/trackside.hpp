@@ -11,8 +11,8 @@ void BuildTrackside(Site& site);
 UvRect AdvertRow(int row, float repeats);
 /// A catch fence on top of a wall, `out` from the sweep's frames.
 void AddFence(Site& site, const Sweep& sweep, float out, float height);
-/// A bridge over the road, with its legs `reach` from the centreline on each Side. Returns the frame of its face, in the
-/// middle of the lower edge.
+/// A bridge over the road, with its legs `reach` from the centreline on each Side. Returns the frame of its face, in
+/// the middle of the lower edge.
 Pose AddGantry(Site& site, float distance, const std::array<float, 2>& reach, float clearance, float banner_height);
 /// The look's vaults, sails or gables, one for each bay of a roof whose front edge is at (outward, upward) `lip`.
 void CrownRoof(Site& site, const Sweep& sweep, Vec2 lip, float depth);
