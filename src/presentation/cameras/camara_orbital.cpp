@@ -1,0 +1,50 @@
+#include "presentation/cameras/camara_orbital.hpp"
+
+#include "platform/core/log.hpp"
+#include "platform/core/time.hpp"
+#include "platform/input/input.hpp"
+#include "platform/scene/world.hpp"
+
+namespace pelvanto {
+namespace {
+
+constexpr float kEscalaDedo = 0.002f;
+constexpr float kEscalaRaton = 0.02f;
+
+std::optional<Vec2> Arrastre() {
+  if (!Input::touches().empty()) {
+    const Vec2 movimiento = Input::touches().front().delta;
+    return movimiento == Vec2() ? std::nullopt : std::optional(movimiento * kEscalaDedo);
+  }
+  if (Input::Held(Key::kMouseLeft)) return Vec2(Input::Axis("Mouse X"), Input::Axis("Mouse Y")) * kEscalaRaton;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void CamaraOrbital::OnStart() {
+  const Vec3 angulos = ToEuler(object().rotation());
+  x = angulos.y;
+  y = DeltaAngle(0, angulos.x);
+  if (!target) Log::Error("No se ha asignado un objetivo para la cámara.");
+}
+
+void CamaraOrbital::OnLateFrame() {
+  if (!target) return;
+  if (const std::optional<Vec2> arrastre = Arrastre()) {
+    x += arrastre->x * xSpeed;
+    y -= arrastre->y * ySpeed;
+  } else {
+    x += autoRotateSpeed * Time::delta();
+  }
+  y = std::clamp(y, yMinLimit, yMaxLimit);
+  const Quat giro = FromEuler(y, x, 0);
+  object().SetPose({target->position() + kUp * heightOffset - giro * kForward * distance, giro});
+}
+
+void CamaraOrbitalCoche::OnCreate() {
+  const std::string& escena = world().scene_name();
+  SetEnabled(escena == "ESCENA_CONFIGURACION_MONOPLAZA" || escena == "ESCENA_EQUIPOS");
+}
+
+}  // namespace pelvanto

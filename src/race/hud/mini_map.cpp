@@ -1,0 +1,42 @@
+#include "race/hud/mini_map.hpp"
+
+#include "platform/core/screen.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/scene/world.hpp"
+#include "state/variables_globales.hpp"
+
+namespace pelvanto {
+
+void MiniMap::OnCreate() {
+  camara->orthographic_size = 75;
+  camara->near_plane = 0.2f;
+  camara->far_plane = 500;
+  OnFrame();
+}
+
+// In every frame, because a window can change its size.
+void MiniMap::OnFrame() {
+  constexpr float alto = 0.12f;
+  const float ancho = 1.2f * alto * float(Screen::size.y) / float(Screen::size.x);
+  camara->viewport = {0.5f - ancho / 2, 1 - 2.1f * alto, ancho, alto};
+}
+
+void ObjetoMiniMap::OnStart() {
+  if (VariablesGlobales::EsMultijugador()) return SetEnabled(false);
+  es_player = TagObjetivo == "Player";
+  target = world().FindWithTag(TagObjetivo);
+  if (!target) return void(object().SetActive(false));  // Practice and qualifying have no computer cars.
+  Orientar();
+  OnFrame();
+}
+
+void ObjetoMiniMap::OnFrame() {
+  if (!target) return;
+  if (es_player) Orientar();
+  const Vec3 coche = target->position();
+  object().SetPosition({coche.x, object().position().y, coche.z});
+}
+
+void ObjetoMiniMap::Orientar() { object().SetRotation(FromEuler(0, ToEuler(target->rotation()).y, 0)); }
+
+}  // namespace pelvanto

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.hpp"
+
+namespace pelvanto {
+
+class Camera;
+
+/// Keeps the mini-map's overhead camera in its rectangle near the top of the screen.
+class MiniMap : public Component {
+ public:
+  Handle<Camera> camara;
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+};
+
+/// A marker that follows one car on the mini-map. The player's also turns with the car.
+class ObjetoMiniMap : public Component {
+ public:
+  std::string TagObjetivo;
+
+ private:
+  void OnStart() override;
+  void OnFrame() override;
+  void Orientar();
+
+  Handle<Object> target;
+  bool es_player = false;
+};
+
+}  // namespace pelvanto

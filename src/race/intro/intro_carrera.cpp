@@ -1,0 +1,115 @@
+#include "race/intro/intro_carrera.hpp"
+
+#include "@GestionarSalida"
+#include "localisation/texto_voces.hpp"
+#include "platform/core/log.hpp"
+#include "platform/scene/world.hpp"
+#include "presentation/cameras/cambio_camara.hpp"
+#include "race/hud/gui_carrera.hpp"
+#include "state/referencias.hpp"
+#include "state/variables_globales.hpp"
+
+namespace pelvanto {
+namespace {
+
+void Mostrar(Object* objeto, bool visible) {
+  if (objeto) objeto->SetActive(visible);
+}
+
+AudioClipPtr ElegirClip(const std::vector<AudioClipPtr>& clips, int indice, std::string_view aviso) {
+  if (IndiceValido(indice, int(clips.size()))) return clips[indice];
+  Log::Warning("{}{}", aviso, indice);
+  return nullptr;
+}
+
+}  // namespace
+
+void IntroCarrera::OnCreate() {
+  ejecutar_intro = VariablesGlobales::modo_juego == TipoModoJuego::CampeonatoDelMundo;
+  if (!ejecutar_intro) return;
+  Mostrar(pantalla_negra, true);
+  panel_botones_camara = world().Find("GUIIzquierda");
+  boton_ers = world().Find("BotonERS");
+  Mostrar(panel_botones_camara, false);
+  Mostrar(boton_ers, false);
+  camara_intro = Referencias::script_cambio_camara->camara_intro;
+  PrepararAudios();
+}
+
+void IntroCarrera::OnStart() {
+  if (ejecutar_intro) {
+    Start(RutinaIntroCarrera());
+  } else {
+    Mostrar(pantalla_negra, false);
+  }
+}
+
+void IntroCarrera::PrepararAudios() {
+  indice_ronda = VariablesGlobales::GetCircuitoActual();
+  clip_ronda = ElegirClip(clips_comentario_ronda, indice_ronda, "INTRO CARRERA - No existe comentario para la ronda: ");
+  indice_condiciones = ObtenerIndiceCondiciones();
+  clip_condiciones =
+      ElegirClip(clips_condiciones, indice_condiciones, "INTRO CARRERA - No existe comentario para las condiciones: ");
+}
+
+int IntroCarrera::ObtenerIndiceCondiciones() {
+  constexpr int kLluviaPrevista = 4, kLloviendo = 6;  // Each is followed by its heavy form.
+  if (VariablesGlobales::lloviendo) return kLloviendo + VariablesGlobales::lluvia_intensa;
+  if (VariablesGlobales::clima == Clima::lluvioso) return kLluviaPrevista + VariablesGlobales::lluvia_intensa;
+  const int hora = VariablesGlobales::hora_dia;
+  return hora >= 2 && hora <= 4 ? hora - 1 : 0;
+}
+
+Routine IntroCarrera::RutinaIntroCarrera() {
+  Referencias::script_cambio_camara->ActivarCamaraIntro();
+  while (!(punto_giro = world().FindWithTag("Player"))) co_await NextFrame();
+  ActualizarCamaraIntro();
+  co_await NextFrame();
+  Mostrar(pantalla_negra, false);
+
+  co_await ReproducirClip(clip_ronda, TextoVoces::GetIntroRonda(indice_ronda));
+  if (clip_ronda && clip_condiciones) co_await EsperarManteniendoCamara(pausa_entre_comentarios);
+  co_await ReproducirClip(clip_condiciones, TextoVoces::GetIntroCondiciones(indice_condiciones));
+  co_await EsperarManteniendoCamara(tiempo_extra_final);
+  FinalizarIntro();
+}
+
+Routine IntroCarrera::ReproducirClip(AudioClipPtr clip, std::string texto_subtitulo) {
+  if (!audio_comentarista || !clip) co_return;
+  if (!texto_subtitulo.empty()) Referencias::script_gui_carrera->MostrarHudComentarista(texto_subtitulo);
+  audio_comentarista->clip = clip;
+  audio_comentarista->Play();
+  while (audio_comentarista->playing()) {
+    ActualizarCamaraIntro();
+    co_await NextFrame();
+  }
+  Referencias::script_gui_carrera->OcultarHudComentarista();
+}
+
+Routine IntroCarrera::EsperarManteniendoCamara(float tiempo_espera) {
+  for (float transcurrido = 0; transcurrido < tiempo_espera;) {
+    transcurrido += Time::delta();
+    ActualizarCamaraIntro();
+    co_await NextFrame();
+  }
+}
+
+void IntroCarrera::ActualizarCamaraIntro() {
+  if (!camara_intro || !punto_giro) return;
+  angulo_camara += velocidad_rotacion * Time::delta();
+  const float angulo = angulo_camara * kDegToRad;
+  const Vec3 coche = punto_giro->position();
+  const Vec3 desde_el_coche(distancia_camara * std::cos(angulo), altura_camara, distancia_camara * std::sin(angulo));
+  camara_intro->SetPosition(coche + desde_el_coche).LookAt(coche);
+}
+
+void IntroCarrera::FinalizarIntro() {
+  Mostrar(pantalla_negra, false);
+  Referencias::script_gui_carrera->OcultarHudComentarista();
+  Referencias::script_cambio_camara->FinalizarCamaraIntro();
+  Mostrar(panel_botones_camara, true);
+  Mostrar(boton_ers, Referencias::coche_seleccionado != kModeloNascar);  // The stock car has no boost.
+  Referencias::script_gestionar_salida->FinalizarIntroCarrera();
+}
+
+}  // namespace pelvanto

@@ -1,0 +1,134 @@
+#include "race/radio/gestionador_radio.hpp"
+
+#include "@DetectorSuperficie"
+#include "@GestionarSalida"
+#include "localisation/texto_voces.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
+#include "race/hud/gui_carrera.hpp"
+#include "race/radio/gestionador_sonidos_player.hpp"
+#include "state/referencias.hpp"
+#include "state/variables_globales.hpp"
+#include "state/variables_globales_opciones.hpp"
+
+namespace pelvanto {
+namespace {
+
+bool EnPitlane() {
+  const DetectorSuperficie* detector = Referencias::script_detector_superficie_coche_player;
+  return detector && detector->superficie == TipoSuperficie::AsfaltoPitlane;
+}
+
+bool DebeEsperarALaSalida(std::string_view id) {
+  const GestionarSalida* salida = Referencias::script_gestionar_salida;
+  return salida && !salida->salidaPermitida && id != "mensaje_salida" && id != "mensaje_salida_clasificacion";
+}
+
+void BajarSonidoMotor(bool bajar) {
+  if (GestionadorSonidosPlayer* sonidos = Referencias::script_sonido_motor_player) sonidos->BajarSonidoMotor(bajar);
+}
+
+}  // namespace
+
+void GestionadorRadio::OnCreate() {
+  team_radio_activado = VariablesGlobalesOpciones::GetTeamRadio() == 1 && !VariablesGlobales::EsMultijugador();
+  for (const RadioMessage& message : messages) {
+    if (!message.id.empty() && !message_dictionary.emplace(message.id, &message).second) {
+      Log::Warning("Hay dos mensajes de radio con el mismo ID: {}", message.id);
+    }
+  }
+}
+
+void GestionadorRadio::TriggerMessage(std::string_view message_id) {
+  if (!team_radio_activado || EnPitlane() || DebeEsperarALaSalida(message_id)) return;
+  const auto entry = message_dictionary.find(message_id);
+  if (entry == message_dictionary.end()) return Log::Warning("No existe ningún mensaje de radio con ID: {}", message_id);
+  if (!IsOnCooldown(*entry->second)) RequestMessage(*entry->second);
+}
+
+bool GestionadorRadio::IsOnCooldown(const RadioMessage& message) const {
+  const auto played = last_played_times.find(message.id);
+  return played != last_played_times.end() && Time::now() < played->second + message.cooldown;
+}
+
+float GestionadorRadio::GapLeft() const { return float(tiempo_ultimo_mensaje_finalizado + cooldown_global - Time::now()); }
+
+void GestionadorRadio::RequestMessage(const RadioMessage& message) {
+  if (current_message == &message) return;
+  if (current_message && current_message->interruptible && current_message->priority < message.priority) {
+    InterruptCurrentMessage();
+  }
+  StartMessage(message);
+}
+
+void GestionadorRadio::StartMessage(const RadioMessage& message) {
+  if (current_message || GapLeft() > 0) return AddToQueue(message);
+  current_routine = Start(PlayMessageRoutine(&message));
+}
+
+void GestionadorRadio::AddToQueue(const RadioMessage& message) {
+  if (std::ranges::count(message_queue, &message, &QueuedRadioMessage::message) > 0) return;
+  const auto place = std::ranges::find_if(
+      message_queue, [&](const QueuedRadioMessage& queued) { return queued.message->priority < message.priority; });
+  message_queue.insert(place, {&message, Time::now()});
+  if (!current_message) StartQueueRoutine();
+}
+
+Routine GestionadorRadio::PlayMessageRoutine(const RadioMessage* message) {
+  current_message = message;
+  co_await Seconds(Random::Cosmetic().Range(message->minDelay, message->maxDelay));
+  if (message->audioClips.empty()) {
+    Log::Warning("El mensaje {} no tiene clips de audio.", message->id);
+    co_return FinishCurrentMessage();
+  }
+
+  const int indice_clip = Random::Cosmetic().Int(0, int(message->audioClips.size()));
+  const std::string& texto = TextoVoces::GetTextoRadio(message->id, indice_clip);
+  const std::string& subtitulo = texto.empty() ? message->debugText : texto;
+  Log::Info("[RADIO] {0} - Clip {1} - {2}", message->id, indice_clip, subtitulo);
+  Referencias::script_gui_carrera->MostrarHudRadio(subtitulo);
+  BajarSonidoMotor(true);
+  radioAudioSource->clip = message->audioClips[indice_clip];
+  radioAudioSource->Play();
+  last_played_times[message->id] = Time::now();
+
+  co_await Until([this] { return !radioAudioSource->playing(); });
+  FinishCurrentMessage();
+}
+
+void GestionadorRadio::InterruptCurrentMessage() {
+  Stop(current_routine);
+  radioAudioSource->Stop();
+  Referencias::script_gui_carrera->OcultarHudRadio();
+  current_message = nullptr;
+}
+
+void GestionadorRadio::FinishCurrentMessage() {
+  current_message = nullptr;
+  tiempo_ultimo_mensaje_finalizado = Time::now();
+  Referencias::script_gui_carrera->OcultarHudRadio();
+  message_queue.empty() ? BajarSonidoMotor(false) : StartQueueRoutine();
+}
+
+void GestionadorRadio::StartQueueRoutine() {
+  if (!std::exchange(queue_routine_running, true)) Start(PlayNextAfterDelay());
+}
+
+Routine GestionadorRadio::PlayNextAfterDelay() {
+  co_await Until([this] { return GapLeft() <= 0; });
+  queue_routine_running = false;
+  PlayNextQueuedMessage();
+}
+
+void GestionadorRadio::PlayNextQueuedMessage() {
+  if (current_message) return;
+  while (!message_queue.empty()) {
+    const auto [message, requestTime] = message_queue.front();
+    message_queue.erase(message_queue.begin());
+    if (Time::now() - requestTime <= message->maxQueueTime && !IsOnCooldown(*message)) return StartMessage(*message);
+  }
+  BajarSonidoMotor(false);
+  Referencias::script_gui_carrera->OcultarHudRadio();
+}
+
+}  // namespace pelvanto
