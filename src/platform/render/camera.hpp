@@ -9,6 +9,10 @@ namespace pelvanto {
 class Camera : public Component {
  public:
   float field_of_view = 60;  ///< Vertical, degrees.
+  /// Above 0 it sees without perspective, this many metres above and below its axis.
+  float orthographic_size = 0;
+  /// It draws no sky: what is already on the screen shows wherever it sees nothing.
+  bool see_through = false;
   float near_plane = 0.3f;
   float far_plane = 3000;
   /// The part of the screen it fills: x, y from the bottom left, width, height, each 0..1.

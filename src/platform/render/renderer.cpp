@@ -70,7 +70,7 @@ void Renderer::Passes::DrawCamera(World& world, const Camera& camera) {
   post.Begin(view, Destination(camera));
   surfaces.Load(seen);
   surfaces.Draw(seen.solid(), view);
-  sky.Draw(view);
+  if (!camera.see_through) sky.Draw(view);
   surfaces.Draw(seen.translucent(), view);
   sprites.DrawParticles(view);
   sprites.DrawLines(world.Use<DebugLines>().ends(), view);

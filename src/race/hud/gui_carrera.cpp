@@ -26,6 +26,8 @@ namespace {
 constexpr float kPeriodoIndicadores = 0.03f;    // s
 constexpr float kDuracionMensajePitstop = 1.5f;  // s
 constexpr float kRalenti = 1000;                 // Added to the revs that are shown.
+constexpr float kRpmMaximas = 16000;
+constexpr float kRpmMaximasNascar = 9000;
 
 bool EsCarrera() {
   const TipoModoJuego modo = VariablesGlobales::modo_juego;
@@ -103,6 +105,8 @@ void GUICarrera::EstablecerIndicadoresNumericosHUD() {
   Escribir(*texto_velocimetro, texto_velocimetro_volante, int(script_control_coche_player->velocidad_rigidbody * 3.6f));
   Escribir(*texto_marcha, texto_marcha_volante, script_control_coche_player->marcha_actual + 1);
   texto_indicador_numerico_rpm->SetText(VariablesGlobales::array_rpm_string[int(script_rpm->rpm + kRalenti)]);
+  const float maximo = Referencias::coche_seleccionado == kModeloNascar ? kRpmMaximasNascar : kRpmMaximas;
+  barra_rpm->fill_amount = InverseLerp(-kRalenti, maximo, script_rpm->rpm);
 }
 
 void GUICarrera::EstablecerVuelta() {

@@ -35,7 +35,7 @@ class GUICarrera : public Component {
   // The car.
 
   Handle<Label> texto_velocimetro, texto_marcha, texto_indicador_numerico_rpm;
-  Handle<Image> barra_ers;
+  Handle<Image> barra_rpm, barra_ers;
   Handle<Label> texto_porcentaje_ers;
   Handle<Object> hud_drs, info_drs;
   Handle<Label> guitext_drs;

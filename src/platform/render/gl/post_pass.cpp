@@ -34,7 +34,7 @@ PostPass::Buffer& PostPass::BufferFor(const View& view) {
 }
 
 void PostPass::Begin(const View& view, GLuint destination) {
-  current_ = view.quality.anti_aliasing || view.effects ? &BufferFor(view) : nullptr;
+  current_ = (view.quality.anti_aliasing || view.effects) && !view.camera.see_through ? &BufferFor(view) : nullptr;
   if (current_) {
     current_->used = true;
     glBindFramebuffer(GL_FRAMEBUFFER, current_->samples > 0 ? current_->multisampled : current_->framebuffer);

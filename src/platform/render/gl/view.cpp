@@ -62,9 +62,11 @@ void View::Project() {
   size = IVec2(glm::round((Vec2(camera.viewport) + Vec2(camera.viewport.z, camera.viewport.w)) * whole)) - corner;
   if (upside_down) corner.y = int(whole.y) - corner.y - size.y;
 
-  Mat4 projection =
-      glm::perspectiveLH_NO(camera.field_of_view * kDegToRad, camera.aspect(), camera.near_plane, camera.far_plane);
-  pixels_per_radian = projection[1][1] * float(size.y) / 2;
+  const Vec2 half = Vec2(camera.aspect(), 1) * camera.orthographic_size;
+  const float near = camera.near_plane, far = camera.far_plane;
+  Mat4 projection = half.y > 0 ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, near, far)
+                               : glm::perspectiveLH_NO(camera.field_of_view * kDegToRad, camera.aspect(), near, far);
+  pixels_per_radian = projection[1][1] * float(size.y) / 2 * (half.y > 0 ? far : 1);
   if (upside_down) projection[1][1] *= -1;
   uniforms.view_projection = projection * glm::mat4_cast(glm::conjugate(eye.rotation));
   uniforms.eye = Vec4(eye.position, 0);

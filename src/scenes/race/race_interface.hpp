@@ -1,0 +1,65 @@
+#pragma once
+
+#include "scenes/kit/screen.hpp"
+
+namespace pelvanto {
+
+class CambioCamara;
+class Controles;
+class EntradaPitStop;
+class GUICarrera;
+class GameLogic;
+class GestionadorModosJuego;
+class MenuAjustesPausa;
+class TextoEscenasJugables;
+struct CircuitLayout;
+
+/// Builds everything that lies over a race, and wires it to the components of the object "GameLogic".
+void BuildRaceInterface(Object& game_logic, const CircuitLayout& layout);
+
+/// What the parts of that interface are built on and wired to.
+struct RaceInterface {
+  /// Between the screen's edge and the HUD.
+  static constexpr float kEdge = 24;
+  /// Of the columns at the left and the right.
+  static constexpr float kColumnWidth = 304;
+
+  kit::Box canvas;
+  kit::Box hud;  ///< Hidden while a menu is open.
+  GUICarrera& gui;
+  GameLogic& referee;
+  GestionadorModosJuego& modes;
+  CambioCamara& cameras;
+  Controles& controls;
+  EntradaPitStop& pit_stop;
+  MenuAjustesPausa& pause;
+  TextoEscenasJugables& texts;
+
+  // race_hud.cpp
+  void AddStandings() const;
+  void AddTiming() const;
+  void AddDashboard() const;
+  // race_messages.cpp
+  void AddMessages() const;
+  void AddVoices() const;
+  void AddPitMarker() const;
+  void AddDuelPanels() const;
+  // race_controls.cpp
+  void AddViewButtons() const;
+  void AddDrivingControls() const;
+  // race_menus.cpp
+  void AddPauseMenu() const;
+  void AddAssistsNotice() const;
+  void AddPitStopPanel() const;
+};
+
+/// One of the pictures in assets/hud.
+TexturePtr HudPicture(std::string_view name, IVec2 size = {128, 128});
+
+/// A keycap that says which key works a control.
+kit::Box KeyHint(kit::Box parent, std::string_view key);
+
+/// The HUD's translucent plate. Unlike a menu's panel it lets pointers through.
+kit::Widget<Image> Plate(kit::Box parent);
+
+}  // namespace pelvanto
