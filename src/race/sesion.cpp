@@ -2,6 +2,8 @@
 
 #include "platform/scene/object.hpp"
 #include "state/variables_globales.hpp"
+#include "state/referencias.hpp"
+#include "race/radio/gestionador_radio.hpp"
 
 namespace pelvanto {
 
@@ -12,7 +14,7 @@ bool EsModoContrarreloj() {
          VariablesGlobales::modo_juego == TipoModoJuego::Clasificacion;
 }
 
-void AvisarPorRadio([[maybe_unused]] std::string_view mensaje) {}
+void AvisarPorRadio(std::string_view mensaje) { Referencias::script_gestionador_radio->TriggerMessage(mensaje); }
 
 void Activar(std::initializer_list<Object*> objetos, bool activos) {
   for (Object* objeto : objetos) {

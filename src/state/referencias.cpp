@@ -19,6 +19,11 @@
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_opciones.hpp"
+#include "race/hud/gui_carrera.hpp"
+#include "presentation/cameras/cambio_camara.hpp"
+#include "presentation/cameras/gestion_retrovisores.hpp"
+#include "race/radio/gestionador_radio.hpp"
+#include "race/radio/gestionador_sonidos_player.hpp"
 
 namespace pelvanto {
 namespace {
@@ -39,6 +44,8 @@ void Referencias::SetPlayer(Object& coche) {
   Tomar(script_limites_pista_player, &coche);
   Tomar(script_detector_superficie_coche_player, &coche);
   Tomar(script_ers_player, &coche);
+  Tomar(script_gestion_retrovisores_player, &coche);
+  Tomar(script_sonido_motor_player, &coche);
   script_piloto_player = VariablesGlobales::GetPilotoSegunTag("Player");
 }
 
@@ -51,6 +58,9 @@ void Referencias::BuscarComponentesEscena() {
   objeto_gamelogic = world().Find("GameLogic");
   if (!objeto_gamelogic) Log::Warning("The scene {} has no object called GameLogic", world().scene_name());
   Tomar(script_gamelogic, objeto_gamelogic);
+  Tomar(script_gui_carrera, objeto_gamelogic);
+  Tomar(script_cambio_camara, objeto_gamelogic);
+  Tomar(script_gestionador_radio, objeto_gamelogic);
   Tomar(script_gestionar_salida, objeto_gamelogic);
   Tomar(script_gestionador_parrilla, objeto_gamelogic);
   Tomar(script_entrada_pitstop, objeto_gamelogic);

@@ -15,6 +15,8 @@
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
+#include "race/hud/gui_carrera.hpp"
+#include "presentation/cameras/cambio_camara.hpp"
 
 namespace pelvanto {
 namespace {
@@ -26,7 +28,7 @@ constexpr float kTiempoDesarmado = 20;
 
 bool EligeCompuesto() { return Referencias::coche_seleccionado != kModeloNascar; }
 
-bool EnVistaDeCabina() { return false; }
+bool EnVistaDeCabina() { return Referencias::script_cambio_camara->EnCabina(); }
 
 }  // namespace
 
@@ -110,6 +112,7 @@ void EntradaPitStop::FinalizarPitStop() {
   const TipoNeumatico neumatico = VariablesGlobalesCoches::neumaticos_seleccionados;
   Start(DesactivarTrigger(kTiempoDesarmado));
   Referencias::script_neumaticos_player->RestaurarEstadoNeumaticos();
+  Referencias::script_gui_carrera->EstablecerSpriteNeumaticoMontado(int(neumatico));
   Referencias::rigidbody_player->SetFrozen(false);
   Referencias::script_piloto_player->AgregarParada(neumatico, Referencias::script_gamelogic->GetLap());
   Referencias::script_coche_player->SetPitStop(false);

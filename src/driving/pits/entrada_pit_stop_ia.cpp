@@ -9,6 +9,7 @@
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
+#include "race/hud/gui_carrera.hpp"
 
 namespace pelvanto {
 namespace {
@@ -39,6 +40,9 @@ void EntradaPitStopIA::OnTriggerEnter(Collider& otro) {
 void EntradaPitStopIA::MontarNeumaticos() {
   const TipoNeumatico neumatico = referencias_->script_gestor_paradas_ia->GetNeumaticosAMontarEnProximaParadaIA();
   referencias_->script_neumatico->SetNeumaticosMontados(neumatico);
+  const ControlMonoplazaIA& control = *referencias_->script_control_coche_ia;
+  GUICarrera& hud = *Referencias::script_gui_carrera;
+  hud.MostrarMensajePitstopIA(control.piloto->nombre_piloto, control.numero_paradas, control.piloto->icono_piloto, hud.array_texturas_tipo_neumatico_montado.at(int(neumatico)));
 }
 
 bool EntradaPitStopIA::SalidaDespejada() const {

@@ -12,6 +12,7 @@
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_opciones.hpp"
+#include "race/hud/giro_imagen_volante.hpp"
 
 namespace pelvanto {
 namespace {
@@ -40,6 +41,7 @@ void ControlCochePlayer::TomarControles() {
   sensibilidad_controles = VariablesGlobalesOpciones::GetSensibilidadControlesGuardado();
 
   const Controles& controles = *Referencias::script_controles;
+  script_volante_ui_ = controles.GetControlVolante()->Get<GiroImagenVolante>();
   pedales_ = {BotonDe(controles.GetBotonAcelerador()), BotonDe(controles.GetBotonFreno())};
   pedales_acelerometro_1_ = {BotonDe(controles.GetBotonAceleradorAcelerometro_1()),
                              BotonDe(controles.GetBotonFrenoAcelerometro_1())};
@@ -78,7 +80,10 @@ void ControlCochePlayer::ControlBotonesTouch() {
 
 void ControlCochePlayer::ControlVolanteJoystickTouch() {
   input_motor = pedales_.Leer();
-  GiroGradual(-botones_volante_.Leer());
+  const bool girando = GiroGradual(-botones_volante_.Leer());
+  script_volante_ui_->giro_derecha = boton_derecha_pulsado;
+  script_volante_ui_->giro_izquierda = boton_izquierda_pulsado;
+  if (!girando) script_volante_ui_->Resetear();
 }
 
 void ControlCochePlayer::ControlAcelerometroTouch(const Botones& pedales) {

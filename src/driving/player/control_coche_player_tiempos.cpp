@@ -4,6 +4,7 @@
 #include "race/referee/game_logic.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
+#include "race/hud/gui_carrera.hpp"
 
 namespace pelvanto {
 namespace {
@@ -31,8 +32,9 @@ bool ControlCochePlayer::EsRecordSector(int sector) const {
 }
 
 void ControlCochePlayer::ActualizarDatosSector(int sector) {
-  [[maybe_unused]] const bool record = EsRecordSector(sector);
-  [[maybe_unused]] const bool mejora = MejorarTiempoSector(sector);
+  const bool record = EsRecordSector(sector);
+  const bool mejora = MejorarTiempoSector(sector);
+  Referencias::script_gui_carrera->EstablecerDatosSectores(sector, record ? GUICarrera::kSectorMejorAbsoluto : mejora ? GUICarrera::kSectorMejorPersonal : GUICarrera::kSectorLento);
 }
 
 void ControlCochePlayer::VueltaCompletada() {

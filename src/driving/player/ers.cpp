@@ -2,6 +2,8 @@
 
 #include "driving/player/control_coche_player.hpp"
 #include "driving/player/referencias_player.hpp"
+#include "race/hud/gui_carrera.hpp"
+#include "state/referencias.hpp"
 
 namespace pelvanto {
 
@@ -13,6 +15,7 @@ void ERS::Iniciar() {
 void ERS::OnFrame() {
   if (!es_jugador_local) return;
   ActualizarEnergia(CalcularRecargaERS());
+  Referencias::script_gui_carrera->ActualizarBarraERS(energia_electrica, energia_maxima);
   ComprobarEnergiaAgotada();
 }
 

@@ -6,6 +6,7 @@
 #include "race/sesion.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
+#include "race/hud/gui_carrera.hpp"
 
 namespace pelvanto {
 namespace {
@@ -28,10 +29,14 @@ std::string GestionPenalizacion::CrearMensajeLimitePista(int numero) {
   return fmt::format("{} (+{}s)", numero, SegundosPenalizacion(numero));
 }
 
-void GestionPenalizacion::ResetearInvalidarVuelta() { invalidar_vuelta = false; }
+void GestionPenalizacion::ResetearInvalidarVuelta() {
+  invalidar_vuelta = false;
+  Referencias::script_gui_carrera->DesactivarMensajePenalizacionClasificacion();
+}
 
 void GestionPenalizacion::OnStart() {
   if (!EnVigor()) return SetEnabled(false);
+  if (!EsModoContrarreloj()) Referencias::script_gui_carrera->MostrarMensajePenalizacionCarrera(CrearMensajeLimitePista(0), false);
 }
 
 void GestionPenalizacion::OnFrame() {
@@ -40,8 +45,10 @@ void GestionPenalizacion::OnFrame() {
   limites_de_pista_superados = detector->GetLimitesPistaSuperados();
 
   if (!EsModoContrarreloj()) {
+    Referencias::script_gui_carrera->MostrarMensajePenalizacionCarrera(CrearMensajeLimitePista(limites_de_pista_superados), true);
   } else if (!invalidar_vuelta) {
     invalidar_vuelta = true;
+    Referencias::script_gui_carrera->MostrarMensajePenalizacionClasificacion();
   }
 }
 

@@ -10,6 +10,7 @@
 #include "state/setup/configuracion.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
+#include "race/hud/gui_carrera.hpp"
 
 namespace pelvanto {
 namespace {
@@ -93,6 +94,7 @@ void Neumaticos::ActualizarAgarre() {
   efectuar_parada = !TipoCoincideConOptimo(neumaticos_montados, neumaticos_optimos) ||
                     (estado_agarre_neumatico < kEstadoGastado && modificador_agarre <= kAgarreParaParar);
   if (info_coche_->GetTipoCoche() != TipoCoche::player) return;
+  Referencias::script_gui_carrera->ActualizarInformacionEstadoNeumaticos(EstablecerMensajeEstadoNeumatico(modificador_agarre), modificador_agarre);
 
   if (!Referencias::script_gestionar_salida->salidaPermitida) return;
   ComprobarRadioAgarre();

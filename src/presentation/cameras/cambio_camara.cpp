@@ -1,8 +1,8 @@
 #include "presentation/cameras/cambio_camara.hpp"
 
-#include "@ControlCochePlayer"
-#include "@LogicaBoton"
-#include "@ReferenciasPlayer"
+#include "driving/player/control_coche_player.hpp"
+#include "driving/controls/logica_boton.hpp"
+#include "driving/player/referencias_player.hpp"
 #include "platform/core/log.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/world.hpp"

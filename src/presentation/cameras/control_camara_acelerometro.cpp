@@ -1,6 +1,6 @@
 #include "presentation/cameras/control_camara_acelerometro.hpp"
 
-#include "@ControlCochePlayer"
+#include "driving/player/control_coche_player.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
 #include "state/referencias.hpp"

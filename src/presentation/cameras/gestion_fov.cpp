@@ -1,6 +1,6 @@
 #include "presentation/cameras/gestion_fov.hpp"
 
-#include "@ControlCochePlayer"
+#include "driving/player/control_coche_player.hpp"
 #include "platform/core/time.hpp"
 #include "platform/render/camera.hpp"
 #include "state/referencias.hpp"

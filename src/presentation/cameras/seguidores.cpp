@@ -1,7 +1,7 @@
 #include "presentation/cameras/seguidores.hpp"
 
-#include "@ControlCochePlayer"
-#include "@ReferenciasPlayer"
+#include "driving/player/control_coche_player.hpp"
+#include "driving/player/referencias_player.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
 #include "platform/render/camera.hpp"

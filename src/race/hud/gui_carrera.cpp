@@ -4,11 +4,11 @@
 
 #include <fmt/core.h>
 
-#include "@ControlCochePlayer"
-#include "@RPM"
-#include "@Neumaticos"
-#include "@GameLogic"
-#include "@WorldText"
+#include "driving/player/control_coche_player.hpp"
+#include "driving/player/rpm.hpp"
+#include "driving/tyres/neumaticos.hpp"
+#include "race/referee/game_logic.hpp"
+#include "platform/ui/world_text.hpp"
 #include "localisation/texto_juego.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/scene/world.hpp"
@@ -19,6 +19,7 @@
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_opciones.hpp"
+#include "race/sesion.hpp"
 
 namespace pelvanto {
 namespace {
@@ -28,11 +29,6 @@ constexpr float kDuracionMensajePitstop = 1.5f;  // s
 constexpr float kRalenti = 1000;                 // Added to the revs that are shown.
 constexpr float kRpmMaximas = 16000;
 constexpr float kRpmMaximasNascar = 9000;
-
-bool EsCarrera() {
-  const TipoModoJuego modo = VariablesGlobales::modo_juego;
-  return modo == TipoModoJuego::CampeonatoDelMundo || modo == TipoModoJuego::CarreraRapida || modo == TipoModoJuego::Torneo;
-}
 
 void Escribir(Label& etiqueta, WorldText* volante, int numero) {
   const std::string& texto = VariablesGlobales::array_enteros_string[numero];
@@ -59,7 +55,7 @@ void GUICarrera::OnStart() {
   hud_drs->SetActive(false);
   info_drs->SetActive(false);
   EstablecerSpriteNeumaticoMontado(int(VariablesGlobalesCoches::neumaticos_seleccionados));
-  if (!EsCarrera()) texto_porcentaje_desagaste->SetText("--");
+  if (!EsModoCarrera()) texto_porcentaje_desagaste->SetText("--");
   if (VariablesGlobales::modo_juego == TipoModoJuego::Clasificacion) boton_gap->SetActive(false);
   IniciarHUDAsistencias();
 }
@@ -75,7 +71,7 @@ void GUICarrera::OnFrame() {
   if (corrutina_indicadores.Esperar(kPeriodoIndicadores)) EstablecerIndicadoresNumericosHUD();
   if (!VariablesGlobales::es_circuito_nascar) ActualizarEstadoPitlane(script_control_coche_player->EstaEnPitlane());
   texto_tiempo_vuelta_actual->SetText(Cronometro::TiempoCronoTexto(script_control_coche_player->tiempo_crono));
-  if (EsCarrera()) {
+  if (EsModoCarrera()) {
     EstablecerListadoDatos(TipoListado::Carrera);
     texto_porcentaje_desagaste->SetText(VariablesGlobales::array_porcentajes[int(script_neumaticos->GetEstadoNeumaticos())]);
   } else if (VariablesGlobales::modo_juego == TipoModoJuego::Clasificacion) {
@@ -127,7 +123,7 @@ void GUICarrera::ActivarHUDDrs(bool b, std::string_view t) {
   guitext_drs->SetText(t);
   hud_drs->SetActive(b);
   if (b) sonido_activacion_drs->Play();
-  info_drs->SetActive(EsCarrera() && script_gamelogic->lap == 1 && !info_drs->active_self());
+  info_drs->SetActive(EsModoCarrera() && script_gamelogic->lap == 1 && !info_drs->active_self());
 }
 
 // The driving assists.

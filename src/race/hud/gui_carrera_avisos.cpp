@@ -9,6 +9,7 @@
 #include "race/hud/gui_carrera.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
+#include "driving/track/gestion_penalizacion.hpp"
 
 namespace pelvanto {
 namespace {
@@ -16,8 +17,6 @@ namespace {
 constexpr float kAgarreConAviso = 0.9f;
 constexpr float kDuracionColoresSectores = 5;  // s
 constexpr float kSegundosPorMinutoPrevision = 12;
-constexpr int kInfraccionesPorPenalizacion = 3;
-constexpr int kSegundosPorPenalizacion = 5;
 
 enum IconoTiempo { kSol, kNube, kLluvia, kLuna };
 
@@ -88,7 +87,7 @@ void GUICarrera::ActivarHUDFinalCarrera(int pos, bool abandono_player) {
   if (Referencias::opcion_penalizaciones == 1 && !abandono_player) {
     const int infracciones = VariablesGlobales::array_pilotos[0].limites_de_pista_superados;
     texto += fmt::format("\n{}: <color=#FFFF00>+{} seconds</color>", TextoJuego::penalizacion,
-                         infracciones / kInfraccionesPorPenalizacion * kSegundosPorPenalizacion);
+                         GestionPenalizacion::SegundosPenalizacion(infracciones));
   }
   Mostrar(*mensaje_central, *texto_mensaje_central, texto);
 }

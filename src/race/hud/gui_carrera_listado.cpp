@@ -1,7 +1,7 @@
 // The HUD's standings panel.
 
-#include "@Neumaticos"
-#include "@GestionadorParrilla"
+#include "driving/tyres/neumaticos.hpp"
+#include "race/grid/gestionador_parrilla.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
@@ -20,7 +20,7 @@ constexpr std::string_view texto_gap_erroneo = "---";
 
 TipoNeumatico NeumaticoDe(const Piloto& piloto, TipoListado tipo) {
   if (tipo == TipoListado::Carrera) {
-    return Referencias::script_gestionador_parrilla->@NEUMATICOS.at(piloto.indice_piloto)->neumaticos_montados;
+    return Referencias::script_gestionador_parrilla->array_scripts_neumaticos.at(piloto.indice_piloto)->neumaticos_montados;
   }
   if (piloto.indice_piloto == 0) return VariablesGlobalesCoches::neumaticos_seleccionados;
   return Piloto::GetNeumaticosClasificacionIA(Referencias::coche_seleccionado, VariablesGlobales::clima,

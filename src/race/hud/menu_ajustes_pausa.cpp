@@ -1,7 +1,7 @@
 #include "race/hud/menu_ajustes_pausa.hpp"
 
-#include "@ControlCochePlayer"
-#include "@Controles"
+#include "driving/player/control_coche_player.hpp"
+#include "driving/controls/controles.hpp"
 #include "localisation/texto_juego.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/storage/preferences.hpp"

@@ -1,6 +1,6 @@
 #include "race/intro/intro_carrera.hpp"
 
-#include "@GestionarSalida"
+#include "race/referee/gestionar_salida.hpp"
 #include "localisation/texto_voces.hpp"
 #include "platform/core/log.hpp"
 #include "platform/scene/world.hpp"
@@ -8,13 +8,10 @@
 #include "race/hud/gui_carrera.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
+#include "race/sesion.hpp"
 
 namespace pelvanto {
 namespace {
-
-void Mostrar(Object* objeto, bool visible) {
-  if (objeto) objeto->SetActive(visible);
-}
 
 AudioClipPtr ElegirClip(const std::vector<AudioClipPtr>& clips, int indice, std::string_view aviso) {
   if (IndiceValido(indice, int(clips.size()))) return clips[indice];
@@ -27,11 +24,11 @@ AudioClipPtr ElegirClip(const std::vector<AudioClipPtr>& clips, int indice, std:
 void IntroCarrera::OnCreate() {
   ejecutar_intro = VariablesGlobales::modo_juego == TipoModoJuego::CampeonatoDelMundo;
   if (!ejecutar_intro) return;
-  Mostrar(pantalla_negra, true);
+  Activar({pantalla_negra}, true);
   panel_botones_camara = world().Find("GUIIzquierda");
   boton_ers = world().Find("BotonERS");
-  Mostrar(panel_botones_camara, false);
-  Mostrar(boton_ers, false);
+  Activar({panel_botones_camara}, false);
+  Activar({boton_ers}, false);
   camara_intro = Referencias::script_cambio_camara->camara_intro;
   PrepararAudios();
 }
@@ -40,7 +37,7 @@ void IntroCarrera::OnStart() {
   if (ejecutar_intro) {
     Start(RutinaIntroCarrera());
   } else {
-    Mostrar(pantalla_negra, false);
+    Activar({pantalla_negra}, false);
   }
 }
 
@@ -65,7 +62,7 @@ Routine IntroCarrera::RutinaIntroCarrera() {
   while (!(punto_giro = world().FindWithTag("Player"))) co_await NextFrame();
   ActualizarCamaraIntro();
   co_await NextFrame();
-  Mostrar(pantalla_negra, false);
+  Activar({pantalla_negra}, false);
 
   co_await ReproducirClip(clip_ronda, TextoVoces::GetIntroRonda(indice_ronda));
   if (clip_ronda && clip_condiciones) co_await EsperarManteniendoCamara(pausa_entre_comentarios);
@@ -104,11 +101,11 @@ void IntroCarrera::ActualizarCamaraIntro() {
 }
 
 void IntroCarrera::FinalizarIntro() {
-  Mostrar(pantalla_negra, false);
+  Activar({pantalla_negra}, false);
   Referencias::script_gui_carrera->OcultarHudComentarista();
   Referencias::script_cambio_camara->FinalizarCamaraIntro();
-  Mostrar(panel_botones_camara, true);
-  Mostrar(boton_ers, Referencias::coche_seleccionado != kModeloNascar);  // The stock car has no boost.
+  Activar({panel_botones_camara}, true);
+  Activar({boton_ers}, Referencias::coche_seleccionado != kModeloNascar);  // The stock car has no boost.
   Referencias::script_gestionar_salida->FinalizarIntroCarrera();
 }
 

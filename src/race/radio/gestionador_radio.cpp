@@ -1,7 +1,7 @@
 #include "race/radio/gestionador_radio.hpp"
 
-#include "@DetectorSuperficie"
-#include "@GestionarSalida"
+#include "driving/track/detector_superficie.hpp"
+#include "race/referee/gestionar_salida.hpp"
 #include "localisation/texto_voces.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"

@@ -1,5 +1,7 @@
 #include "race/referee/game_logic.hpp"
 
+#include <fmt/core.h>
+
 #include "driving/pits/entrada_pit_stop.hpp"
 #include "driving/track/gestion_penalizacion.hpp"
 #include "driving/tyres/neumaticos.hpp"
@@ -18,6 +20,8 @@
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_opciones.hpp"
+#include "race/hud/gui_carrera.hpp"
+#include "state/cronometro.hpp"
 
 namespace pelvanto {
 namespace {
@@ -59,6 +63,7 @@ void CalcularTresPrimeros() {
 }  // namespace
 
 void GameLogic::OnCreate() {
+  script_informacion_gui_carrera_ = Get<GUICarrera>();
   script_entrada_pitstop_ = Get<EntradaPitStop>();
   script_gestionador_parrilla_ = Get<GestionadorParrilla>();
   script_penalizacion_ = Get<GestionPenalizacion>();
@@ -119,6 +124,7 @@ void GameLogic::RegistrarVueltaClasificacion(int vuelta) {
     if (ComprobarVueltaRapida()) Jugador().SetMejorTiempoClasificacion(tiempo_final_vuelta);
   }
   script_gestionador_parrilla_->ActualizarPosicionesPilotosPorMejorTiempoClasificacion();
+  script_informacion_gui_carrera_->EstablecerListadoDatos(TipoListado::Clasificacion);
   script_penalizacion_->ResetearInvalidarVuelta();
 }
 
@@ -126,6 +132,7 @@ void GameLogic::RegistrarVueltaClasificacion(int vuelta) {
 bool GameLogic::ComprobarVueltaRapida() {
   if (tiempo_final_vuelta >= VariablesGlobales::tiempo_vuelta_rapida) return false;
   VariablesGlobales::tiempo_vuelta_rapida = tiempo_final_vuelta;
+  script_informacion_gui_carrera_->ActualizarHUDMejorTiempoVuelta(Cronometro::TiempoCronoTextoExacto(tiempo_final_vuelta));
   return true;
 }
 
@@ -134,6 +141,7 @@ bool GameLogic::ComprobarVueltaRapida() {
 void GameLogic::GestionarFinalEntrenamiento() {
   if (!Jugador().abandono) return;
   final_carrera = true;
+  script_informacion_gui_carrera_->MostrarMensajeCentral(TextoJuego::final_entrenamiento, kEsperaFinal);
   Start(Finalizar());
 }
 
@@ -142,6 +150,7 @@ void GameLogic::GestionarFinalClasificacion() {
   final_carrera = true;
   VariablesGlobales::clasificacion_efectuada = true;
   ResultadoClasificacion::Guardar();
+  script_informacion_gui_carrera_->ActivarHUDFinalClasificacion(Jugador().posicion_clasificacion);
   AnunciarColisionCritica();
   Start(Finalizar());
 }
@@ -161,11 +170,15 @@ void GameLogic::GestionarFinalCarrera() {
     return;
   }
   if (abandono) ReordenarPosicionesPorAbandono();
+  script_informacion_gui_carrera_->ActivarHUDFinalCarrera(abandono ? kUltimoPuesto : Jugador().posicion_carrera, abandono);
   AnunciarColisionCritica();
   Start(Finalizar());
 }
 
-void GameLogic::AnunciarColisionCritica() {}
+void GameLogic::AnunciarColisionCritica() {
+  if (!VariablesGlobales::impacto_mortal) return;
+  script_informacion_gui_carrera_->MostrarMensajeCentral(TextoJuego::colision_critica, kDuracionMensajeColision);
+}
 
 void GameLogic::ReordenarPosicionesPorAbandono() {
   for (Piloto& retirado : VariablesGlobales::array_pilotos) {
@@ -180,6 +193,7 @@ void GameLogic::ReordenarPosicionesPorAbandono() {
 
 Routine GameLogic::EsperarReposicionamientoYFinalizar() {
   co_await GestionadorPosicionesCarrera::ReposicionadoPorPenalizacion();
+  script_informacion_gui_carrera_->ActivarHUDFinalCarrera(Jugador().posicion_carrera, false);
   co_await Finalizar();
 }
 
@@ -192,7 +206,11 @@ Routine GameLogic::Finalizar() {
 
 // Notices and menus.
 
-Routine GameLogic::MensajeInicioClasificacion() { co_await Seconds(kEsperaMensajeClasificacion); }
+Routine GameLogic::MensajeInicioClasificacion() {
+  co_await Seconds(kEsperaMensajeClasificacion);
+  const std::string texto = fmt::format("{}\n{} {}", TextoJuego::carrera_de_clasificacion, VariablesGlobales::numero_vueltas_clasificacion, TextoJuego::vueltas);
+  script_informacion_gui_carrera_->MostrarMensajeCentral(texto, kDuracionMensajeClasificacion);
+}
 
 Routine GameLogic::MensajeInicioAsistencias() {
   co_await Until([] { return Referencias::script_gestionar_salida->GetSalidaPermitida(); });

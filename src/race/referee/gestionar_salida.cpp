@@ -3,6 +3,8 @@
 #include "platform/core/time.hpp"
 #include "race/sesion.hpp"
 #include "state/variables_globales.hpp"
+#include "race/hud/gui_carrera.hpp"
+#include "state/referencias.hpp"
 
 namespace pelvanto {
 namespace {
@@ -18,6 +20,7 @@ double GestionarSalida::Now() { return Time::now(); }
 
 void GestionarSalida::OnStart() {
   if (VariablesGlobales::EsMultijugador()) {
+    Referencias::script_gui_carrera->MostarEsperandoJugadores(true);
   } else if (VariablesGlobales::modo_juego != TipoModoJuego::CampeonatoDelMundo) {
     LanzarMensajeSalida();
   }
@@ -33,6 +36,7 @@ void GestionarSalida::LanzarMensajeSalida() {
 }
 
 void GestionarSalida::ProgramarSemaforoAbsoluto(double startAt) {
+  if (VariablesGlobales::EsMultijugador()) Referencias::script_gui_carrera->MostarEsperandoJugadores(false);
   inicio_ = startAt + (VariablesGlobales::modo_juego == TipoModoJuego::Clasificacion ? kEsperaExtraClasificacion : 0);
   SetAll(false);
   ResetFlags();
@@ -51,6 +55,7 @@ void GestionarSalida::OnFrame() {
   if (!inicio_ || salidaPermitida) return;
   const double transcurrido = Now() - *inicio_;
   if (transcurrido < offsets.front()) return;
+  if (!semaforoIniciado && VariablesGlobales::EsMultijugador()) Referencias::script_gui_carrera->MostarEsperandoJugadores(false);
   semaforoIniciado = true;
 
   for (int i = 0; i < kNumeroSemaforos; ++i) Activar({semaforos[i]}, transcurrido >= offsets[i]);

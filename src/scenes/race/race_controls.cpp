@@ -1,8 +1,8 @@
 // The buttons that the player presses while driving.
 
-#include "@Controles"
-#include "@GameLogic"
-#include "@LogicaBoton"
+#include "driving/controls/controles.hpp"
+#include "race/referee/game_logic.hpp"
+#include "driving/controls/logica_boton.hpp"
 #include "presentation/cameras/cambio_camara.hpp"
 #include "race/hud/giro_imagen_volante.hpp"
 #include "race/hud/gui_carrera.hpp"

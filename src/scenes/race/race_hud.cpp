@@ -1,8 +1,8 @@
 // The parts of the HUD that are always there: standings, timing, conditions and the car's own figures.
 
-#include "@GestionadorModosJuego"
-#include "@Controles"
-#include "@TyreIcon"
+#include "race/referee/gestionador_modos_juego.hpp"
+#include "driving/controls/controles.hpp"
+#include "art/hud/tyre_icons.hpp"
 #include "localisation/textos_carrera.hpp"
 #include "race/hud/gui_carrera.hpp"
 #include "scenes/race/race_interface.hpp"

@@ -1,8 +1,8 @@
 // What takes the HUD's place for a while.
 
-#include "@Controles"
-#include "@EntradaPitStop"
-#include "@GameLogic"
+#include "driving/controls/controles.hpp"
+#include "driving/pits/entrada_pit_stop.hpp"
+#include "race/referee/game_logic.hpp"
 #include "localisation/texto_juego.hpp"
 #include "localisation/textos_carrera.hpp"
 #include "race/hud/menu_ajustes_pausa.hpp"

@@ -1,6 +1,6 @@
 // The parts of the HUD that come and go.
 
-#include "@GestionadorModosJuego"
+#include "race/referee/gestionador_modos_juego.hpp"
 #include "art/svg.hpp"
 #include "localisation/texto_juego.hpp"
 #include "localisation/textos_carrera.hpp"
