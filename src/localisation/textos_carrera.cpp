@@ -21,7 +21,8 @@ void TextoEscenasJugables::EstablecerTexto() {
   guitext_boton_continuar->SetText(T::boton_continuar);
   guitext_control->SetText(utf8::ToUpper(T::control));
   guitext_sonido_motor->SetText(utf8::ToUpper(T::sonido_motor));
-  guitext_boton_retirarse->SetText(modo == TipoModoJuego::Entrenamiento ? T::boton_finalizar_entrenamiento : T::boton_abandonar);
+  guitext_boton_retirarse->SetText(modo == TipoModoJuego::Entrenamiento ? T::boton_finalizar_entrenamiento
+                                                                        : T::boton_abandonar);
   guitext_info_drs->SetText(T::info_drs);
   guitext_asistencia_direccion->SetText(T::asistencia_direccion);
   guitext_asistencia_frenado->SetText(T::asistencia_frenado);

@@ -1,9 +1,9 @@
 #include "race/sesion.hpp"
 
 #include "platform/scene/object.hpp"
-#include "state/variables_globales.hpp"
-#include "state/referencias.hpp"
 #include "race/radio/gestionador_radio.hpp"
+#include "state/referencias.hpp"
+#include "state/variables_globales.hpp"
 
 namespace pelvanto {
 

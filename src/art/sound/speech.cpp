@@ -40,7 +40,8 @@ AudioClipPtr OverTheAir(AudioClipPtr voice) {
     for (const int note : {0, 1, 2}) {
       const float hz = note == 1 ? 1560.0f : 1170.0f;
       voices::Play(
-          samples, 0.06f * float(note), 0.05f, [hz](float t) { return 0.2f * voices::Struck(t, 8) * voices::Sine(hz, t); }, rate);
+          samples, 0.06f * float(note), 0.05f,
+          [hz](float t) { return 0.2f * voices::Struck(t, 8) * voices::Sine(hz, t); }, rate);
     }
   };
   return AudioClip::Synthesised(voice->name(), kChirp + voice->length() + kSquelch, transmit, voice->rate());

@@ -1,11 +1,11 @@
 #include "driving/controls/controles.hpp"
 
-#include "race/sesion.hpp"
-#include "state/variables_globales.hpp"
-#include "state/variables_globales_opciones.hpp"
-#include "state/referencias.hpp"
 #include "presentation/cameras/cambio_camara.hpp"
 #include "presentation/cameras/control_camara_acelerometro.hpp"
+#include "race/sesion.hpp"
+#include "state/referencias.hpp"
+#include "state/variables_globales.hpp"
+#include "state/variables_globales_opciones.hpp"
 
 namespace pelvanto {
 
@@ -13,7 +13,8 @@ void Controles::OnStart() { ActualizarControles(VariablesGlobalesOpciones::GetCo
 
 void Controles::ActualizarControles(int control) {
   const bool tactil = !VariablesGlobales::google_pc;
-  Referencias::script_cambio_camara->script_control_camara_acelerometro->ActualizarEfectoGiroAcelerometro(tactil ? control : kControlBotones);
+  Referencias::script_cambio_camara->script_control_camara_acelerometro->ActualizarEfectoGiroAcelerometro(
+      tactil ? control : kControlBotones);
   if (tactil && (control < kControlBotones || control > kControlAcelerometro1)) return;
 
   Activar({boton_acelerador, boton_frenar}, tactil && control != kControlAcelerometro1);

@@ -10,13 +10,13 @@
 #include "platform/render/camera.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/rect.hpp"
+#include "presentation/cameras/cambio_camara.hpp"
+#include "race/hud/gui_carrera.hpp"
 #include "race/referee/game_logic.hpp"
 #include "state/herramientas.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
-#include "race/hud/gui_carrera.hpp"
-#include "presentation/cameras/cambio_camara.hpp"
 
 namespace pelvanto {
 namespace {

@@ -6,10 +6,10 @@
 #include "driving/pits/gestor_paradas_ia.hpp"
 #include "driving/tyres/neumaticos.hpp"
 #include "platform/physics/physics.hpp"
+#include "race/hud/gui_carrera.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
-#include "race/hud/gui_carrera.hpp"
 
 namespace pelvanto {
 namespace {
@@ -42,7 +42,8 @@ void EntradaPitStopIA::MontarNeumaticos() {
   referencias_->script_neumatico->SetNeumaticosMontados(neumatico);
   const ControlMonoplazaIA& control = *referencias_->script_control_coche_ia;
   GUICarrera& hud = *Referencias::script_gui_carrera;
-  hud.MostrarMensajePitstopIA(control.piloto->nombre_piloto, control.numero_paradas, control.piloto->icono_piloto, hud.array_texturas_tipo_neumatico_montado.at(int(neumatico)));
+  hud.MostrarMensajePitstopIA(control.piloto->nombre_piloto, control.numero_paradas, control.piloto->icono_piloto,
+                              hud.array_texturas_tipo_neumatico_montado.at(int(neumatico)));
 }
 
 bool EntradaPitStopIA::SalidaDespejada() const {

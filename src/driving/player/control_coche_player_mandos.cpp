@@ -7,12 +7,12 @@
 #include "platform/input/input.hpp"
 #include "platform/physics/wheel_collider.hpp"
 #include "platform/ui/button.hpp"
+#include "race/hud/giro_imagen_volante.hpp"
 #include "state/referencias.hpp"
 #include "state/setup/parametros_coche.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_opciones.hpp"
-#include "race/hud/giro_imagen_volante.hpp"
 
 namespace pelvanto {
 namespace {

@@ -1,10 +1,10 @@
 // The player's laps and sectors.
 
 #include "driving/player/control_coche_player.hpp"
+#include "race/hud/gui_carrera.hpp"
 #include "race/referee/game_logic.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
-#include "race/hud/gui_carrera.hpp"
 
 namespace pelvanto {
 namespace {
@@ -34,7 +34,9 @@ bool ControlCochePlayer::EsRecordSector(int sector) const {
 void ControlCochePlayer::ActualizarDatosSector(int sector) {
   const bool record = EsRecordSector(sector);
   const bool mejora = MejorarTiempoSector(sector);
-  Referencias::script_gui_carrera->EstablecerDatosSectores(sector, record ? GUICarrera::kSectorMejorAbsoluto : mejora ? GUICarrera::kSectorMejorPersonal : GUICarrera::kSectorLento);
+  Referencias::script_gui_carrera->EstablecerDatosSectores(sector, record   ? GUICarrera::kSectorMejorAbsoluto
+                                                                   : mejora ? GUICarrera::kSectorMejorPersonal
+                                                                            : GUICarrera::kSectorLento);
 }
 
 void ControlCochePlayer::VueltaCompletada() {

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "driving/track/detector_limite_pista.hpp"
+#include "race/hud/gui_carrera.hpp"
 #include "race/sesion.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
-#include "race/hud/gui_carrera.hpp"
 
 namespace pelvanto {
 namespace {
@@ -36,7 +36,8 @@ void GestionPenalizacion::ResetearInvalidarVuelta() {
 
 void GestionPenalizacion::OnStart() {
   if (!EnVigor()) return SetEnabled(false);
-  if (!EsModoContrarreloj()) Referencias::script_gui_carrera->MostrarMensajePenalizacionCarrera(CrearMensajeLimitePista(0), false);
+  if (!EsModoContrarreloj())
+    Referencias::script_gui_carrera->MostrarMensajePenalizacionCarrera(CrearMensajeLimitePista(0), false);
 }
 
 void GestionPenalizacion::OnFrame() {
@@ -45,7 +46,8 @@ void GestionPenalizacion::OnFrame() {
   limites_de_pista_superados = detector->GetLimitesPistaSuperados();
 
   if (!EsModoContrarreloj()) {
-    Referencias::script_gui_carrera->MostrarMensajePenalizacionCarrera(CrearMensajeLimitePista(limites_de_pista_superados), true);
+    Referencias::script_gui_carrera->MostrarMensajePenalizacionCarrera(
+        CrearMensajeLimitePista(limites_de_pista_superados), true);
   } else if (!invalidar_vuelta) {
     invalidar_vuelta = true;
     Referencias::script_gui_carrera->MostrarMensajePenalizacionClasificacion();

@@ -4,13 +4,13 @@
 #include "driving/tyres/adherencia.hpp"
 #include "localisation/texto_juego.hpp"
 #include "platform/core/time.hpp"
+#include "race/hud/gui_carrera.hpp"
 #include "race/referee/gestionar_salida.hpp"
 #include "race/sesion.hpp"
 #include "state/referencias.hpp"
 #include "state/setup/configuracion.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
-#include "race/hud/gui_carrera.hpp"
 
 namespace pelvanto {
 namespace {
@@ -94,7 +94,8 @@ void Neumaticos::ActualizarAgarre() {
   efectuar_parada = !TipoCoincideConOptimo(neumaticos_montados, neumaticos_optimos) ||
                     (estado_agarre_neumatico < kEstadoGastado && modificador_agarre <= kAgarreParaParar);
   if (info_coche_->GetTipoCoche() != TipoCoche::player) return;
-  Referencias::script_gui_carrera->ActualizarInformacionEstadoNeumaticos(EstablecerMensajeEstadoNeumatico(modificador_agarre), modificador_agarre);
+  Referencias::script_gui_carrera->ActualizarInformacionEstadoNeumaticos(
+      EstablecerMensajeEstadoNeumatico(modificador_agarre), modificador_agarre);
 
   if (!Referencias::script_gestionar_salida->salidaPermitida) return;
   ComprobarRadioAgarre();

@@ -1,7 +1,7 @@
 #include "presentation/cameras/cambio_camara.hpp"
 
-#include "driving/player/control_coche_player.hpp"
 #include "driving/controls/logica_boton.hpp"
+#include "driving/player/control_coche_player.hpp"
 #include "driving/player/referencias_player.hpp"
 #include "platform/core/log.hpp"
 #include "platform/render/camera.hpp"
@@ -110,7 +110,8 @@ void CambioCamara::AplicarCamaraActual() {
 }
 
 void CambioCamara::MostrarSolo(Object& camara) {
-  for (Object* otra : {camara_cabina, camara_exterior, camara_retrovisor, camara_intro}) otra->SetActive(otra == &camara);
+  for (Object* otra : {camara_cabina, camara_exterior, camara_retrovisor, camara_intro})
+    otra->SetActive(otra == &camara);
 }
 
 }  // namespace pelvanto

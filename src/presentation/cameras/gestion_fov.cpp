@@ -22,7 +22,8 @@ void GestionFOV::OnFrame() {
   const float dt = Time::delta();
   const bool en_marcha = coche->velocidad_rigidbody > velocidad_minima_para_fov;
   const float acelerador = en_marcha ? float(std::abs(coche->input_motor)) : 0;
-  input_motor_suavizado = SmoothDamp(input_motor_suavizado, acelerador, velocidad_suavizado_input, tiempo_suavizado_input, dt);
+  input_motor_suavizado =
+      SmoothDamp(input_motor_suavizado, acelerador, velocidad_suavizado_input, tiempo_suavizado_input, dt);
 
   const float t = Clamp01(coche->velocidad_rigidbody / velocidad_maxima);
   const float ampliacion = en_marcha ? incremento_fov_max * t * t + input_motor_suavizado * extra_fov_aceleracion : 0;

@@ -54,7 +54,8 @@ void CamaraCabina::Vincular(Object& player) {
   if (player_actual == &player) return;
   for (std::size_t i = 0; i < array_objetivos.size(); ++i) {
     array_objetivos[i] = player.FindChild(fmt::format("ObjetivosCamaras/ObjetivoCamaraCabina_{}", i));
-    if (!array_objetivos[i]) return Log::Warning("CAMARA CABINA - No se han encontrado los objetivos de cámara en el Player");
+    if (!array_objetivos[i])
+      return Log::Warning("CAMARA CABINA - No se han encontrado los objetivos de cámara en el Player");
   }
   objetivo_actual = array_objetivos[0];
   player_actual = player;

@@ -8,7 +8,8 @@ namespace pelvanto {
 
 class Camera;
 
-/// A camera rig that follows a point of the player's car. It binds whenever it is enabled, and as soon as there is a car.
+/// A camera rig that follows a point of the player's car. It binds whenever it is enabled, and as soon as there is a
+/// car.
 class SeguidorCoche : public Component {
  protected:
   virtual void Vincular(Object& player) = 0;

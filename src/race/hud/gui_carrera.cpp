@@ -7,24 +7,24 @@
 #include "driving/player/control_coche_player.hpp"
 #include "driving/player/rpm.hpp"
 #include "driving/tyres/neumaticos.hpp"
-#include "race/referee/game_logic.hpp"
-#include "platform/ui/world_text.hpp"
 #include "localisation/texto_juego.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/world_text.hpp"
+#include "race/referee/game_logic.hpp"
+#include "race/sesion.hpp"
 #include "state/cronometro.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_opciones.hpp"
-#include "race/sesion.hpp"
 
 namespace pelvanto {
 namespace {
 
-constexpr float kPeriodoIndicadores = 0.03f;    // s
+constexpr float kPeriodoIndicadores = 0.03f;     // s
 constexpr float kDuracionMensajePitstop = 1.5f;  // s
 constexpr float kRalenti = 1000;                 // Added to the revs that are shown.
 constexpr float kRpmMaximas = 16000;
@@ -73,7 +73,8 @@ void GUICarrera::OnFrame() {
   texto_tiempo_vuelta_actual->SetText(Cronometro::TiempoCronoTexto(script_control_coche_player->tiempo_crono));
   if (EsModoCarrera()) {
     EstablecerListadoDatos(TipoListado::Carrera);
-    texto_porcentaje_desagaste->SetText(VariablesGlobales::array_porcentajes[int(script_neumaticos->GetEstadoNeumaticos())]);
+    texto_porcentaje_desagaste->SetText(
+        VariablesGlobales::array_porcentajes[int(script_neumaticos->GetEstadoNeumaticos())]);
   } else if (VariablesGlobales::modo_juego == TipoModoJuego::Clasificacion) {
     EstablecerListadoDatos(TipoListado::Clasificacion);
   }

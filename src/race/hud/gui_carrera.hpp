@@ -65,7 +65,7 @@ class GUICarrera : public Component {
   Handle<Image> imagen_tipo_neumatico_montado, imagen_tiempo_actual, imagen_tiempo_previsto;
   Handle<Object> objeto_texto_aviso_estado_neumatico;
   Handle<Label> texto_aviso_estado_neumatico, porcentaje_pista_mojada, texto_tiempo_previsto;
-  /// Sun, cloud, rain, moon.
+  /// By PrevisionTiempo::Icono.
   std::array<TexturePtr, 4> array_texturas_tiempo_meteorologico;
   /// By TipoNeumatico.
   std::array<TexturePtr, 6> array_texturas_tipo_neumatico_montado;

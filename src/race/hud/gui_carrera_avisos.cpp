@@ -2,23 +2,21 @@
 
 #include <fmt/core.h>
 
+#include "driving/track/gestion_penalizacion.hpp"
 #include "localisation/texto_juego.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "race/hud/gui_carrera.hpp"
+#include "race/weather/prevision_tiempo.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
-#include "driving/track/gestion_penalizacion.hpp"
 
 namespace pelvanto {
 namespace {
 
 constexpr float kAgarreConAviso = 0.9f;
 constexpr float kDuracionColoresSectores = 5;  // s
-constexpr float kSegundosPorMinutoPrevision = 12;
-
-enum IconoTiempo { kSol, kNube, kLluvia, kLuna };
 
 std::string Ordinal(int pos) {
   const int n = pos + 1;
@@ -65,14 +63,13 @@ void GUICarrera::ActualizarInformacionEstadoPista(float porcentaje) {
   porcentaje_pista_mojada->SetText(VariablesGlobales::array_porcentajes[int(porcentaje)]);
 }
 
-void GUICarrera::ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool noche, bool lloviendo, float tiempo_actual_clima) {
-  const IconoTiempo despejado = noche ? kLuna : kSol;
-  const bool lluvioso = clima == Clima::lluvioso;
-  imagen_tiempo_actual->texture = array_texturas_tiempo_meteorologico[!lluvioso ? despejado : lloviendo ? kLluvia : kNube];
-  imagen_tiempo_previsto->texture = array_texturas_tiempo_meteorologico[!lluvioso ? despejado : lloviendo ? kNube : kLluvia];
-  const int minutos = int(std::max(0.0f, tiempo_actual_clima) / kSegundosPorMinutoPrevision);
-  texto_tiempo_previsto->SetText(
-      fmt::format("{} {} {}", TextoJuego::info_condiciones_climaticas_futuras, minutos, TextoJuego::texto_min));
+void GUICarrera::ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool noche, bool lloviendo,
+                                                     float tiempo_actual_clima) {
+  const PrevisionTiempo prevision(clima, noche, lloviendo, tiempo_actual_clima);
+  imagen_tiempo_actual->texture = array_texturas_tiempo_meteorologico[prevision.actual];
+  imagen_tiempo_previsto->texture = array_texturas_tiempo_meteorologico[prevision.previsto];
+  texto_tiempo_previsto->SetText(fmt::format("{} {} {}", TextoJuego::info_condiciones_climaticas_futuras,
+                                             prevision.minutos, TextoJuego::texto_min));
 }
 
 // Messages.
@@ -140,7 +137,8 @@ void GUICarrera::MostrarInicioMultijugador(bool b, std::string_view texto) {
   Mostrar(*mensaje_inicio_multijugador, *texto_mensaje_inicio_multijugador, texto, b);
 }
 
-void GUICarrera::MostrarPosicionFinalMultijugador(std::string_view tiempos, std::string_view info_desconexion, int posicion) {
+void GUICarrera::MostrarPosicionFinalMultijugador(std::string_view tiempos, std::string_view info_desconexion,
+                                                  int posicion) {
   for (Object* hud : huds_desactivar_final_carrera_multijugador) hud->SetActive(false);
   Mostrar(*mensaje_central_multijugador, *titulo_mensaje_central_multijugador, "RACE FINISHED");
   icono_posicion_multijugador->texture = sprites_posicion_multijugador.at(posicion - 1);

@@ -1,10 +1,10 @@
 // The HUD's standings panel.
 
 #include "driving/tyres/neumaticos.hpp"
-#include "race/grid/gestionador_parrilla.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
+#include "race/grid/gestionador_parrilla.hpp"
 #include "race/hud/gui_carrera.hpp"
 #include "state/cronometro.hpp"
 #include "state/herramientas.hpp"
@@ -20,7 +20,8 @@ constexpr std::string_view texto_gap_erroneo = "---";
 
 TipoNeumatico NeumaticoDe(const Piloto& piloto, TipoListado tipo) {
   if (tipo == TipoListado::Carrera) {
-    return Referencias::script_gestionador_parrilla->array_scripts_neumaticos.at(piloto.indice_piloto)->neumaticos_montados;
+    return Referencias::script_gestionador_parrilla->array_scripts_neumaticos.at(piloto.indice_piloto)
+        ->neumaticos_montados;
   }
   if (piloto.indice_piloto == 0) return VariablesGlobalesCoches::neumaticos_seleccionados;
   return Piloto::GetNeumaticosClasificacionIA(Referencias::coche_seleccionado, VariablesGlobales::clima,
@@ -39,7 +40,8 @@ void GUICarrera::EstablecerListadoDatos(TipoListado tipo) {
 bool GUICarrera::HayCambiosEnListado() const {
   return std::ranges::any_of(VariablesGlobales::array_pilotos, [this](const Piloto& piloto) {
     const CopiaPiloto& copia = copias_pilotos[piloto.indice_piloto];
-    return piloto.lap_actual != copia.vuelta || piloto.posicion_carrera != copia.posicion || piloto.tiempo_gap != copia.gap;
+    return piloto.lap_actual != copia.vuelta || piloto.posicion_carrera != copia.posicion ||
+           piloto.tiempo_gap != copia.gap;
   });
 }
 

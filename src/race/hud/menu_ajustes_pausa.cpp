@@ -1,7 +1,7 @@
 #include "race/hud/menu_ajustes_pausa.hpp"
 
-#include "driving/player/control_coche_player.hpp"
 #include "driving/controls/controles.hpp"
+#include "driving/player/control_coche_player.hpp"
 #include "localisation/texto_juego.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/storage/preferences.hpp"
@@ -32,7 +32,8 @@ int PasoSensibilidadGuardado() {
 }  // namespace
 
 void MenuAjustesPausa::OnStart() {
-  slider_sensibilidad_controles->on_change.Subscribe(this, [this](float valor) { OnSliderModificado(valor, kSensibilidad); });
+  slider_sensibilidad_controles->on_change.Subscribe(this,
+                                                     [this](float valor) { OnSliderModificado(valor, kSensibilidad); });
   slider_sonido_motor->on_change.Subscribe(this, [this](float valor) { OnSliderModificado(valor, kSonidoMotor); });
   EscribirPaso(*texto_valor_sensibilidad_controles, slider_sensibilidad_controles->value());
   EscribirPaso(*texto_valor_sonido_motor, slider_sonido_motor->value());

@@ -1,14 +1,14 @@
 #include "race/intro/intro_carrera.hpp"
 
-#include "race/referee/gestionar_salida.hpp"
 #include "localisation/texto_voces.hpp"
 #include "platform/core/log.hpp"
 #include "platform/scene/world.hpp"
 #include "presentation/cameras/cambio_camara.hpp"
 #include "race/hud/gui_carrera.hpp"
+#include "race/referee/gestionar_salida.hpp"
+#include "race/sesion.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
-#include "race/sesion.hpp"
 
 namespace pelvanto {
 namespace {

@@ -1,12 +1,12 @@
 #include "race/radio/gestionador_radio.hpp"
 
 #include "driving/track/detector_superficie.hpp"
-#include "race/referee/gestionar_salida.hpp"
 #include "localisation/texto_voces.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "race/hud/gui_carrera.hpp"
 #include "race/radio/gestionador_sonidos_player.hpp"
+#include "race/referee/gestionar_salida.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_opciones.hpp"
@@ -42,7 +42,8 @@ void GestionadorRadio::OnCreate() {
 void GestionadorRadio::TriggerMessage(std::string_view message_id) {
   if (!team_radio_activado || EnPitlane() || DebeEsperarALaSalida(message_id)) return;
   const auto entry = message_dictionary.find(message_id);
-  if (entry == message_dictionary.end()) return Log::Warning("No existe ningún mensaje de radio con ID: {}", message_id);
+  if (entry == message_dictionary.end())
+    return Log::Warning("No existe ningún mensaje de radio con ID: {}", message_id);
   if (!IsOnCooldown(*entry->second)) RequestMessage(*entry->second);
 }
 
@@ -51,7 +52,9 @@ bool GestionadorRadio::IsOnCooldown(const RadioMessage& message) const {
   return played != last_played_times.end() && Time::now() < played->second + message.cooldown;
 }
 
-float GestionadorRadio::GapLeft() const { return float(tiempo_ultimo_mensaje_finalizado + cooldown_global - Time::now()); }
+float GestionadorRadio::GapLeft() const {
+  return float(tiempo_ultimo_mensaje_finalizado + cooldown_global - Time::now());
+}
 
 void GestionadorRadio::RequestMessage(const RadioMessage& message) {
   if (current_message == &message) return;

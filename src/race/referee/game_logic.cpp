@@ -12,16 +12,16 @@
 #include "platform/storage/preferences.hpp"
 #include "race/grid/gestionador_parrilla.hpp"
 #include "race/grid/resultado_clasificacion.hpp"
+#include "race/hud/gui_carrera.hpp"
 #include "race/referee/gestionador_posiciones_carrera.hpp"
 #include "race/referee/gestionar_salida.hpp"
 #include "race/sesion.hpp"
+#include "state/cronometro.hpp"
 #include "state/referencias.hpp"
 #include "state/setup/configuracion.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_opciones.hpp"
-#include "race/hud/gui_carrera.hpp"
-#include "state/cronometro.hpp"
 
 namespace pelvanto {
 namespace {
@@ -132,7 +132,8 @@ void GameLogic::RegistrarVueltaClasificacion(int vuelta) {
 bool GameLogic::ComprobarVueltaRapida() {
   if (tiempo_final_vuelta >= VariablesGlobales::tiempo_vuelta_rapida) return false;
   VariablesGlobales::tiempo_vuelta_rapida = tiempo_final_vuelta;
-  script_informacion_gui_carrera_->ActualizarHUDMejorTiempoVuelta(Cronometro::TiempoCronoTextoExacto(tiempo_final_vuelta));
+  script_informacion_gui_carrera_->ActualizarHUDMejorTiempoVuelta(
+      Cronometro::TiempoCronoTextoExacto(tiempo_final_vuelta));
   return true;
 }
 
@@ -170,7 +171,8 @@ void GameLogic::GestionarFinalCarrera() {
     return;
   }
   if (abandono) ReordenarPosicionesPorAbandono();
-  script_informacion_gui_carrera_->ActivarHUDFinalCarrera(abandono ? kUltimoPuesto : Jugador().posicion_carrera, abandono);
+  script_informacion_gui_carrera_->ActivarHUDFinalCarrera(abandono ? kUltimoPuesto : Jugador().posicion_carrera,
+                                                          abandono);
   AnunciarColisionCritica();
   Start(Finalizar());
 }
@@ -208,7 +210,8 @@ Routine GameLogic::Finalizar() {
 
 Routine GameLogic::MensajeInicioClasificacion() {
   co_await Seconds(kEsperaMensajeClasificacion);
-  const std::string texto = fmt::format("{}\n{} {}", TextoJuego::carrera_de_clasificacion, VariablesGlobales::numero_vueltas_clasificacion, TextoJuego::vueltas);
+  const std::string texto = fmt::format("{}\n{} {}", TextoJuego::carrera_de_clasificacion,
+                                        VariablesGlobales::numero_vueltas_clasificacion, TextoJuego::vueltas);
   script_informacion_gui_carrera_->MostrarMensajeCentral(texto, kDuracionMensajeClasificacion);
 }
 

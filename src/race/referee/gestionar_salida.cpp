@@ -1,10 +1,10 @@
 #include "race/referee/gestionar_salida.hpp"
 
 #include "platform/core/time.hpp"
-#include "race/sesion.hpp"
-#include "state/variables_globales.hpp"
 #include "race/hud/gui_carrera.hpp"
+#include "race/sesion.hpp"
 #include "state/referencias.hpp"
+#include "state/variables_globales.hpp"
 
 namespace pelvanto {
 namespace {
@@ -55,7 +55,8 @@ void GestionarSalida::OnFrame() {
   if (!inicio_ || salidaPermitida) return;
   const double transcurrido = Now() - *inicio_;
   if (transcurrido < offsets.front()) return;
-  if (!semaforoIniciado && VariablesGlobales::EsMultijugador()) Referencias::script_gui_carrera->MostarEsperandoJugadores(false);
+  if (!semaforoIniciado && VariablesGlobales::EsMultijugador())
+    Referencias::script_gui_carrera->MostarEsperandoJugadores(false);
   semaforoIniciado = true;
 
   for (int i = 0; i < kNumeroSemaforos; ++i) Activar({semaforos[i]}, transcurrido >= offsets[i]);

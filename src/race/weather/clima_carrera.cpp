@@ -4,6 +4,7 @@
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/world.hpp"
+#include "race/hud/gui_carrera.hpp"
 #include "race/sesion.hpp"
 #include "race/weather/horas.hpp"
 #include "race/weather/prevision_tiempo.hpp"
@@ -194,9 +195,14 @@ void ClimaCarrera::ComprobarAvisosRadioClima() {
   }
 }
 
-void ClimaCarrera::MostrarPrevision() {}
+void ClimaCarrera::MostrarPrevision() {
+  Referencias::script_gui_carrera->ActualizarHUDPrevisionTiempoCarrera(Estado::clima, Estado::hora_dia == 4,
+                                                                       Estado::lloviendo, Estado::tiempo_actual_clima);
+}
 
-void ClimaCarrera::MostrarEstadoPista() {}
+void ClimaCarrera::MostrarEstadoPista() {
+  Referencias::script_gui_carrera->ActualizarInformacionEstadoPista(Estado::porcentaje_pista_mojada);
+}
 
 Routine ClimaCarrera::CambiarLucesIA(float t, bool /*encender*/) { co_await Seconds(t); }
 

@@ -40,7 +40,8 @@ void AddFlat(Object& object, MeshData mesh, const MaterialPtr& material) {
   object.Add<MeshRenderer>(MakeMesh(std::move(mesh)), material).casts_shadows = false;
 }
 
-void AddRibbon(MeshData& mesh, const std::vector<RoutePoint>& line, bool closed, float width, float height, Color color) {
+void AddRibbon(MeshData& mesh, const std::vector<RoutePoint>& line, bool closed, float width, float height,
+               Color color) {
   const int count = int(line.size());
   const auto at = [&](int i) {
     const Vec3& point = line[closed ? (i + count) % count : std::clamp(i, 0, count - 1)].position;
@@ -48,7 +49,8 @@ void AddRibbon(MeshData& mesh, const std::vector<RoutePoint>& line, bool closed,
   };
   const auto across = [&](int i) { return Normalized(glm::cross(kUp, at(i + 1) - at(i - 1))) * (width / 2); };
   for (int i = 0; i < count - !closed; ++i) {
-    Sculptor(mesh).Quad({at(i) - across(i), at(i + 1) - across(i + 1), at(i + 1) + across(i + 1), at(i) + across(i)}, color);
+    Sculptor(mesh).Quad({at(i) - across(i), at(i + 1) - across(i + 1), at(i + 1) + across(i + 1), at(i) + across(i)},
+                        color);
   }
 }
 
@@ -73,7 +75,7 @@ MeshData Marker(const Piloto& driver) {
     arrow(9, 5, kit::kAccentInk);
   } else {
     sculptor.Lathe({}, {{7.5f, 0}, {0, 1}}, 12, kit::kBackdrop);
-    sculptor.Lathe(kUp, {{5.5f, 0}, {0, 1}}, 12, kTeamColors[driver.indice_equipo].main);
+    sculptor.Lathe(kUp, {{5.5f, 0}, {0, 1}}, 12, Color::Hex(kTeamColors[driver.indice_equipo].accent));
   }
   return mesh;
 }
@@ -112,7 +114,8 @@ Object& AddMiniMap(World& world, const CircuitLayout& layout) {
     AddFlat(marker, Marker(driver), ink);
     if (driver.indice_piloto != 0) continue;
 
-    Object& eye = marker.AddChild("CamaraMiniMap").SetLocalPosition({0, kMapCamera, 25}).SetLocalRotation(FromEuler(90, 0, 0));
+    Object& eye =
+        marker.AddChild("CamaraMiniMap").SetLocalPosition({0, kMapCamera, 25}).SetLocalRotation(FromEuler(90, 0, 0));
     auto& camera = eye.Add<Camera>();
     camera.order = 1;
     camera.see_through = true;

@@ -1,12 +1,12 @@
 // The buttons that the player presses while driving.
 
 #include "driving/controls/controles.hpp"
-#include "race/referee/game_logic.hpp"
 #include "driving/controls/logica_boton.hpp"
 #include "presentation/cameras/cambio_camara.hpp"
 #include "race/hud/giro_imagen_volante.hpp"
 #include "race/hud/gui_carrera.hpp"
 #include "race/hud/menu_ajustes_pausa.hpp"
+#include "race/referee/game_logic.hpp"
 #include "scenes/race/race_interface.hpp"
 #include "state/variables_globales.hpp"
 
@@ -21,15 +21,18 @@ const Vec2 kArrowSize{216, 216};
 
 /// A thumb's room, which is larger than the picture in it.
 Box HoldArea(Box parent, std::string name, const Vec2& corner, const Vec2& size, float from_edge) {
-  const Box area = Paint(parent, kTransparent).Named(std::move(name)).At(corner, size, {from_edge, RaceInterface::kEdge});
+  const Box area =
+      Paint(parent, kTransparent).Named(std::move(name)).At(corner, size, {from_edge, RaceInterface::kEdge});
   area.Add<LogicaBoton>();
   return area;
 }
 
 Box Pedal(Box parent, std::string name, bool accelerator, const Vec2& corner, float from_edge) {
   const Box area = HoldArea(parent, std::move(name), corner, kPedalSize, from_edge);
-  const Box face = Picture(area, HudPicture("pedal", {256, 384})).At(kBottom, Vec2(160, 240) * (accelerator ? 1 : 0.88f));
-  Icon(face, accelerator ? "expand_less" : "expand_more", 96, accelerator ? kGood : kAccentInk).At(kTop, {96, 96}, {0, 24});
+  const Box face =
+      Picture(area, HudPicture("pedal", {256, 384})).At(kBottom, Vec2(160, 240) * (accelerator ? 1 : 0.88f));
+  Icon(face, accelerator ? "expand_less" : "expand_more", 96, accelerator ? kGood : kAccentInk)
+      .At(kTop, {96, 96}, {0, 24});
   return area;
 }
 
@@ -52,9 +55,11 @@ void RaceInterface::AddViewButtons() const {
     Icon(button.Size(kViewButtonSize, kViewButtonSize), icon, 36);
     if (VariablesGlobales::google_pc && !key.empty()) KeyHint(button, key).At(kBottom, {44, 26}, {0, -30});
   };
-  decorate(TileButton(row, "BotonPausa").OnKey(Key::kEscape).OnClick(pause, &MenuAjustesPausa::BotonMenuPausa), "pause", "Esc");
-  decorate(TileButton(row, "BotonCamara").OnKey(Key::kC).OnClick(cameras, &CambioCamara::BotonCambiarSiguienteVistaCamara),
-           "videocam", "C");
+  decorate(TileButton(row, "BotonPausa").OnKey(Key::kEscape).OnClick(pause, &MenuAjustesPausa::BotonMenuPausa), "pause",
+           "Esc");
+  decorate(
+      TileButton(row, "BotonCamara").OnKey(Key::kC).OnClick(cameras, &CambioCamara::BotonCambiarSiguienteVistaCamara),
+      "videocam", "C");
 
   const Box mirror = Paint(row, kPanel).Rounded().Named("BotonRetrovisor");
   auto& hold = mirror.Add<LogicaBoton>();
@@ -84,7 +89,8 @@ void RaceInterface::AddDrivingControls() const {
   wheel.Add<GiroImagenVolante>().angulo_maximo = 60;
   controls.volante = wheel;
   controls.boton_izquierda_volante = HoldArea(pad, "BotonIzquierdaVolante", kBottomLeft, {kArrowSize.x, 264}, kEdge);
-  controls.boton_derecha_volante = HoldArea(pad, "BotonDerechaVolante", kBottomLeft, {kArrowSize.x, 264}, kEdge + kArrowSize.x);
+  controls.boton_derecha_volante =
+      HoldArea(pad, "BotonDerechaVolante", kBottomLeft, {kArrowSize.x, 264}, kEdge + kArrowSize.x);
 }
 
 }  // namespace pelvanto

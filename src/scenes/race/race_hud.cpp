@@ -1,10 +1,10 @@
 // The parts of the HUD that are always there: standings, timing, conditions and the car's own figures.
 
-#include "race/referee/gestionador_modos_juego.hpp"
-#include "driving/controls/controles.hpp"
 #include "art/hud/tyre_icons.hpp"
+#include "driving/controls/controles.hpp"
 #include "localisation/textos_carrera.hpp"
 #include "race/hud/gui_carrera.hpp"
+#include "race/referee/gestionador_modos_juego.hpp"
 #include "scenes/race/race_interface.hpp"
 #include "state/variables_globales.hpp"
 
@@ -24,7 +24,8 @@ void AddStandingsRow(GUICarrera& gui, Box list, int position) {
   const Box line = list.Child().Height(kRowHeight);
   gui.array_fondos_listado_tiempos[position] = Paint(line, kTransparent);
   const Box cells = Row(line, kTightGap).Inset(kTightGap, 0, 12, 0);
-  gui.array_textos_listado_posiciones[position] = Text(cells, kRowText, std::to_string(position + 1)).Width(30).AlignedRight();
+  gui.array_textos_listado_posiciones[position] =
+      Text(cells, kRowText, std::to_string(position + 1)).Width(30).AlignedRight();
   gui.array_iconos_equipo_listado[position] = Picture(cells).Size(24, 24);
   gui.array_textos_listado_nombres[position] = Text(cells, kRowText).Width(64).MayBeEmpty();
   gui.array_textos_listado_tiempos[position] = Text(cells, kBody.Sized(22)).AlignedRight();
@@ -36,7 +37,8 @@ void AddConditions(const RaceInterface& ui, Box column) {
   for (int tyre = 0; tyre < int(gui.array_texturas_tipo_neumatico_montado.size()); ++tyre) {
     gui.array_texturas_tipo_neumatico_montado[tyre] = TyreIcon(tyre);
   }
-  gui.array_texturas_tiempo_meteorologico = {HudPicture("sun"), HudPicture("cloud"), HudPicture("rain"), HudPicture("moon")};
+  gui.array_texturas_tiempo_meteorologico = {HudPicture("sun"), HudPicture("cloud"), HudPicture("rain"),
+                                             HudPicture("moon")};
 
   const Box plate = Plate(column).Height(124);
   const Box grip = Row(plate, kTightGap).Top(48, kTightGap).Inset(kGap, 0);

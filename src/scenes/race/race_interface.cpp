@@ -1,15 +1,15 @@
 #include "scenes/race/race_interface.hpp"
 
-#include "driving/controls/controles.hpp"
-#include "driving/pits/entrada_pit_stop.hpp"
-#include "race/referee/game_logic.hpp"
-#include "race/referee/gestionador_modos_juego.hpp"
 #include "art/sound/speech.hpp"
 #include "art/svg.hpp"
+#include "driving/controls/controles.hpp"
+#include "driving/pits/entrada_pit_stop.hpp"
 #include "localisation/textos_carrera.hpp"
 #include "presentation/cameras/cambio_camara.hpp"
 #include "race/hud/gui_carrera.hpp"
 #include "race/hud/menu_ajustes_pausa.hpp"
+#include "race/referee/game_logic.hpp"
+#include "race/referee/gestionador_modos_juego.hpp"
 #include "scenes/race/race_cameras.hpp"
 #include "scenes/race/race_radio.hpp"
 
@@ -52,7 +52,9 @@ void BuildRaceInterface(Object& game_logic, const CircuitLayout& layout) {
   AddRaceIntro(game_logic);
 }
 
-TexturePtr HudPicture(std::string_view name, IVec2 size) { return SvgTexture("hud/" + std::string(name) + ".svg", size); }
+TexturePtr HudPicture(std::string_view name, IVec2 size) {
+  return SvgTexture("hud/" + std::string(name) + ".svg", size);
+}
 
 kit::Widget<Image> Plate(kit::Box parent) { return kit::Paint(parent, kit::kPanel.WithAlpha(0.8f)).Rounded(); }
 

@@ -2,10 +2,10 @@
 
 #include "driving/controls/controles.hpp"
 #include "driving/pits/entrada_pit_stop.hpp"
-#include "race/referee/game_logic.hpp"
 #include "localisation/texto_juego.hpp"
 #include "localisation/textos_carrera.hpp"
 #include "race/hud/menu_ajustes_pausa.hpp"
+#include "race/referee/game_logic.hpp"
 #include "scenes/race/race_interface.hpp"
 #include "state/variables_globales.hpp"
 
@@ -15,10 +15,8 @@ namespace {
 using namespace kit;
 
 /// The two thumbs of each control scheme, as icons.
-constexpr std::pair<const char*, const char*> kSchemeIcons[] = {{"code", "unfold_more"},
-                                                                {"screen_rotation", "unfold_more"},
-                                                                {"", "unfold_more"},
-                                                                {"expand_more", "expand_less"}};
+constexpr std::pair<const char*, const char*> kSchemeIcons[] = {
+    {"code", "unfold_more"}, {"screen_rotation", "unfold_more"}, {"", "unfold_more"}, {"expand_more", "expand_less"}};
 
 void AddSchemeButtons(MenuAjustesPausa& pause, Box row) {
   for (int scheme = 0; scheme < int(std::size(kSchemeIcons)); ++scheme) {
@@ -63,8 +61,8 @@ void RaceInterface::AddPauseMenu() const {
   texts.guitext_control = Text(column, kCaption);
   AddSchemeButtons(pause, Row(column, kTightGap).Height(112));
   Spacer(column, kTightGap);
-  AddSteps(AddSetting(column, TextoJuego::titulo_sensibilidad).second, "SliderSensibilidad", pause.slider_sensibilidad_controles,
-           pause.texto_valor_sensibilidad_controles);
+  AddSteps(AddSetting(column, TextoJuego::titulo_sensibilidad).second, "SliderSensibilidad",
+           pause.slider_sensibilidad_controles, pause.texto_valor_sensibilidad_controles);
   const auto [engine, engine_room] = AddSetting(column);
   texts.guitext_sonido_motor = engine;
   AddSteps(engine_room, "SliderSonidoMotor", pause.slider_sonido_motor, pause.texto_valor_sonido_motor);
@@ -82,8 +80,10 @@ void RaceInterface::AddPauseMenu() const {
   pause.texto_valor_asistencia_frenado = braking_button.caption();
   pause.color_asistencia_desactivada = kControl;
 
-  texts.guitext_boton_retirarse =
-      TextButton(dialog.actions, "BotonAbandonar", "", "flag").Width(kActionWidth).OnClick(pause, &MenuAjustesPausa::BotonAbandonar).caption();
+  texts.guitext_boton_retirarse = TextButton(dialog.actions, "BotonAbandonar", "", "flag")
+                                      .Width(kActionWidth)
+                                      .OnClick(pause, &MenuAjustesPausa::BotonAbandonar)
+                                      .caption();
   Spacer(dialog.actions);
   texts.guitext_boton_continuar = TextButton(dialog.actions, "BotonContinuar", "", "play_arrow", Emphasis::kPrimary)
                                       .Width(kActionWidth)
@@ -108,11 +108,12 @@ void RaceInterface::AddAssistsNotice() const {
   notice.guitext_info_asistencia_direccion = explain("wheel");
   notice.guitext_info_asistencia_frenado = explain("brake");
   notice.guitext_info_asistencias = Paragraph(column, "", kBody.Tinted(kMutedInk));
-  notice.guitext_boton_continuar = TextButton(dialog.actions, "BotonContinuarAsistencias", "", "play_arrow", Emphasis::kPrimary)
-                                       .Width(kActionWidth)
-                                       .OnKey(Key::kEnter)
-                                       .OnClick(referee, &GameLogic::BotonCerrarMenus)
-                                       .caption();
+  notice.guitext_boton_continuar =
+      TextButton(dialog.actions, "BotonContinuarAsistencias", "", "play_arrow", Emphasis::kPrimary)
+          .Width(kActionWidth)
+          .OnKey(Key::kEnter)
+          .OnClick(referee, &GameLogic::BotonCerrarMenus)
+          .caption();
 }
 
 void RaceInterface::AddPitStopPanel() const {
@@ -125,14 +126,16 @@ void RaceInterface::AddPitStopPanel() const {
   Text(heading, kTitle.Sized(40), "Pit stop").WithIcon("build", kAccentInk).Centred();
 
   const auto wheel_button = [&](const std::string& name, std::string_view icon, Color color) {
-    const auto button = TileButton(panel, name, color.WithAlpha(0.88f)).Rounded(kButtonSize / 2).At(kMiddle, Vec2(kButtonSize));
+    const auto button = TileButton(panel, name, color.WithAlpha(0.88f)).At(kMiddle, Vec2(kButtonSize));
+    button->Get<Image>()->corner_radius = kButtonSize / 2;
     Paint(button, kWhite).Rounded(kButtonSize / 2).Outlined(5);
     Icon(button, icon, 68);
     return button.Hidden();
   };
   for (int wheel = 0; wheel < 4; ++wheel) {
     pit_stop.array_gui_quitar_rueda_monoplaza[wheel] =
-        wheel_button("BotonQuitarRueda" + std::to_string(wheel), "build", kAccent).OnClick(pit_stop, &EntradaPitStop::BotonQuitarRueda, wheel);
+        wheel_button("BotonQuitarRueda" + std::to_string(wheel), "build", kAccent)
+            .OnClick(pit_stop, &EntradaPitStop::BotonQuitarRueda, wheel);
     pit_stop.array_gui_colocar_rueda_monoplaza[wheel] =
         wheel_button("BotonColocarRueda" + std::to_string(wheel), "album", kGood.Scaled(0.75f))
             .OnClick(pit_stop, &EntradaPitStop::BotonColocarRueda, wheel);

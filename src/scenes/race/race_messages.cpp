@@ -1,12 +1,12 @@
 // The parts of the HUD that come and go.
 
-#include "race/referee/gestionador_modos_juego.hpp"
 #include "art/svg.hpp"
 #include "localisation/texto_juego.hpp"
 #include "localisation/textos_carrera.hpp"
 #include "race/hud/gui_carrera.hpp"
 #include "race/hud/indicador_pitlane.hpp"
 #include "race/radio/visualizador_barras_radio.hpp"
+#include "race/referee/gestionador_modos_juego.hpp"
 #include "scenes/race/race_interface.hpp"
 
 namespace pelvanto {
@@ -113,7 +113,9 @@ void RaceInterface::AddDuelPanels() const {
   gui.tiempos_mensaje_central_multijugador = Paragraph(figures).Height(84);
   gui.info_desconexion_mensaje_central_multijugador = Text(column, kStrong.Tinted(kWarning)).Centred().MayBeEmpty();
   gui.boton_salida_cliente =
-      TextButton(column, "BotonSalidaCliente", TextoJuego::boton_continuar, "exit_to_app", Emphasis::kPrimary).Width(kActionWidth).Hidden();
+      TextButton(column, "BotonSalidaCliente", TextoJuego::boton_continuar, "exit_to_app", Emphasis::kPrimary)
+          .Width(kActionWidth)
+          .Hidden();
 }
 
 }  // namespace pelvanto

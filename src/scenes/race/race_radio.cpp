@@ -65,7 +65,8 @@ void AddRaceIntro(Object& game_logic) {
   intro.audio_comentarista = game_logic.AddChild("SonidoComentarista").Add<AudioSource>();
   intro.clips_comentario_ronda = CommentaryClips("round_intros");
   intro.clips_condiciones = CommentaryClips("condition_intros");
-  intro.pantalla_negra = kit::Paint(kit::AddCanvas(game_logic.world(), "CanvasIntro", kOverEverything), kBlack).Hidden();
+  intro.pantalla_negra =
+      kit::Paint(kit::AddCanvas(game_logic.world(), "CanvasIntro", kOverEverything), kBlack).Hidden();
   // Close enough to stay between the walls of a street circuit.
   intro.distancia_camara = 7.5f;
   intro.altura_camara = 2.2f;
