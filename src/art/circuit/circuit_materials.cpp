@@ -68,6 +68,7 @@ CircuitMaterials::CircuitMaterials(const CircuitFile& file, const CircuitLook& l
   set(kAdverts, Matte(adverts[0]));
   set(kTitle, Unlit(TitleTexture(file.title, look.accent)));
   set(kFlag, file.flag.empty() ? Matte(nullptr, look.accent) : Matte(SvgTexture(file.flag, {256, 192})));
+  if (!file.flag.empty()) (*this)[kFlag]->Set(property::kEmission, kWhite.Scaled(0.5f));  // Light shines through cloth.
   set(kGarage, Matte(GarageTexture()));
   set(kFacade, Matte(facades[0]));
   set(kTrees, Blended(Matte(TreeTexture(look)), Blend::kCutout));

@@ -240,7 +240,7 @@ struct Design {
 
 // In the order of LandmarkKind.
 constexpr Design kDesigns[] = {
-    {BuildAqueduct, 0},       {BuildArchBridge, 105}, {BuildBalloons, 0},      {BuildBellTower, 36},
+    {BuildAqueduct, 0},       {BuildArchBridge, 125}, {BuildBalloons, 0},      {BuildBellTower, 36},
     {BuildCastle, 56},        {BuildChapel, 20},      {BuildDomedPalace, 54},  {BuildFerrisWheel, 46},
     {BuildGlassPyramid, 108}, {BuildGlobe, 48},       {BuildGraniteDome, 260}, {BuildHangars, 0},
     {BuildLighthouse, 16},    {BuildNeedleTower, 24}, {BuildPagoda, 26},       {BuildSailHotel, 50},
