@@ -17,6 +17,22 @@ void AddTownBuilding(Site& site, const Pose& frame, const Vec2& plan, float stat
   }
 }
 
+/// Shops at a building's foot: a lit front, an awning and now and then a tall sign.
+void AddShopFront(Site& site, const Pose& frame, const Vec2& plan) {
+  constexpr std::uint32_t kNeon[] = {0xFF4FA0, 0x38D0F0, 0xFFC040, 0xFF5A3C, 0x9C6CFF, 0x50E0A0};
+  const Color neon = Color::Hex(site.random.Pick(kNeon));
+  const Vec3 front(0, 0, -plan.y / 2);
+  site.Sculpt(Finish::kPlain, frame)
+      .Box(front + kUp * 4.2f, {plan.x - 2, 1.2f, 5}, Lerp(neon, kCharcoal, 0.45f), {1, 0.1f});
+  if (site.look.storeys < kOldTownStoreys) return;
+  const Sculptor lit = site.Sculpt(Finish::kLuminous, frame);
+  lit.Box(kUp * 7.0f, {plan.x + 0.8f, 0.5f, plan.y + 0.8f}, neon);
+  if (site.random.Chance(0.5f)) return;
+  const Vec3 sign = front + Vec3(plan.x / 2 - 1, 8, -1.6f);
+  site.Sculpt(Finish::kPlain, frame).Box(sign, {0.6f, 13, 3.2f}, kCharcoal);
+  for (float height = 0.7f; height < 12; height += 2.4f) lit.Box(sign + kUp * height, {0.9f, 1.8f, 2.2f}, neon);
+}
+
 void AddCamper(const Sculptor& plot, Random& random, bool motorhome) {
   constexpr std::uint32_t kCanvas[] = {0xF2F0E8, 0xF2F0E8, 0xD8482E, 0x2E6CB8, 0xE8B430};
   const Color color = Color::Hex(random.Pick(kCanvas));
@@ -42,6 +58,7 @@ void LineStreets(Site& site, float setback, float stature) {
       if (site.track.Locate(centre).beyond_wall < glm::length(plan) / 2 || !site.TryClaim(centre, plan.x / 2)) continue;
       frame.position = site.landscape.Ground(centre);
       AddTownBuilding(site, frame, plan, stature);
+      AddShopFront(site, frame, plan);
     }
   }
 }

@@ -70,6 +70,7 @@ CircuitMaterials::CircuitMaterials(const CircuitFile& file, const CircuitLook& l
   set(kFlag, file.flag.empty() ? Matte(nullptr, look.accent) : Matte(SvgTexture(file.flag, {256, 192})));
   if (!file.flag.empty()) (*this)[kFlag]->Set(property::kEmission, kWhite.Scaled(0.5f));  // Light shines through cloth.
   set(kGarage, Matte(GarageTexture()));
+  (*this)[kGarage]->Set(property::kEmission, kWhite.Scaled(0.65f));
   set(kFacade, Matte(facades[0]));
   set(kTrees, Blended(Matte(TreeTexture(look)), Blend::kCutout));
   set(kBushes, (*this)[kTrees]);

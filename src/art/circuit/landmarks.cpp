@@ -270,8 +270,8 @@ void BuildLandmarks(Site& site) {
     const Design& design = kDesigns[int(landmark.kind)];
     const float radius = design.radius * landmark.scale;
     if (radius > 0 && site.track.Locate(landmark.at).beyond_wall < radius) {
-      Log::Warning("{}: the landmark at x {}, z {} would stand on the road", site.layout.file.name, landmark.at.x,
-                   landmark.at.y);
+      Log::Error("{}: the landmark at x {}, z {} would stand on the road", site.layout.file.name, landmark.at.x,
+                 landmark.at.y);
       continue;
     }
     const Vec3 ground = site.landscape.Ground(landmark.at);

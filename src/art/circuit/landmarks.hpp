@@ -5,7 +5,7 @@
 namespace pelvanto {
 
 /// Builds the file's landmarks, each turned towards the start line. One that would stand on the road is left out, with
-/// a warning.
+/// an error in the log.
 void BuildLandmarks(Site& site);
 
 /// The place of one landmark. Its front faces -z.
