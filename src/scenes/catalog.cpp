@@ -2,12 +2,16 @@
 
 #include "art/team_art.hpp"
 #include "platform/scene/world.hpp"
+#include "scenes/cars/car_templates.hpp"
+#include "scenes/circuit/circuit_scene.hpp"
 #include "scenes/splash_scene.hpp"
 
 namespace pelvanto {
 
 void RegisterGame(World& world) {
   RegisterTeamArt();
+  RegisterCarTemplates();
+  RegisterCircuitScenes(world);
   world.RegisterScene(std::string(kFirstScene), BuildSplashScene);
 }
 

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "rig/cli/command_line.hpp"
+#include "rig/lib/race.hpp"
 #include "rig/lib/shot.hpp"
 #include "rig/lib/survey.hpp"
 
@@ -32,6 +33,9 @@ Command AddCommand(CommandLine& line, Options& options, const std::string& name,
 int Main(int argc, char** argv) {
   CommandLine line("Runs Pelvanto without a person and prints one JSON object.");
   Options options;
+
+  AddCommand(line, options, "straight", "Full throttle from rest", [&] { return Straight(options); });
+  AddCommand(line, options, "race", "One quick race to the flag", [&] { return Race(options); });
 
   ShotOptions shot;
   AddCommand(line, options, "shot", "One picture of a scene", [&] { return Shot(options, shot); })

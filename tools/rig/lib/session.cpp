@@ -4,8 +4,28 @@
 
 #include "platform/render/png.hpp"
 #include "scenes/catalog.hpp"
+#include "state/variables_globales_coches.hpp"
+#include "state/variables_globales_opciones.hpp"
 
 namespace pelvanto::rig {
+namespace {
+
+void StoreOptions(const Options& options) {
+  using Opciones = VariablesGlobalesOpciones;
+  if (options.car) VariablesGlobalesCoches::SetCocheSeleccionado(*options.car);
+  if (options.laps) Opciones::SetNumeroVueltasCarrera(*options.laps);
+  for (const TipoModoJuego mode : {TipoModoJuego::CampeonatoDelMundo, TipoModoJuego::CarreraRapida}) {
+    if (options.difficulty) Opciones::SetDificultadSeleccionada(*options.difficulty, mode);
+  }
+  if (options.driving) Opciones::SetConduccionSeleccionada(*options.driving);
+  Opciones::SetClimaCarrera(options.weather);
+  if (options.wet_start) Opciones::SetForzarLluviaInicio(1);
+  if (options.hour) Opciones::SetHorarioCarrera(*options.hour);
+  if (options.graphics) Opciones::SetGraficosSeleccionadoGuardado(*options.graphics);
+  if (options.language) Opciones::SetIdiomaSeleccionadoGuardado(*options.language);
+}
+
+}  // namespace
 
 Session::Session(const Options& options, Picture picture)
     : options_(options),
@@ -15,6 +35,7 @@ Session::Session(const Options& options, Picture picture)
            .data_folder = options.data_dir.empty() ? scratch_.path() : std::filesystem::path(options.data_dir),
            .seed = options.seed,
            .mouse_is_finger = options.touch}) {
+  StoreOptions(options);
   RegisterGame(world());
   Load(kFirstScene);
 }

@@ -1,0 +1,94 @@
+#include "scenes/cars/car_templates.hpp"
+
+#include <fmt/core.h>
+
+#include "driving/computer/control_monoplaza_ia.hpp"
+#include "driving/computer/detectores_trigger.hpp"
+#include "driving/computer/informacion_coche_ia.hpp"
+#include "driving/computer/referencias_ia.hpp"
+#include "driving/contacts/choque_irreparable.hpp"
+#include "driving/contacts/colisionador.hpp"
+#include "driving/contacts/colisionador_ia.hpp"
+#include "driving/etiquetas.hpp"
+#include "driving/pits/gestor_paradas_ia.hpp"
+#include "driving/player/control_coche_player.hpp"
+#include "driving/player/ers.hpp"
+#include "driving/player/informacion_coche_player.hpp"
+#include "driving/player/rebufo.hpp"
+#include "driving/player/referencias_player.hpp"
+#include "driving/player/rpm.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/scene/resources.hpp"
+#include "platform/scene/world.hpp"
+#include "scenes/cars/chassis.hpp"
+#include "scenes/kit/theme.hpp"
+#include "state/constantes.hpp"
+
+namespace pelvanto {
+namespace {
+
+/// Tall enough to see a car over a crest or in a dip.
+constexpr float kSensorHeight = 6;
+
+/// A trigger that reaches forwards from `from`.
+Object& AddSensor(Object& car, std::string name, float from, float width, float length) {
+  Object& sensor = car.AddChild(std::move(name)).SetLocalPosition(kForward * from);
+  BoxCollider& volume = sensor.Add<BoxCollider>();
+  volume.is_trigger = true;
+  volume.size = {width, kSensorHeight, length};
+  volume.center = kForward * length / 2.0f;
+  return sensor;
+}
+
+void BuildPlayerCar(Object& car, int model) {
+  constexpr float kSlipstreamWidth = 2.5f, kSlipstreamLength = 35;
+  car.SetName("Player").SetTag(kTagPlayer);
+  car.Add<ReferenciasPlayer>();
+  car.Add<InformacionCochePlayer>();
+  AddChassis(car, model);
+  car.AddChild("Mesh");
+
+  car.Add<ControlCochePlayer>().color_ERS_activado = kit::kAccentInk;
+  car.Add<ERS>();
+  car.Add<RPM>();
+  car.Add<Rebufo>();
+  AddSensor(car, "TriggerRebufo", kCarNose, kSlipstreamWidth, kSlipstreamLength);
+  car.Add<Colisionador>().sonido_impacto = car.AddChild("SonidoImpacto").Add<AudioSource>();
+  car.Add<ChoqueIrreparable>().SetEnabled(false);
+}
+
+void BuildComputerCar(Object& car, int model) {
+  constexpr float kSideSensorWidth = 10, kSideSensorReach = 5;
+  auto& hub = car.Add<ReferenciasIA>();
+  car.Add<InformacionCocheIA>().referencias = hub;
+  AddChassis(car, model);
+
+  auto& driver = car.Add<ControlMonoplazaIA>();
+  driver.referencias = hub;
+  driver.grupo_mesh = car.AddChild("Mesh");
+  driver.indicador = car.AddChild("Indicador").SetActive(false);
+  driver.detector_frontal = AddSensor(car, "DetectorFrontal", kCarNose, 1, 1);  // The driver scales it.
+  driver.detector_frontal->Add<DetectorTriggerFrontal>();
+  AddSensor(car, "DetectorLateral", -kSideSensorReach, kSideSensorWidth, 2 * kSideSensorReach)
+      .Add<DetectorTriggerLateral>();
+
+  car.Add<ColisionadorIA>().referencias = hub;
+  car.Add<GestorParadasIA>().referencias = hub;
+}
+
+void Register(std::string_view stem, int model, void (*build)(Object&, int)) {
+  Resources::Register<Template>(fmt::format("{}{}", stem, model),
+                                [=] { return std::make_shared<Template>([=](Object& car) { build(car, model); }); });
+}
+
+}  // namespace
+
+void RegisterCarTemplates() {
+  for (int model = 0; model < kNumeroModelos; ++model) {
+    Register("Coches_Player/Formula1_Player_", model, BuildPlayerCar);
+    Register("Coches_IA/Formula1_IA_", model, BuildComputerCar);
+  }
+}
+
+}  // namespace pelvanto

@@ -1,0 +1,111 @@
+#include "scenes/cars/chassis.hpp"
+
+#include <fmt/core.h>
+
+#include "driving/contacts/limitador_giro.hpp"
+#include "driving/track/detector_limite_pista.hpp"
+#include "driving/track/detector_superficie.hpp"
+#include "driving/tyres/adherencia.hpp"
+#include "driving/tyres/neumaticos.hpp"
+#include "platform/physics/physics.hpp"
+#include "scenes/circuit/circuit_world.hpp"
+#include "state/constantes.hpp"
+#include "state/setup/parametros_coche.hpp"
+
+namespace pelvanto {
+namespace {
+
+/// Friction stiffnesses. The wheels spin at full throttle, so traction sets both the acceleration and, against the
+/// drag, the top speed; a faster model needs more cornering grip, since all brake at the same waypoints.
+struct Grip {
+  float traction;
+  float cornering;
+};
+
+constexpr std::array<Grip, kNumeroModelos> kGripByModel{{
+    {1.195f, 5.1f},
+    {1.215f, 5.2f},
+    {1.168f, 5.0f},
+    {1.229f, 5.25f},
+    {1.235f, 5.3f},
+    {1.236f, 5.3f},
+    {1.04f, 4.5f},
+    {1.242f, 5.3f},
+    {1.201f, 5.15f},
+    {1.255f, 5.4f},
+    {1.61f, 5.5f},
+    {1.04f, 4.5f},
+}};
+
+/// With equal grip all round, the tail comes out at full lock.
+constexpr float kRearGrip = 1.15f;
+
+CurvaDeFriccion StandardFriction(const Grip& grip) {
+  return {{0.15f, 1.15f, 0.5f, 1, grip.traction}, {0.1f, 1, 0.5f, 0.9f, grip.cornering}};
+}
+
+/// More drag to overcome, and tyres that let go later and recover less readily.
+CurvaDeFriccion SimulationFriction(const Grip& grip) {
+  return {{0.15f, 1.15f, 0.5f, 1, grip.traction}, {0.12f, 1, 0.5f, 0.85f, grip.cornering}};
+}
+
+void AddBody(Object& car) {
+  Body& body = car.Add<Body>();
+  body.mass = 600;
+  body.inertia = {1100, 1200, 350};
+  body.angular_damping = LimitadorGiro::angular_drag_normal;
+  // A crash may spin the car, but neither rolls nor launches it.
+  body.max_angular_speed = {1, 5, 1};
+  body.max_lift_speed = 1;
+}
+
+/// A smooth prism with its corners cut, so that cars slide off walls and each other.
+void AddHull(Object& car) {
+  constexpr float kFloor = 0.2f - kCarOriginHeight, kRoof = 0.3f;
+  constexpr float kCutLength = 0.6f, kCutWidth = 0.25f;
+  ConvexCollider& hull = car.Add<ConvexCollider>();
+  hull.material.friction = 0.2f;
+  for (const float y : {kFloor, kRoof}) {
+    for (const float side : {-1.0f, 1.0f}) {
+      const float flank = side * kCarHalfWidth, end = side * (kCarHalfWidth - kCutWidth);
+      hull.points.insert(hull.points.end(), {{end, y, kCarNose},
+                                             {flank, y, kCarNose - kCutLength},
+                                             {flank, y, kCarTail + kCutLength},
+                                             {end, y, kCarTail}});
+    }
+  }
+}
+
+WheelCollider& AddWheel(Object& car, int index) {
+  auto& wheel =
+      car.AddChild(fmt::format("WheelCollider_{}", index)).SetLocalPosition(WheelCentre(index)).Add<WheelCollider>();
+  wheel.radius = kWheelRadius;
+  wheel.sideways_grip = EsDelantera(index) ? 1 : kRearGrip;
+  wheel.ground_layers = MaskOf(kRoadLayer) | MaskOf(kOffRoadLayer);
+  return wheel;
+}
+
+}  // namespace
+
+void AddChassis(Object& car, int model) {
+  AddBody(car);
+  AddHull(car);
+
+  auto& parameters = car.Add<ParametrosCoche>();
+  parameters.angulo_giro = 14;
+  parameters.velocidad_comienzo_reduccion_giro = 10;
+  parameters.divisor_enderezar_direccion = 6;
+  parameters.centro_de_masa = {0, -0.55f, 0};  // Any higher and this much grip would tip the car.
+
+  auto& friction = car.Add<Adherencia>();
+  for (int i = 0; i < kNumeroRuedas; ++i) friction.array_wheel_colliders[i] = AddWheel(car, i);
+  friction.configuracion_conduccion_arcade = StandardFriction(kGripByModel.at(model));
+  friction.configuracion_conduccion_simulacion = SimulationFriction(kGripByModel.at(model));
+  friction.sideways_slip_minimo_derrape = 0.15f;
+
+  car.Add<Neumaticos>();
+  car.Add<DetectorSuperficie>();
+  car.Add<DetectorLimitePista>();
+}
+
+}  // namespace pelvanto

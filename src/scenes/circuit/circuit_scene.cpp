@@ -1,0 +1,57 @@
+#include "scenes/circuit/circuit_scene.hpp"
+
+#include "driving/computer/configuracion_navegacion_ia.hpp"
+#include "driving/controls/controles.hpp"
+#include "driving/pits/entrada_pit_stop.hpp"
+#include "driving/track/gestion_penalizacion.hpp"
+#include "race/grid/gestionador_parrilla.hpp"
+#include "race/referee/game_logic.hpp"
+#include "race/referee/gestionador_modos_juego.hpp"
+#include "race/referee/gestionador_posiciones_carrera.hpp"
+#include "race/referee/gestionar_salida.hpp"
+#include "scenes/circuit/atmosphere.hpp"
+#include "scenes/circuit/circuit_world.hpp"
+#include "scenes/circuit/course.hpp"
+#include "state/referencias.hpp"
+#include "state/variables_globales.hpp"
+
+namespace pelvanto {
+namespace {
+
+void AddRules(Object& game_logic, const CircuitWorld& circuit) {
+  game_logic.Add<GestionadorParrilla>();  // First, so that the cars exist when the rest is created.
+  game_logic.Add<GameLogic>();
+  game_logic.Add<GestionadorModosJuego>();
+  game_logic.Add<GestionarSalida>().semaforos = circuit.start_lights;
+  game_logic.Add<GestionadorPosicionesCarrera>();
+  game_logic.Add<GestionPenalizacion>();
+  game_logic.Add<EntradaPitStop>();
+  game_logic.Add<Controles>();
+  // Every car sheds the same speed at a braking point, so a slow field would crawl round the corners without this
+  // floor.
+  game_logic.Add<ConfiguracionNavegacionIA>().velocidad_minima_frenada = 45;
+}
+
+}  // namespace
+
+// Components are created in the order they are added: the registry, the circuit and its weather, the rules with the
+// cars, and last what shows them.
+void BuildCircuitScene(World& world, const CircuitLayout& layout) {
+  Object& game_logic = world.AddObject("GameLogic");
+  world.AddObject("GameLogicMultijugador");
+  game_logic.Add<Referencias>();
+
+  const CircuitWorld circuit = BuildCircuitWorld(world, layout);
+  BuildAtmosphere(game_logic, layout, circuit);
+  AddCourse(world, layout);
+  AddRules(game_logic, circuit);
+}
+
+void RegisterCircuitScenes(World& world) {
+  for (const std::string& name : VariablesGlobales::array_nombres_escenas_circuitos) {
+    world.RegisterScene(
+        name, [name](World& empty) { BuildCircuitScene(empty, LayOutCircuit(ReadCircuit(CircuitPath(name)))); });
+  }
+}
+
+}  // namespace pelvanto
