@@ -8,11 +8,11 @@ namespace pelvanto {
 /// The base of the text binders: each fills the fixed labels of one screen in the current language, when it starts.
 class TextoEscena : public Component {
  public:
+  using Rotulo = Handle<Label>;
+
   virtual void EstablecerTexto() = 0;
 
  protected:
-  using Rotulo = Handle<Label>;
-
   static void Escribir(std::initializer_list<std::pair<Rotulo, std::string_view>> textos) {
     for (const auto& [rotulo, texto] : textos) rotulo->SetText(texto);
   }
