@@ -11,7 +11,8 @@ void TextoEscenaCampeonato::EstablecerTexto() {
   const bool en_curso = VariablesGlobales::GetEstadoMundial() == kEstadoEnCurso;
   Escribir({
       {guitext_titulo_campeonato_del_mundo, T::titulo_campeonato_del_mundo},
-      {guitext_boton_carrera_mundial, en_curso ? T::boton_siguiente_carrera_campeonato : T::boton_iniciar_campeonato_mundial},
+      {guitext_boton_carrera_mundial,
+       en_curso ? T::boton_siguiente_carrera_campeonato : T::boton_iniciar_campeonato_mundial},
       {guitext_boton_listado_clasificacion, T::boton_clasificacion_mundial},
       {guitext_boton_clasificacion_constructores, T::boton_clasificacion_constructores},
   });

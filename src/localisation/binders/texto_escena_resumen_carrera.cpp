@@ -14,14 +14,16 @@ void TextoEscenaResumenCarrera::EscribirTitulos() {
   const TipoModoJuego modo = VariablesGlobales::modo_juego;
   const bool campeonato = modo == TipoModoJuego::CampeonatoDelMundo;
   const std::string& temporada = campeonato ? T::titulo_campeonato_del_mundo : T::titulo_torneo;
-  const std::string detalle =
-      fmt::format("  ({})  <color=#ffff00>{}</color>",
-                  VariablesGlobalesOpciones::GetTextoDificultad(VariablesGlobalesOpciones::GetDificultadSeleccionada(modo)),
-                  VariablesGlobales::array_nombres_texto_circuitos.at(VariablesGlobales::ObtenerIndiceCircuito()));
+  const std::string detalle = fmt::format(
+      "  ({})  <color=#ffff00>{}</color>",
+      VariablesGlobalesOpciones::GetTextoDificultad(VariablesGlobalesOpciones::GetDificultadSeleccionada(modo)),
+      VariablesGlobales::array_nombres_texto_circuitos.at(VariablesGlobales::ObtenerIndiceCircuito()));
   Escribir({
       {guitext_titulo_panel_final_campeonato, temporada},
-      {guitext_recompensa_finalizacion_campeonato, campeonato ? T::recompensa_finalizacion_campeonato : T::recompensa_finalizacion_torneo},
-      {guitext_recompensa_ganador_campeonato, campeonato ? T::recompensa_ganador_campeonato : T::recompensa_ganador_torneo},
+      {guitext_recompensa_finalizacion_campeonato,
+       campeonato ? T::recompensa_finalizacion_campeonato : T::recompensa_finalizacion_torneo},
+      {guitext_recompensa_ganador_campeonato,
+       campeonato ? T::recompensa_ganador_campeonato : T::recompensa_ganador_torneo},
       {guitex_titulo_carrera, (modo == TipoModoJuego::CarreraRapida ? T::titulo_carrera_rapida : temporada) + detalle},
       {guitext_titulo_panel_penalizaciones, T::titulo_limites_pista_excedidos + detalle},
       {guitext_titulo_panel_pitstops, titulo_pitstops + detalle},

@@ -11,11 +11,13 @@ namespace pelvanto {
 class TextoEscenaResumenCarrera : public TextoEscena {
  public:
   std::vector<Rotulo> guitext_boton_menu_principal;
-  Rotulo guitext_titulo_panel_final_campeonato, guitext_recompensa_finalizacion_campeonato, guitext_recompensa_ganador_campeonato;
+  Rotulo guitext_titulo_panel_final_campeonato, guitext_recompensa_finalizacion_campeonato,
+      guitext_recompensa_ganador_campeonato;
   Rotulo guitex_titulo_carrera, guitext_titulo_panel_penalizaciones, guitext_titulo_panel_pitstops;
 
   Rotulo guitex_titulo_panel_entrenamiento, guitex_boton_subir_tiempo_vuelta;
-  Rotulo guitex_vuelta, guitex_tiempo, guitex_neumaticos, guitex_motor, guitex_transmision, guitex_suspension, guitex_aerodinamica;
+  Rotulo guitex_vuelta, guitex_tiempo, guitex_neumaticos, guitex_motor, guitex_transmision, guitex_suspension,
+      guitex_aerodinamica;
 
   Rotulo guitext_titulo_panel_resultado_clasificacion, guitex_piloto;
   std::array<Rotulo, kVueltasClasificacion> guitex_vueltas_clasificacion;

@@ -13,7 +13,8 @@ void TextoMenuClasificacion::EstablecerTexto() {
 }
 
 void TextoMenuClasificacionConstructores::EstablecerTexto() {
-  Escribir({{guitext_titulo_clasificacion_constructores, T::titulo_clasificacion_constructores}, {guitext_titulo_equipos, T::titulo_equipos}});
+  Escribir({{guitext_titulo_clasificacion_constructores, T::titulo_clasificacion_constructores},
+            {guitext_titulo_equipos, T::titulo_equipos}});
 }
 
 void TextoEscenaTrofeos::EstablecerTexto() { guitext_campeonatos_ganados->SetText(T::campeonatos_ganados + ":"); }
@@ -25,7 +26,8 @@ void TextoEscenaEstadisticasJugador::EstablecerTexto() {
     guitext_podios_conseguidos[dificultad]->SetText(T::podios_conseguidos + categoria);
     guitext_carreras_ganadas[dificultad]->SetText(T::carreras_ganadas + categoria);
   }
-  for (int rango = 0; rango < int(guitext_titulo_rango.size()); ++rango) guitext_titulo_rango[rango]->SetText(T::GetTituloRango(rango));
+  for (int rango = 0; rango < int(guitext_titulo_rango.size()); ++rango)
+    guitext_titulo_rango[rango]->SetText(T::GetTituloRango(rango));
   EscribirEnTodos(guitext_puntos_de_prestigio_panel_info, T::puntos_de_prestigio_piloto);
   Escribir({
       {guitext_titulo_estadisticas_0, T::estadisticas},

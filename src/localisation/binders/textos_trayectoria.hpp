@@ -34,8 +34,10 @@ class TextoEscenaTrofeos : public TextoEscena {
 class TextoEscenaEstadisticasJugador : public TextoEscena {
  public:
   Rotulo guitext_titulo_estadisticas_0, guitext_boton_trofeos, guitext_boton_logros, guitext_boton_informacion_puntos;
-  std::array<Rotulo, kNumeroDificultades> guitext_carreras_disputadas, guitext_podios_conseguidos, guitext_carreras_ganadas;
-  Rotulo guitext_campeonatos_ganados, guitext_abandonos, guitext_total_puntos_conseguidos, guitext_carreras_totales_disputadas;
+  std::array<Rotulo, kNumeroDificultades> guitext_carreras_disputadas, guitext_podios_conseguidos,
+      guitext_carreras_ganadas;
+  Rotulo guitext_campeonatos_ganados, guitext_abandonos, guitext_total_puntos_conseguidos,
+      guitext_carreras_totales_disputadas;
   std::vector<Rotulo> guitext_puntos_de_prestigio_panel_info;
   Rotulo titulo_panel_informacion_puntos;
   std::array<Rotulo, VariablesGlobalesEstadisticas::array_puntos_rango.size()> guitext_titulo_rango;

@@ -42,7 +42,8 @@ void PanelesTorneo::OnStart() {
     array_fondos_paneles[i]->color = alcanzada ? color_fondos_paneles_activado : color_fondos_paneles_desactivado;
     array_fondos_titulos[i]->color = alcanzada ? color_fondos_titulos_activado : color_fondos_titulos_desactivado;
     array_fondos_nombres[i]->color = alcanzada ? color_fondos_nombres_activado : color_fondos_nombres_desactivado;
-    array_fondos_posiciones[i]->color = alcanzada ? color_fondos_posiciones_activado : color_fondos_posiciones_desactivado;
+    array_fondos_posiciones[i]->color =
+        alcanzada ? color_fondos_posiciones_activado : color_fondos_posiciones_desactivado;
   }
 }
 

@@ -28,7 +28,8 @@ int Siguiente(int contador) { return contador + (contador < std::numeric_limits<
 
 int CochesComprados() {
   int comprados = 0;
-  for (int modelo = 0; modelo < kModelosDeLogro; ++modelo) comprados += VariablesGlobalesCoches::GetCocheComprado(modelo) != 0;
+  for (int modelo = 0; modelo < kModelosDeLogro; ++modelo)
+    comprados += VariablesGlobalesCoches::GetCocheComprado(modelo) != 0;
   return comprados;
 }
 
@@ -56,7 +57,8 @@ GestionadorLogrosDesbloqueados::Progreso GestionadorLogrosDesbloqueados::Obtener
   if (indice_logro == kTodosLosCoches) return {CochesComprados(), kModelosDeLogro};
   if (indice_logro == kUnaMejoraMaxima) return {MejorasAlMaximo(), 1};
   if (indice_logro == kTodasLasMejoras) return {MejorasAlMaximo(), kModelosDeLogro * kNumeroMejoras};
-  if (indice_logro < kLogrosPorPagina) return {Estadisticas::GetCampeonatosGanados(), kUmbralesCampeonatos.at(indice_logro)};
+  if (indice_logro < kLogrosPorPagina)
+    return {Estadisticas::GetCampeonatosGanados(), kUmbralesCampeonatos.at(indice_logro)};
 
   const int dificultad = indice_logro / kLogrosPorPagina - 1;
   const int escalon = indice_logro % 4;
@@ -69,15 +71,20 @@ GestionadorLogrosDesbloqueados::Progreso GestionadorLogrosDesbloqueados::Obtener
 void GestionadorLogrosDesbloqueados::ActualizamosEstadisticas() {
   const Piloto& jugador = VariablesGlobales::array_pilotos.at(0);
   const int dificultad = VariablesGlobalesOpciones::GetDificultadSeleccionada(VariablesGlobales::modo_juego);
-  const auto contar = [dificultad](int (*leer)(int), void (*escribir)(int, int)) { escribir(dificultad, Siguiente(leer(dificultad))); };
+  const auto contar = [dificultad](int (*leer)(int), void (*escribir)(int, int)) {
+    escribir(dificultad, Siguiente(leer(dificultad)));
+  };
 
-  if (VariablesGlobales::campeonato_ganado) Estadisticas::SetCampeonatosGanados(Siguiente(Estadisticas::GetCampeonatosGanados()));
+  if (VariablesGlobales::campeonato_ganado)
+    Estadisticas::SetCampeonatosGanados(Siguiente(Estadisticas::GetCampeonatosGanados()));
   contar(Estadisticas::GetCarrerasDisputadas, Estadisticas::SetCarrerasDisputadas);
   if (jugador.abandono) Estadisticas::SetAbandonos(Siguiente(Estadisticas::GetAbandonos()));
-  if (jugador.posicion_carrera < kPuestosPodio) contar(Estadisticas::GetPodiosConseguidos, Estadisticas::SetPodiosConseguidos);
+  if (jugador.posicion_carrera < kPuestosPodio)
+    contar(Estadisticas::GetPodiosConseguidos, Estadisticas::SetPodiosConseguidos);
   if (jugador.posicion_carrera == 0) {
     contar(Estadisticas::GetCarrerasGanadas, Estadisticas::SetCarrerasGanadas);
-    contar(Estadisticas::GetNumeroCarrerasGanadasMismoCampeonato, Estadisticas::SetNumeroCarrerasGanadasMismoCampeonato);
+    contar(Estadisticas::GetNumeroCarrerasGanadasMismoCampeonato,
+           Estadisticas::SetNumeroCarrerasGanadasMismoCampeonato);
   }
   Preferences::Save();
 }
@@ -95,7 +102,8 @@ void GestionadorLogrosDesbloqueados::ComprobarLogros_5_6_7() {
 }
 
 void GestionadorLogrosDesbloqueados::ActualizarArrayEstadoLogros() {
-  for (int logro = 0; logro < kNumeroLogros; ++logro) array_estado_logros[logro] = Estadisticas::GetLogrosDesbloqueados(logro);
+  for (int logro = 0; logro < kNumeroLogros; ++logro)
+    array_estado_logros[logro] = Estadisticas::GetLogrosDesbloqueados(logro);
 }
 
 void GestionadorLogrosDesbloqueados::ActualizarPuntosPrestigioJugador() {

@@ -12,7 +12,8 @@ void GestionadorTrofeosConseguidos::OnCreate() {
 void GestionadorTrofeosConseguidos::OnStart() {
   const int titulos = VariablesGlobalesEstadisticas::GetCampeonatosGanados();
   guitext_campeonatos_ganados->SetText(std::to_string(titulos));
-  for (int trofeo = 0; trofeo < std::min(titulos, int(array_trofeos.size())); ++trofeo) array_trofeos[trofeo]->SetActive(true);
+  for (int trofeo = 0; trofeo < std::min(titulos, int(array_trofeos.size())); ++trofeo)
+    array_trofeos[trofeo]->SetActive(true);
 }
 
 void GestionadorTrofeosCampeonatoGanado::OnStart() {

@@ -22,8 +22,10 @@ void LogicaEscenaEstadisticasJugador::EstablecerEstadisticas() {
   std::int64_t numero_carreras_disputadas = 0;
   for (int dificultad = 0; dificultad < kNumeroDificultades; ++dificultad) {
     numero_carreras_disputadas += Estadisticas::GetCarrerasDisputadas(dificultad);
-    guitext_datos_carreras_disputadas[dificultad]->SetText(std::to_string(Estadisticas::GetCarrerasDisputadas(dificultad)));
-    guitext_datos_podios_conseguidos[dificultad]->SetText(std::to_string(Estadisticas::GetPodiosConseguidos(dificultad)));
+    guitext_datos_carreras_disputadas[dificultad]->SetText(
+        std::to_string(Estadisticas::GetCarrerasDisputadas(dificultad)));
+    guitext_datos_podios_conseguidos[dificultad]->SetText(
+        std::to_string(Estadisticas::GetPodiosConseguidos(dificultad)));
     guitext_datos_carreras_ganadas[dificultad]->SetText(std::to_string(Estadisticas::GetCarrerasGanadas(dificultad)));
   }
   guitext_datos_campeonatos_ganados->SetText(std::to_string(Estadisticas::GetCampeonatosGanados()));

@@ -8,7 +8,8 @@ namespace pelvanto {
 
 void LogicaPanelLogros::OnCreate() {
   for (int logro = 0; logro < int(array_iconos_logros.size()); ++logro) {
-    experiencia_logros.at(logro)->SetText(fmt::format("{}\nPoints", VariablesGlobalesEstadisticas::array_puntos_logros.at(logro)));
+    experiencia_logros.at(logro)->SetText(
+        fmt::format("{}\nPoints", VariablesGlobalesEstadisticas::array_puntos_logros.at(logro)));
     if (prueba_todo_desbloqueado || VariablesGlobalesEstadisticas::GetLogrosDesbloqueados(logro) != 0) continue;
     array_iconos_logros[logro]->texture = sprite_logro_bloqueado;
     experiencia_logros[logro]->color = descripcion_logros.at(logro)->color = color_texto_puntos_desactivado;

@@ -25,7 +25,8 @@ void LogicaEscenaMenuCarrera::OnStart() {
   int vueltas = VariablesGlobalesOpciones::GetNumeroVueltasCarrera();
   if (modo != TipoModoJuego::CampeonatoDelMundo && modo != TipoModoJuego::Clasificacion) {
     SetTextoTipoCarrera(TextoJuego::GetTituloTipoCarrera(modo));
-  } else if (!VariablesGlobales::clasificacion_efectuada && VariablesGlobalesOpciones::GetTipoPosicionamientoCarrera() == 1) {
+  } else if (!VariablesGlobales::clasificacion_efectuada &&
+             VariablesGlobalesOpciones::GetTipoPosicionamientoCarrera() == 1) {
     modo = TipoModoJuego::Clasificacion;
     vueltas = VariablesGlobales::numero_vueltas_clasificacion;
     SetTextoTipoCarrera(TextoJuego::carrera_de_clasificacion);

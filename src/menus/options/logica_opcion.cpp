@@ -59,17 +59,24 @@ std::vector<std::string> TextosDe(TipoOpcionMenu tipo) {
   switch (tipo) {
     case conduccion: return {T::titulo_conduccion_arcade, T::titulo_conduccion_simulacion};
     case vueltas: return {"3", "5", "10", "20", "40 (" + T::titulo_solo_para_ovalos + ")"};
-    case clima: return {T::titulo_aleatorio, T::titulo_clima_despejado, T::titulo_clima_lluvia, T::titulo_clima_lluvia_intensa};
+    case clima:
+      return {T::titulo_aleatorio, T::titulo_clima_despejado, T::titulo_clima_lluvia, T::titulo_clima_lluvia_intensa};
     case horario: return {T::titulo_aleatorio, "12:00", "15:00", "18:00", "21:00"};
     case dificultad_ia_campeonato:
     case dificultad_ia_carrera_rapida:
-      return {T::titulo_dificultad_amateur, T::titulo_dificultad_competicion, T::titulo_dificultad_experto, T::titulo_dificultad_extremo};
+      return {T::titulo_dificultad_amateur, T::titulo_dificultad_competicion, T::titulo_dificultad_experto,
+              T::titulo_dificultad_extremo};
     case adelantamiento_ia:
-      return {T::titulo_adelantamiento_ia_conservadora, T::titulo_adelantamiento_ia_equilibrada, T::titulo_adelantamiento_ia_agresiva};
-    case resistencia_impactos: return {T::titulo_resistencia_coche_alta, T::titulo_resistencia_coche_media, T::titulo_resistencia_coche_baja};
-    case nivel_graficos: return {T::titulo_graficos_bajos, T::titulo_graficos_medios, T::titulo_graficos_altos, T::titulo_graficos_muy_altos};
+      return {T::titulo_adelantamiento_ia_conservadora, T::titulo_adelantamiento_ia_equilibrada,
+              T::titulo_adelantamiento_ia_agresiva};
+    case resistencia_impactos:
+      return {T::titulo_resistencia_coche_alta, T::titulo_resistencia_coche_media, T::titulo_resistencia_coche_baja};
+    case nivel_graficos:
+      return {T::titulo_graficos_bajos, T::titulo_graficos_medios, T::titulo_graficos_altos,
+              T::titulo_graficos_muy_altos};
     case numero_fps: return {"30", "60"};
-    case idioma: return {T::idioma_ES, T::idioma_EN, T::idioma_PT, T::idioma_ID, T::idioma_FR, T::idioma_IT, T::idioma_DE};
+    case idioma:
+      return {T::idioma_ES, T::idioma_EN, T::idioma_PT, T::idioma_ID, T::idioma_FR, T::idioma_IT, T::idioma_DE};
     default: return {T::titulo_desactivado, T::titulo_activado};
   }
 }
@@ -127,7 +134,8 @@ void LogicaOpcion::Bloquear(const Flechas& flechas, Label& titulo, bool bloquead
 }
 
 void LogicaOpcion::DesactivacionDeDificultadCampeonato() {
-  Bloquear(botones_seleccion_dificultad_campeonato, *titulo_opcion_dificultad_campeonato, VariablesGlobales::clasificacion_efectuada);
+  Bloquear(botones_seleccion_dificultad_campeonato, *titulo_opcion_dificultad_campeonato,
+           VariablesGlobales::clasificacion_efectuada);
 }
 
 void LogicaOpcion::DesactivacionDeAjustesFOV(int value) {

@@ -64,7 +64,8 @@ void Listado::AnotarPuntos(Fila& fila, int carreras, const std::function<int(int
 
 Listado::Fila ListadoClasificacion::ObtenerFila(int piloto) const {
   Fila fila = FilaDePiloto(piloto);
-  AnotarPuntos(fila, kRondasCampeonato, [=](int ronda) { return VariablesGlobales::GetPuntuacionMundial(piloto, ronda); });
+  AnotarPuntos(fila, kRondasCampeonato,
+               [=](int ronda) { return VariablesGlobales::GetPuntuacionMundial(piloto, ronda); });
   return fila;
 }
 
@@ -72,14 +73,16 @@ Listado::Fila ListadoClasificacionConstructores::ObtenerFila(int equipo) const {
   const std::string& nombre = VariablesGlobales::array_equipos.at(equipo).nombre_equipo;
   Fila fila{.celdas = {"", EscapeMarkup(nombre)}, .equipo = equipo, .jugador = equipo == 0};
   AnotarPuntos(fila, kRondasCampeonato, [=](int ronda) {
-    return VariablesGlobales::GetPuntuacionMundial(2 * equipo, ronda) + VariablesGlobales::GetPuntuacionMundial(2 * equipo + 1, ronda);
+    return VariablesGlobales::GetPuntuacionMundial(2 * equipo, ronda) +
+           VariablesGlobales::GetPuntuacionMundial(2 * equipo + 1, ronda);
   });
   return fila;
 }
 
 Listado::Fila ListadoClasificacionTorneo::ObtenerFila(int piloto) const {
   Fila fila = FilaDePiloto(piloto);
-  AnotarPuntos(fila, kCarrerasTorneo, [=](int carrera) { return VariablesGlobalesTorneos::GetPuntuacionTorneo(piloto, carrera); });
+  AnotarPuntos(fila, kCarrerasTorneo,
+               [=](int carrera) { return VariablesGlobalesTorneos::GetPuntuacionTorneo(piloto, carrera); });
   return fila;
 }
 
@@ -88,9 +91,11 @@ Listado::Fila ListadoPenalizaciones::ObtenerFila(int piloto) const {
   Fila fila = FilaDePiloto(piloto);
   fila.clave = datos.tiempo_tras_penalizacion;
   fila.celdas.insert(fila.celdas.end(),
-      {Cronometro::FormatearTiempoTotalCarrera(datos.tiempo_total_carrera), std::to_string(datos.limites_de_pista_superados),
-       datos.segundos_penalizacion != 0 ? fmt::format("+{}s", datos.segundos_penalizacion) : "<color=#ffffff>--</color>",
-       Cronometro::FormatearTiempoTotalCarrera(datos.tiempo_tras_penalizacion)});
+                     {Cronometro::FormatearTiempoTotalCarrera(datos.tiempo_total_carrera),
+                      std::to_string(datos.limites_de_pista_superados),
+                      datos.segundos_penalizacion != 0 ? fmt::format("+{}s", datos.segundos_penalizacion)
+                                                       : "<color=#ffffff>--</color>",
+                      Cronometro::FormatearTiempoTotalCarrera(datos.tiempo_tras_penalizacion)});
   return fila;
 }
 

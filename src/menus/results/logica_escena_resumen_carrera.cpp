@@ -42,7 +42,8 @@ void LogicaEscenaResumenCarrera::OnCreate() {
   menu_resumen_carrera_clasificacion->SetActive(modo == TipoModoJuego::Clasificacion);
   if (!carrera) return;
 
-  boton_incidencias_carrera->SetActive(VariablesGlobalesOpciones::GetOpcionPenalizaciones() != 0 && !Jugador().abandono);
+  boton_incidencias_carrera->SetActive(VariablesGlobalesOpciones::GetOpcionPenalizaciones() != 0 &&
+                                       !Jugador().abandono);
   panel_ver_video->SetActive(true);
   panel_sustituto_ver_video->SetActive(false);
   LiquidarCarrera();
@@ -61,8 +62,9 @@ void LogicaEscenaResumenCarrera::LiquidarCarrera() {
   EstablecerDineroConseguido();
   EstablecerDineroTotal(dinero_conseguido);
   if (modo == TipoModoJuego::CampeonatoDelMundo) {
-    VariablesGlobalesEstadisticas::SetPuntosTotalesConseguidos(VariablesGlobalesEstadisticas::GetPuntosTotalesConseguidos() +
-                                                               temporada_->puntos(0, temporada_->carrera_actual()));
+    VariablesGlobalesEstadisticas::SetPuntosTotalesConseguidos(
+        VariablesGlobalesEstadisticas::GetPuntosTotalesConseguidos() +
+        temporada_->puntos(0, temporada_->carrera_actual()));
     GestionadorLogrosDesbloqueados::ActualizamosEstadisticas();
   } else if (modo == TipoModoJuego::Torneo) {
     VariablesGlobalesTorneos::SetPosicionCarreraTorneo(temporada_->carrera_actual(), Jugador().posicion_carrera);
@@ -76,7 +78,8 @@ void LogicaEscenaResumenCarrera::EstablecerPodio() {
   const Handle<Image> iconos[] = {guitexture_primero, guitexture_segundo, guitexture_tercero};
   const Handle<Label> nombres[] = {guitext_primero, guitext_segundo, guitext_tercero};
   for (std::size_t puesto = 0; puesto < std::size(iconos); ++puesto) {
-    const Piloto& piloto = VariablesGlobales::array_pilotos.at(VariablesGlobales::array_indice_pilotos_ganadores[puesto]);
+    const Piloto& piloto =
+        VariablesGlobales::array_pilotos.at(VariablesGlobales::array_indice_pilotos_ganadores[puesto]);
     iconos[puesto]->texture = piloto.icono_piloto;
     nombres[puesto]->SetText(EscapeMarkup(piloto.nombre_piloto));
   }
@@ -102,7 +105,8 @@ void LogicaEscenaResumenCarrera::EscribirDinero() {
 
 void LogicaEscenaResumenCarrera::AjustarGUICarreraCampeonato() {
   guitext_valor_posicion->SetText(fmt::format("{}°", Jugador().posicion_carrera + 1));
-  guitext_valor_puntos->SetText(temporada_ ? std::to_string(temporada_->puntos(0, temporada_->carrera_actual())) : "---");
+  guitext_valor_puntos->SetText(temporada_ ? std::to_string(temporada_->puntos(0, temporada_->carrera_actual()))
+                                           : "---");
   EscribirDinero();
   script_efecto_numeros_progresivos->ActivarEfectosNumerosProgresivo();
 }
@@ -141,7 +145,8 @@ void LogicaEscenaResumenCarrera::VideoRecompensaCompletado() {
   EstablecerDineroTotal(recompensa);
   guitext_recompensa_conseguida->SetText("+" + ConMiles(recompensa));
 
-  for (Object* panel : {panel_ver_video, panel_sustituto_ver_video, barra_superior_menus, menu_carrera_campeonato}) panel->SetActive(false);
+  for (Object* panel : {panel_ver_video, panel_sustituto_ver_video, barra_superior_menus, menu_carrera_campeonato})
+    panel->SetActive(false);
   panel_recompensa_conseguida->SetActive(true);
   Log::Info("REWARDED | Recompensa: {} | Antes: {} | Después: {} | Texto: {}", recompensa, antes, dinero_total,
             guitext_recompensa_conseguida->text());

@@ -26,7 +26,8 @@ class LogicaEscenaResumenCarrera : public ComponenteMenu {
   Handle<Label> guitex_valor_recompensa_ganador_campeonato, guitex_valor_recompensa_finalizacion_campeonato;
   Handle<Object> icono_campeonato_ganado, icono_campeonato_no_ganado;
 
-  Handle<Label> guitext_valor_dinero_conseguido, guitext_valor_dinero_total, guitext_valor_posicion, guitext_valor_puntos;
+  Handle<Label> guitext_valor_dinero_conseguido, guitext_valor_dinero_total, guitext_valor_posicion,
+      guitext_valor_puntos;
   Handle<Image> guitexture_primero, guitexture_segundo, guitexture_tercero;
   Handle<Label> guitext_primero, guitext_segundo, guitext_tercero;
 

@@ -11,14 +11,30 @@ const Temporada* Temporada::De(TipoModoJuego modo) {
   using Mundial = VariablesGlobales;
   using Torneos = VariablesGlobalesTorneos;
   using Premios = VariablesGlobalesRecompensas;
-  static const Temporada campeonato{kRondasCampeonato, Premios::recompensa_campeonato_ganado, Premios::recompensa_campeonato_completado,
-      Mundial::campeonato_ganado, TextoJuego::mensaje_final_campeonato_ganado, TextoJuego::mensaje_final_campeonato_no_ganado,
-      Mundial::GetCircuitoActual, Mundial::SetCircuitoActual, Mundial::GetEstadoMundial, Mundial::SetEstadoMundial,
-      Mundial::GetPuntuacionMundial, Mundial::SetPuntuacionMundial};
-  static const Temporada torneo{kCarrerasTorneo, Premios::recompensa_torneo_ganado, Premios::recompensa_torneo_completado,
-      Torneos::torneo_ganado, TextoJuego::mensaje_final_torneo_ganado, TextoJuego::mensaje_final_torneo_no_ganado,
-      Torneos::GetCarreraActualTorneo, Torneos::SetCarreraActualTorneo, Torneos::GetEstadoTorneo, Torneos::SetEstadoTorneo,
-      Torneos::GetPuntuacionTorneo, Torneos::SetPuntuacionTorneo};
+  static const Temporada campeonato{kRondasCampeonato,
+                                    Premios::recompensa_campeonato_ganado,
+                                    Premios::recompensa_campeonato_completado,
+                                    Mundial::campeonato_ganado,
+                                    TextoJuego::mensaje_final_campeonato_ganado,
+                                    TextoJuego::mensaje_final_campeonato_no_ganado,
+                                    Mundial::GetCircuitoActual,
+                                    Mundial::SetCircuitoActual,
+                                    Mundial::GetEstadoMundial,
+                                    Mundial::SetEstadoMundial,
+                                    Mundial::GetPuntuacionMundial,
+                                    Mundial::SetPuntuacionMundial};
+  static const Temporada torneo{kCarrerasTorneo,
+                                Premios::recompensa_torneo_ganado,
+                                Premios::recompensa_torneo_completado,
+                                Torneos::torneo_ganado,
+                                TextoJuego::mensaje_final_torneo_ganado,
+                                TextoJuego::mensaje_final_torneo_no_ganado,
+                                Torneos::GetCarreraActualTorneo,
+                                Torneos::SetCarreraActualTorneo,
+                                Torneos::GetEstadoTorneo,
+                                Torneos::SetEstadoTorneo,
+                                Torneos::GetPuntuacionTorneo,
+                                Torneos::SetPuntuacionTorneo};
   return modo == TipoModoJuego::CampeonatoDelMundo ? &campeonato : modo == TipoModoJuego::Torneo ? &torneo : nullptr;
 }
 
@@ -26,7 +42,8 @@ bool Temporada::Terminada() const { return estado() == kEstadoSinEmpezar; }
 
 void Temporada::EstablecerPuntuaciones() const {
   for (const Piloto& piloto : VariablesGlobales::array_pilotos) {
-    fijar_puntos(piloto.indice_piloto, carrera_actual(), VariablesGlobales::array_puntuaciones_asignables.at(piloto.posicion_carrera));
+    fijar_puntos(piloto.indice_piloto, carrera_actual(),
+                 VariablesGlobales::array_puntuaciones_asignables.at(piloto.posicion_carrera));
   }
 }
 

@@ -40,7 +40,8 @@ void ConfiguradorRenderSettingMenus::OnStart() {
 
 void EstablecerCocheMostradoMenu::OnCreate() {
   const int seleccionado = VariablesGlobalesCoches::GetCocheSeleccionado();
-  for (int modelo = 0; modelo < int(array_coches.size()); ++modelo) array_coches[modelo]->SetActive(modelo == seleccionado);
+  for (int modelo = 0; modelo < int(array_coches.size()); ++modelo)
+    array_coches[modelo]->SetActive(modelo == seleccionado);
 }
 
 }  // namespace pelvanto

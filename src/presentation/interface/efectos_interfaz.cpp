@@ -67,8 +67,10 @@ void AjustePanelesLaterales::OnStart() {
   constexpr float kDesplazamientoPorProporcion = 0.2f;
   const int aspect_ratio_pantalla = Screen::size.x / std::max(Screen::size.y, 1);
   if (aspect_ratio_pantalla < 2) return;
-  const float desplazamiento = std::abs(panel_referencia->position.x) * kDesplazamientoPorProporcion * float(aspect_ratio_pantalla);
-  for (const Handle<Rect>& panel : array_paneles_ajuste) panel->position.x += panel->position.x < 0 ? -desplazamiento : desplazamiento;
+  const float desplazamiento =
+      std::abs(panel_referencia->position.x) * kDesplazamientoPorProporcion * float(aspect_ratio_pantalla);
+  for (const Handle<Rect>& panel : array_paneles_ajuste)
+    panel->position.x += panel->position.x < 0 ? -desplazamiento : desplazamiento;
 }
 
 }  // namespace pelvanto

@@ -1,5 +1,6 @@
 #include "state/startup/variables_globales_inicializador.hpp"
 
+#include "menus/career/gestionador_logros_desbloqueados.hpp"
 #include "platform/core/time.hpp"
 #include "state/cronometro.hpp"
 #include "state/setup/configuracion.hpp"
@@ -58,6 +59,9 @@ void VariablesGlobalesInicializador::Inicializar() {
   Time::target_frame_rate = VariablesGlobalesOpciones::GetFPSSeleccionadoGuardado() != 0 ? 60 : 30;
   Cronometro::ConstruirCronometro();
   ConstruirArraysNumeros();
+  GestionadorLogrosDesbloqueados::ActualizarArrayEstadoLogros();
+  GestionadorLogrosDesbloqueados::ComprobarLogros_5_6_7();
+  GestionadorLogrosDesbloqueados::ActualizarPuntosPrestigioJugador();
   Preferences::Save();
 
   CrearPilotos();
