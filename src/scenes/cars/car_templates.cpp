@@ -21,6 +21,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/scene/world.hpp"
+#include "presentation/cameras/gestion_retrovisores.hpp"
 #include "scenes/cars/chassis.hpp"
 #include "scenes/kit/theme.hpp"
 #include "state/constantes.hpp"
@@ -49,12 +50,15 @@ void BuildPlayerCar(Object& car, int model) {
   AddChassis(car, model);
   car.AddChild("Mesh");
 
-  car.Add<ControlCochePlayer>().color_ERS_activado = kit::kAccentInk;
+  auto& controller = car.Add<ControlCochePlayer>();
+  controller.color_ERS_activado = kit::kAccent;
+  controller.color_ERS_desactivado = kit::kPanel;
   car.Add<ERS>();
   car.Add<RPM>();
   car.Add<Rebufo>();
   AddSensor(car, "TriggerRebufo", kCarNose, kSlipstreamWidth, kSlipstreamLength);
   car.Add<Colisionador>().sonido_impacto = car.AddChild("SonidoImpacto").Add<AudioSource>();
+  car.Add<GestionRetrovisores>();
   car.Add<ChoqueIrreparable>().SetEnabled(false);
 }
 

@@ -9,7 +9,6 @@
 #include "presentation/rain/lluvia.hpp"
 #include "presentation/rain/luces_circuito.hpp"
 #include "race/weather/clima_carrera.hpp"
-#include "race/weather/clima_carrera_previa.hpp"
 #include "scenes/kit/widget.hpp"
 
 namespace pelvanto {
@@ -128,7 +127,6 @@ void AddGraphicsLevels(World& world, const CircuitWorld& circuit) {
 void BuildAtmosphere(Object& game_logic, const CircuitLayout& layout, const CircuitWorld& circuit) {
   World& world = game_logic.world();
   world.AddObject("Luz_1").Add<Light>();
-  game_logic.Add<ClimaCarreraPrevia>();
   auto& weather = game_logic.Add<ClimaCarrera>();
   SetLight(weather);
   SetFloodlights(weather, layout.track, circuit);

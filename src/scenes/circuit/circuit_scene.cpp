@@ -12,6 +12,7 @@
 #include "scenes/circuit/atmosphere.hpp"
 #include "scenes/circuit/circuit_world.hpp"
 #include "scenes/circuit/course.hpp"
+#include "scenes/race/race_interface.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
 
@@ -45,6 +46,7 @@ void BuildCircuitScene(World& world, const CircuitLayout& layout) {
   BuildAtmosphere(game_logic, layout, circuit);
   AddCourse(world, layout);
   AddRules(game_logic, circuit);
+  BuildRaceInterface(game_logic, layout);
 }
 
 void RegisterCircuitScenes(World& world) {

@@ -12,7 +12,7 @@ struct ShotOptions {
   std::optional<int> view;
 };
 
-/// One picture of a scene.
-Report Shot(const Options& options, const ShotOptions& shot);
+/// One picture of a scene. A circuit is shown in a quick race that the autopilot drives.
+Report Shot(Options options, const ShotOptions& shot);
 
 }  // namespace pelvanto::rig

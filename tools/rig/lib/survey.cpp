@@ -4,7 +4,8 @@
 
 #include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
-#include "rig/lib/session.hpp"
+#include "race/weather/clima_carrera_previa.hpp"
+#include "rig/lib/circuit_session.hpp"
 #include "scenes/circuit/atmosphere.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
@@ -15,12 +16,12 @@ Report Survey(const Options& options, const SurveyOptions& survey) {
   constexpr float kLookAhead = 40, kLookAheadPerHeight = 4;
   Session session(options, Session::Picture::kOffscreen);
   const std::string scene(VariablesGlobales::array_nombres_escenas_circuitos.at(options.circuit.value_or(0)));
-  const CircuitLayout layout = LayOutCircuit(
-      ReadCircuit(options.circuit_file.empty() ? CircuitPath(scene) : std::filesystem::path(options.circuit_file)));
+  const CircuitLayout layout = ChosenCircuit(options);
   Handle<Object> eye;
   session.world().RegisterScene(scene, [&](World& world) {
     Object& game_logic = world.AddObject("GameLogic");
     game_logic.Add<Referencias>();
+    game_logic.Add<ClimaCarreraPrevia>();
     BuildAtmosphere(game_logic, layout, BuildCircuitWorld(world, layout));
     eye = world.AddObject("Survey");
     eye->Add<Camera>().far_plane = 7000;
