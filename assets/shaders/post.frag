@@ -9,21 +9,23 @@ uniform sampler2D u_main, u_depth;
 in vec2 v_uv;
 out vec4 o_color;
 
-const float kFaintestEdge = 0.045;
+const float kFaintestEdge = 0.035;
+const float kEdgeReach = 1.1;  // Pixels.
 const float kLongestSmear = 0.02;
 
 vec4 At(vec2 uv) { return textureLod(u_main, uv, 0.0); }
 float Luma(vec3 color) { return dot(color, vec3(0.3, 0.55, 0.15)); }
 
-// Where the brightness has a slope, blurs along the edge and never across it.
+// Blurs along an edge and never across it. Each pixel of a 2 x 2 block reads the block's corner on its side, so the
+// derivatives give the slope of the brightness over 4 x 4 pixels for the price of one lookup.
 vec3 SmoothEdge(vec3 centre) {
-  float here = Luma(centre);
-  float a = Luma(At(v_uv + u_texel * 0.5).rgb), b = Luma(At(v_uv - u_texel * 0.5).rgb);
-  if (max(abs(a - here), abs(b - here)) < kFaintestEdge * 0.5) return centre;
-  float c = Luma(At(v_uv + u_texel * vec2(0.5, -0.5)).rgb), d = Luma(At(v_uv + u_texel * vec2(-0.5, 0.5)).rgb);
-  vec2 along = vec2((a + d) - (b + c), (b + d) - (a + c));
-  along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.02), -3.0, 3.0) * u_texel * 0.4;
-  return (At(v_uv + along).rgb + At(v_uv - along).rgb) * 0.4 + centre * 0.2;
+  vec2 outward = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
+  float corner = Luma(At(v_uv + outward * u_texel).rgb);
+  vec2 along = vec2(-dFdy(corner), dFdx(corner));
+  float contrast = length(along);
+  along *= u_texel * (kEdgeReach / (contrast + 1e-4));
+  vec3 blurred = (At(v_uv + along).rgb + At(v_uv - along).rgb) * 0.5;
+  return mix(centre, blurred, 0.66 * Saturate(contrast / kFaintestEdge - 1.0));
 }
 
 vec3 Smear(vec3 centre, float still) {

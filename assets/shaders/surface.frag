@@ -13,7 +13,7 @@ uniform vec4 u_values[8];
 #define u_reflect_color u_values[6]
 #define u_layer_tiling u_values[7]  // The scales of the layer and of its weights, and 1 / its reach.
 
-uniform sampler2D u_main, u_livery, u_bump, u_detail, u_cube, u_layer, u_weights, u_clouds, u_light_map;
+uniform sampler2D u_main, u_livery, u_bump, u_detail, u_cube, u_layer, u_weights, u_clouds, u_light_map, u_last_picture;
 uniform sampler2DShadow u_shadow;
 
 in vec4 v_uv_fog;
@@ -118,6 +118,29 @@ float Highlight(float facing, float roughness) {
   return min(width / (spread * spread * (4.0 * roughness + 2.0)), 150.0);
 }
 
+// Water stands in long uneven sheets, and the coarsest grains stand out of it.
+float Wetness(float grain) {
+  vec2 place = v_position.xz + u_eye.xz;
+  vec2 waves = abs(fract(vec2(dot(place, vec2(0.071, 0.043)), dot(place, vec2(-0.052, 0.117)))) - 0.5);
+  float sheet = abs(fract(waves.x * 1.3 + waves.y + place.x * 0.013) - 0.5);
+  return u_reflect_color.a * Saturate(1.9 - sheet * 0.9 - grain * 3.2);
+}
+
+// What the water mirrors, drawn out into streaks by the grain beneath it.
+vec3 WaterFilm(vec3 mirrored, float grain) {
+  float scatter = abs(fract(grain * 14.0) - 0.5);
+  mirrored.y = abs(mirrored.y) * (0.62 + scatter * 0.8);
+  vec3 seen = textureLod(u_cube, mirrored.xz / (1.0 + mirrored.y) * 0.5 + 0.5, 0.0).rgb;
+#if LAST_PICTURE
+  // The last picture holds the real thing, if it is taken to stand a little way beyond this point.
+  vec4 clip = u_view_projection * vec4(v_position + mirrored * (6.0 + v_uv_fog.w), 1.0);
+  vec2 uv = clip.xy / clip.w * 0.5 + 0.5;
+  seen = mix(seen, textureLod(u_last_picture, uv, 0.0).rgb * 1.1, 0.88 * Saturate((0.5 - abs(uv.y - 0.5)) * 8.0));
+#endif
+  seen *= u_reflect_color.rgb;
+  return seen * seen;
+}
+
 // `gloss` is the light that it mirrors, which glass adds however clear it is.
 vec3 ShadeGlossy(vec3 albedo, float sunlight, out vec3 gloss) {
   vec3 normal = Normal();
@@ -142,16 +165,9 @@ vec3 ShadeGlossy(vec3 albedo, float sunlight, out vec3 gloss) {
   float rim = fresnel * u_glossiness * u_glossiness * u_glossiness * 0.7;
   gloss = (Surroundings(mirrored, roughness) * (tint + rim) + sun * tint * Highlight(facing, roughness)) * occlusion;
 #if WET
-  // Water stands in long uneven sheets, and the grain of the surface breaks up what they mirror.
-  vec2 place = v_position.xz + u_eye.xz;
-  vec2 waves = abs(fract(vec2(dot(place, vec2(0.071, 0.043)), dot(place, vec2(-0.052, 0.117)))) - 0.5);
-  float sheet = abs(fract(waves.x * 1.3 + waves.y + place.x * 0.013) - 0.5);
   float grain = sqrt(albedo.g);
-  float water = u_reflect_color.a * Saturate(1.15 - sheet * 0.8 - grain * 0.6);
-  vec2 disc = mirrored.xz / (1.0 + abs(mirrored.y) * (0.6 + grain * 1.5));
-  vec3 seen = textureLod(u_cube, disc * 0.5 + 0.5, 0.0).rgb * u_reflect_color.rgb;
-  body *= 1.0 - 0.55 * u_reflect_color.a;
-  gloss = mix(gloss, seen * seen * (0.05 + fresnel * grazing * 1.1), water);
+  body *= 1.0 - 0.5 * u_reflect_color.a;
+  gloss = mix(gloss * 0.5, WaterFilm(mirrored, grain) * (0.03 + fresnel * grazing * 0.6), Wetness(grain));
 #endif
   return body;
 #endif

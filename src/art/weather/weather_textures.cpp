@@ -30,8 +30,8 @@ Color SkylineColor(Vec2 place) {
   const auto around = [&](float detail) { return PerlinNoise(bearing.x * detail + 7.3f, bearing.y * detail + 2.1f); };
   const float height = 1 - glm::length(place);
   const float skyline = 0.1f * SmoothStep(0.35f, 0.75f, around(5) * 0.6f + around(19) * 0.4f);
-  const Color sky = Color::Hex(0xC4CCD5).Scaled(0.82f + 0.3f * PerlinNoise(place.x * 7 + 3.3f, place.y * 4));
-  const Color land = Lerp(Color::Hex(0x70787F), sky, SmoothStep(skyline - 0.03f, skyline + 0.05f, height));
+  const Color sky = Color::Hex(0xA4ADB7).Scaled(0.82f + 0.3f * PerlinNoise(place.x * 7 + 3.3f, place.y * 4));
+  const Color land = Lerp(Color::Hex(0x5A6268), sky, SmoothStep(skyline - 0.03f, skyline + 0.05f, height));
   const float lamp = SmoothStep(0.7f, 0.82f, around(23)) * SmoothStep(0.26f, 0.08f, height);
   return Lerp(land, Color::Hex(0xFFFBF0), lamp).WithAlpha(1);
 }
@@ -97,7 +97,7 @@ FloodlightMap MapFloodlights(std::vector<Vec3> road, std::vector<Vec3> lamps) {
                    [](float& light, float closeness) { light = std::max(light, 0.55f * closeness); });
     }
     for (const Vec3& lamp : lamps) {
-      painter.Pool(lamp, 12, 48, [](float& light, float closeness) { light += 0.7f * closeness; });
+      painter.Pool(lamp, 12, 48, [](float& light, float closeness) { light += 0.85f * closeness; });
     }
     return painter.Finish(kMoonlight);
   };

@@ -113,7 +113,10 @@ void Renderer::Prepare(World& world) {
   passes_->textures.DropUnused();
   passes_->meshes.DropUnused();
   passes_->ListCameras(world);
-  for (const Camera* camera : passes_->cameras) passes_->WarmUp(world, *camera);
+  for (const Camera* camera : passes_->cameras) {
+    passes_->WarmUp(world, *camera);
+    passes_->DrawCamera(world, *camera);  // So that the first frame has a last picture to mirror.
+  }
 }
 
 void Renderer::Draw(World& world, const Overlay& overlay) {

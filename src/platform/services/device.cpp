@@ -1,5 +1,8 @@
 #include "platform/services/device.hpp"
 
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include "platform/input/input.hpp"
@@ -16,6 +19,18 @@ std::string Device::Language() {
     return language == "C" || language == "POSIX" ? "" : language;
   }
   return {};
+}
+
+Device::Hardware Device::DescribeHardware() {
+  Hardware hardware{.cores = SDL_GetCPUCount(), .memory_mb = SDL_GetSystemRAM()};
+  if (!SDL_GL_GetCurrentContext()) return hardware;
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(0, &mode);
+  hardware.refresh_rate = mode.refresh_rate;
+  hardware.screen_width = mode.w;
+  const auto get_integer = reinterpret_cast<PFNGLGETINTEGERVPROC>(SDL_GL_GetProcAddress("glGetIntegerv"));
+  get_integer(GL_MAX_TEXTURE_SIZE, &hardware.largest_texture);
+  return hardware;
 }
 
 bool Device::HasFeature(std::string_view feature) {

@@ -13,6 +13,15 @@ class Device {
 
   /// The locale's language code, such as "pt" for pt_BR.UTF-8; empty when it names none.
   static std::string Language();
+  struct Hardware {
+    int cores = 0;
+    int memory_mb = 0;
+    // These three are 0 without a display.
+    int refresh_rate = 0;
+    int largest_texture = 0;
+    int screen_width = 0;
+  };
+  static Hardware DescribeHardware();
   /// A desktop is a personal computer unless its mouse stands in for a finger.
   static bool HasFeature(std::string_view feature);
 };

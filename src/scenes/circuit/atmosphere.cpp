@@ -15,11 +15,12 @@ namespace pelvanto {
 namespace {
 
 void SetLight(ClimaCarrera& weather) {
+  weather.skyColor = Color::Hex(0xCCDCF2);
   weather.equatorColor = Color::Hex(0xB8BDC2);
   weather.groundColor = Color::Hex(0x7A7A72);
-  weather.luz_color_12 = Color::Hex(0xFFFDF6);
-  weather.luz_color_15 = Color::Hex(0xFFF4E0);
-  weather.luz_color_18 = Color::Hex(0xFFC48A);
+  weather.luz_color_12 = Color::Hex(0xF6F0E2);
+  weather.luz_color_15 = Color::Hex(0xFFF2DA);
+  weather.luz_color_18 = Color::Hex(0xFFCC92).Scaled(1.22f);
 
   weather.array_skybox_soleado = DaySkies();
   weather.color_niebla_despejado = Color::Hex(0xB6D0EA);
@@ -29,7 +30,7 @@ void SetLight(ClimaCarrera& weather) {
 
   weather.skybox_tarde = SunsetSky();
   weather.color_niebla_despejado_tarde = Color::Hex(0xE6A682);
-  weather.iluminacion_color_despejado_tarde = Color::Hex(0xE6CCD2);
+  weather.iluminacion_color_despejado_tarde = Color::Hex(0xF0DEEE);
 
   weather.skybox_noche = NightSky();
   weather.color_niebla_noche = Color::Hex(0x18213A);
@@ -39,7 +40,7 @@ void SetLight(ClimaCarrera& weather) {
 
   weather.skybox_lluvia = RainSky();
   weather.color_niebla_lluvia = Color::Hex(0x949DA6);
-  weather.iluminacion_color_lluvia = Color(1.16f, 1.1f, 1.05f);
+  weather.iluminacion_color_lluvia = Color(1.2f, 1.16f, 1.12f);
   weather.intensidad_luz_nublado = 0.36f;
   weather.intensidad_luz_lluvia = 0.16f;
   weather.intensidad_sombras_lluvia = 0.6f;
@@ -71,7 +72,7 @@ void SetWetRoad(ClimaCarrera& weather, const MaterialPtr& road) {
 // The drops start all through a box round the car and fall only a short way, so the air is full as soon as it rains.
 Object& AddRainLayer(Object& group, std::string name, const MaterialPtr& material, int drops, float reach) {
   constexpr float kHeight = 8, kLifetime = 0.3f;
-  Object& layer = group.AddChild(std::move(name)).SetLocalPosition(kUp * (kHeight * 0.7f));
+  Object& layer = group.AddChild(std::move(name)).SetLocalPosition(kUp * (kHeight * 0.6f));
   auto& rain = layer.SetLocalRotation(FromEuler(90, 0, 0)).Add<ParticleSystem>();
   rain.material = material;
   rain.max_particles = drops;
@@ -81,8 +82,8 @@ Object& AddRainLayer(Object& group, std::string name, const MaterialPtr& materia
   rain.spread = 3;
   rain.lifetime = kLifetime;
   rain.start_speed = 17;
-  rain.stretch = 0.04f;
-  rain.start_size = rain.end_size = 0.012f;
+  rain.stretch = 0.05f;
+  rain.start_size = rain.end_size = 0.009f;
   rain.start_color = Color::Hex(0xDCE5EE, 0.42f);
   rain.end_color = rain.start_color.WithAlpha(0.25f);
   return layer;

@@ -46,7 +46,8 @@ enum Unit {
   kCloudsUnit,
   kLightMapUnit,
   kShadowUnit,
-  kDepthUnit
+  kDepthUnit,
+  kLastPictureUnit
 };
 
 /// Where textures are bound while they are made, so that no unit in use is disturbed.
@@ -57,10 +58,8 @@ struct Device {
   Device();
 
   void BeginFrame() { statistics = {.shaders_built = statistics.shaders_built}; }
-  void CountDraw(int triangles) {
-    ++statistics.draw_calls;
-    statistics.triangles += triangles;
-  }
+  /// Call it after each draw.
+  void CountDraw(int triangles);
 
   /// Drawn by the processor, where multisampling, anisotropic filtering and compressed textures are all slow.
   bool software = false;

@@ -19,6 +19,9 @@ PostPass::Buffer::Buffer(const View& view, int samples) : camera(&view.camera), 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   AttachTexture(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, GL_LINEAR);
   AttachTexture(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, last_framebuffer);
+  AttachTexture(last_color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, GL_LINEAR);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
   if (samples == 0) return;
   glBindFramebuffer(GL_FRAMEBUFFER, multisampled);
   AttachRenderbuffer(multisampled_color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
@@ -34,9 +37,12 @@ PostPass::Buffer& PostPass::BufferFor(const View& view) {
 }
 
 void PostPass::Begin(const View& view, GLuint destination) {
-  current_ = (view.quality.anti_aliasing || view.effects) && !view.camera.see_through ? &BufferFor(view) : nullptr;
+  current_ = view.buffered() ? &BufferFor(view) : nullptr;
   if (current_) {
     current_->used = true;
+    std::swap(current_->framebuffer, current_->last_framebuffer);
+    std::swap(current_->color, current_->last_color);
+    BindTexture(kLastPictureUnit, current_->last_color);
     glBindFramebuffer(GL_FRAMEBUFFER, current_->samples > 0 ? current_->multisampled : current_->framebuffer);
     glViewport(0, 0, view.size.x, view.size.y);
   } else {

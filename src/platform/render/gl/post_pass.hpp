@@ -28,8 +28,8 @@ class PostPass {
     const Camera* camera;
     IVec2 size;
     int samples;
-    GlFramebuffer framebuffer, multisampled;
-    GlTexture color, depth;
+    GlFramebuffer framebuffer, last_framebuffer, multisampled;
+    GlTexture color, last_color, depth;
     GlRenderbuffer multisampled_color, multisampled_depth;
     bool used = true;
 

@@ -8,7 +8,7 @@ namespace {
 constexpr std::array<std::string_view, Surface::kFeatureCount> kMacros{
     "MAIN_MAP",  "LIVERY_MAP", "BUMP_MAP",  "DETAIL_MAP", "WET",          "LAYER_MAP",
     "UNLIT",     "GLOSSY",     "PAINT",     "CUTOUT",     "BLENDED",      "EMISSIVE",
-    "TWO_SIDED", "CLOUDS",     "LIGHT_MAP", "SHADOWED",   "SOFT_SHADOWS", "DEPTH_ONLY"};
+    "TWO_SIDED", "CLOUDS",     "LIGHT_MAP", "SHADOWED",   "SOFT_SHADOWS", "LAST_PICTURE", "DEPTH_ONLY"};
 
 // In the order of Unit.
 constexpr std::array kTextureNames{property::kMainTex, property::kLiveryTex, property::kBumpMap,     property::kDetail,
@@ -67,6 +67,7 @@ void Surface::ChooseFeatures(const View& view, bool shadowed, bool moving) {
   Want(kBumpMap, textures[kBumpUnit] && normal_map_keyword_ != 0 && glossy && full);
   Want(kDetailMap, textures[kDetailUnit] && full);
   Want(kWet, wet);
+  Want(kLastPicture, wet && view.buffered());
   Want(kLayerMap, textures[kLayerUnit] && textures[kWeightsUnit]);
   Want(kUnlit, !lit);
   Want(kGlossy, glossy);

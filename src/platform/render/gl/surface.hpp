@@ -32,6 +32,7 @@ class Surface {
     kLightMap,
     kShadowed,
     kSoftShadows,
+    kLastPicture,
     kDepthOnly,
     kFeatureCount
   };

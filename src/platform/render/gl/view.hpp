@@ -32,6 +32,9 @@ class Frustum {
 struct View {
   View(World& world, const Camera& camera);
 
+  /// It is drawn into a buffer of its own first, which also keeps its last picture.
+  bool buffered() const { return (quality.anti_aliasing || effects) && !camera.see_through; }
+
   const Camera& camera;
   const Lighting& lighting;
   const Quality& quality;
