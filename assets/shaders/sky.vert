@@ -12,7 +12,7 @@ void main() {
   float height = max(a_direction.y, 0.0);
   float sunward = dot(a_direction, u_sun_disc.xyz) * 0.5 + 0.5;
   v_glow = u_glow.a * (0.55 * pow(sunward, 40.0) + 0.45 * pow(sunward, 4.0) * pow(1.0 - height, 3.0));
-  float haze_height = 0.02 + u_fog.a * 14.0;
+  float haze_height = 0.012 + u_fog.a * 26.0;
   float clarity = 1.0 - exp2(-height / haze_height);
   v_color = vec4(mix(u_fog.rgb, mix(SkyGradient(height), u_glow.rgb, min(v_glow, 1.0)), clarity), clarity);
 }

@@ -196,11 +196,13 @@ void ClimaCarrera::ComprobarAvisosRadioClima() {
 }
 
 void ClimaCarrera::MostrarPrevision() {
-  Referencias::script_gui_carrera->ActualizarHUDPrevisionTiempoCarrera(Estado::clima, Estado::hora_dia == 4,
+  if (!Referencias::script_gui_carrera) return;
+  Referencias::script_gui_carrera->ActualizarHUDPrevisionTiempoCarrera(Estado::clima, Estado::hora_dia == kHoraNoche,
                                                                        Estado::lloviendo, Estado::tiempo_actual_clima);
 }
 
 void ClimaCarrera::MostrarEstadoPista() {
+  if (!Referencias::script_gui_carrera) return;
   Referencias::script_gui_carrera->ActualizarInformacionEstadoPista(Estado::porcentaje_pista_mojada);
 }
 

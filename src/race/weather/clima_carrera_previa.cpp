@@ -21,7 +21,7 @@ int SortearTemperatura() {
 
 }  // namespace
 
-void ClimaCarreraPrevia::OnCreate() {
+void ClimaCarreraPrevia::Decidir() {
   const int hora = Opciones::GetHorarioCarrera(), clima = Opciones::GetClimaCarrera();
   Estado::hora_dia = hora != 0 ? hora : Random::Rules().Int(kHoraMediodia, kHoraNoche + 1);
   EstablecerClimaCarrera(clima != 0 ? clima : SortearClima(), Opciones::GetForzarLluviaInicio() != 0);

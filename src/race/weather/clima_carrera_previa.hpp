@@ -20,12 +20,14 @@ class ClimaCarreraPrevia : public Component {
   Handle<Image> hud_tiempo_previsto;
   std::array<TexturePtr, PrevisionTiempo::kIconos> array_texturas_tiempo_meteorologico;
 
+  /// From the saved options, or at random where they say so.
+  void Decidir();
   void EstablecerClimaCarrera(int indice_clima, bool forzar_lluvia_inicio);
   void ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool noche, bool lloviendo, float tiempo_actual_clima);
   void ActualizarHUDTemperaturaPista(int temperatura_pista);
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { Decidir(); }
   static int SortearClima();
 };
 

@@ -36,7 +36,7 @@ void SetLight(ClimaCarrera& weather) {
   weather.color_niebla_noche = Color::Hex(0x18213A);
   weather.iluminacion_color_noche = Color::Hex(0x6A7496);
   weather.intensidad_luz_noche = 0.95f;
-  weather.intensidad_sombras_noche = 0.6f;
+  weather.intensidad_sombras_noche = 0.5f;
 
   weather.skybox_lluvia = RainSky();
   weather.color_niebla_lluvia = Color::Hex(0x949DA6);
@@ -127,7 +127,7 @@ void AddGraphicsLevels(World& world, const CircuitWorld& circuit) {
 
 void BuildAtmosphere(Object& game_logic, const CircuitLayout& layout, const CircuitWorld& circuit) {
   World& world = game_logic.world();
-  world.AddObject("Luz_1").Add<Light>();
+  world.AddObject("Luz_1").SetRotation(FromEuler(50, 0, 0)).Add<Light>();
   auto& weather = game_logic.Add<ClimaCarrera>();
   SetLight(weather);
   SetFloodlights(weather, layout.track, circuit);

@@ -115,7 +115,7 @@ void AddBatches(Object& circuit, Site& site, const CircuitMaterials& materials, 
   };
   for (auto& [key, mesh] : site.batches) {
     const Finish finish = std::get<Finish>(key);
-    const bool casts_shadows = finish == kPlain || finish == kMassive || finish == kFacade || finish == kAdverts;
+    const bool casts_shadows = finish == kPlain || finish == kMassive || finish == kAdverts;
     MeshRenderer& renderer = AddMesh(parent_of(finish), "Decorado", std::move(mesh), materials[finish], casts_shadows);
     renderer.max_distance = BatchingOf(finish).seen_within;
     renderer.receives_shadows = finish != kTrees && finish != kBushes && finish != kFence;

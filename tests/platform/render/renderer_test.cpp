@@ -8,6 +8,7 @@
 #include "platform/render/particle_system.hpp"
 #include "platform/render/post_processing.hpp"
 #include "platform/render/terrain.hpp"
+#include "platform/ui/world_text.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace pelvanto {
@@ -222,6 +223,23 @@ TEST_F(Rendering, ATerrainMixesItsLayersByWeight) {
   EXPECT_THAT(Centre(), Shows(kGreen));
   terrain.SetWeights([](int, int) { return 0.25f; });
   EXPECT_THAT(Centre(), Shows(Color(0.25f, 0.75f, 0)));
+}
+
+TEST_F(Rendering, TextStandsUprightInTheWorldAndFollowsItsChanges) {
+  auto& text = world.AddObject("sign").SetPosition({0, 0, 1}).Add<WorldText>();
+  text.font_size = 2;
+  text.color = kGreen;
+  const auto is_inked = [](const Bitmap& picture, int row) {
+    return std::count_if(&picture.at(0, row), &picture.at(0, row + 1), [](Rgba pixel) { return pixel.g > 200; }) > 20;
+  };
+  for (const auto& [letter, bar_on_top] : {std::pair("T", true), {"L", false}}) {
+    text.SetText(letter);
+    const Bitmap picture = Picture();
+    EXPECT_EQ(is_inked(picture, 12), bar_on_top);
+    EXPECT_NE(is_inked(picture, 51), bar_on_top);
+  }
+  text.max_width = 0.5f;
+  EXPECT_FLOAT_EQ(text.width(), 0.5f);
 }
 
 TEST_F(Rendering, EdgesAreSmoothedAndSmearedOnlyOnRequest) {

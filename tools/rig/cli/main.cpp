@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "rig/cli/command_line.hpp"
+#include "rig/lib/frames.hpp"
 #include "rig/lib/race.hpp"
 #include "rig/lib/shot.hpp"
 #include "rig/lib/survey.hpp"
@@ -43,6 +44,11 @@ int Main(int argc, char** argv) {
       .Required("--out", &shot.out, "The PNG file to write")
       .Option("--at", &shot.at, 0, 36000, "Seconds after it loads")
       .Option("--view", &shot.view, 0, 4, "The race view");
+
+  FramesOptions frames;
+  AddCommand(line, options, "frames", "Draws a race and measures its frames", [&] { return Frames(options, frames); })
+      .Option("--seconds", &frames.seconds, 0.1, 3600, "Of the race, from lights out")
+      .Option("--out", &frames.out, "A PNG file for the last frame");
 
   SurveyOptions survey;
   AddCommand(line, options, "survey", "Pictures all round a circuit", [&] { return Survey(options, survey); })

@@ -18,7 +18,8 @@ constexpr float kCloudDrift = 0.0012f;  // Tiles a second.
 // The shadow map's centre and half its side, as shares of the shadow distance.
 constexpr float kShadowLead = 0.46f;
 constexpr float kShadowRadius = 0.54f;
-constexpr float kShadowDepth = 150;  // m, either way
+// Either way, in metres. The shadow of anything taller would be seen to end where the map does.
+constexpr float kShadowDepth = 50;
 
 }  // namespace
 
