@@ -133,6 +133,7 @@ void Renderer::Draw(World& world, const Overlay& overlay) {
   }
   for (const Camera* camera : passes.cameras) passes.DrawCamera(world, *camera);
 
+  passes.overlay.Arrange(overlay);
   const gl::DriverTimer timer(passes.device);
   passes.overlay.Draw(overlay);
   passes.post.DropUnused();

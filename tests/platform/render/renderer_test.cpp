@@ -194,6 +194,30 @@ TEST_F(Rendering, TheOverlayIsClippedBlendedAndRepainted) {
   EXPECT_THAT(draw().at(8, 56), Shows(Color(0, 0.5f, 0)));
 }
 
+TEST_F(Rendering, IconsInRowsAreDrawnTogetherYetStayUnderWhatCoversThem) {
+  Overlay overlay;
+  const auto add = [&](const TexturePtr& texture, Vec2 corner, float side) {
+    overlay.batches.push_back({texture, {0, 0, kSide, kSide}, std::uint32_t(overlay.indices.size()), 3});
+    for (const Vec2& offset : {Vec2(0), Vec2(side, 0), Vec2(0, side)}) {
+      overlay.indices.push_back(std::uint32_t(overlay.corners.size()));
+      overlay.corners.push_back({corner + offset});
+    }
+  };
+  const TexturePtr plate = Plain(kRed), icon = Plain(kGreen);
+  for (const float y : {0, 16, 32, 48}) {
+    add(plate, {0, y}, 16);
+    add(icon, {0, y}, 8);
+  }
+  add(plate, {0, 0}, 16);
+  camera.SetEnabled(false);
+  Tick();
+  engine.renderer()->Draw(world, overlay);
+  const Bitmap picture = engine.renderer()->ReadBack();
+  EXPECT_THAT(picture.at(1, 46), Shows(kGreen));
+  EXPECT_THAT(picture.at(1, 62), Shows(kRed));
+  EXPECT_EQ(statistics().draw_calls, 3);
+}
+
 TEST_F(Rendering, ParticlesFlyAndDieAndLinesLastAFrame) {
   auto& sparks =
       world.AddObject("sparks").SetPosition({-4, 0, 8}).SetRotation(FromEuler(0, 90, 0)).Add<ParticleSystem>();

@@ -10,6 +10,7 @@
 #include "presentation/quality/gestion_calidad_grafica.hpp"
 #include "presentation/quality/puntuacion_rendimiento_dispositivo.hpp"
 #include "presentation/rain/gota.hpp"
+#include "race/radio/gestionador_radio.hpp"
 #include "race/weather/clima_carrera.hpp"
 #include "race/weather/clima_carrera_previa.hpp"
 #include "scenes/circuit/atmosphere.hpp"
@@ -51,6 +52,7 @@ class Weather : public StateFixture {
       layer = world.AddObject("ObjetoCamaraCabina").SetActive(false).Add<PostProcessLayer>();
       Object& game_logic = world.AddObject("GameLogic");
       game_logic.Add<Referencias>();
+      game_logic.Add<GestionadorRadio>();
       BuildAtmosphere(game_logic, layout, circuit);
     });
     world.LoadScene("circuit");
@@ -73,7 +75,9 @@ TEST_F(Weather, IsDrawnWithItsOddsAndTemperatures) {
     const bool rainy = Globales::clima == Clima::lluvioso;
     ++weathers[!rainy ? kClear : Globales::lluvia_intensa ? kHeavyRain : kRain];
     ++hours[Globales::hora_dia];
-    const auto [coolest, hottest] = rainy ? std::pair(20, 29) : Globales::hora_dia == 4 ? std::pair(35, 39) : std::pair(40, 69);
+    const auto [coolest, hottest] = rainy                     ? std::pair(20, 29)
+                                    : Globales::hora_dia == 4 ? std::pair(35, 39)
+                                                              : std::pair(40, 69);
     ASSERT_THAT(Globales::temperatura_pista, AllOf(Ge(coolest), Le(hottest)));
     ASSERT_EQ(Globales::lloviendo, rainy);
     ASSERT_EQ(Globales::porcentaje_pista_mojada, rainy ? 100 : 0);
@@ -104,7 +108,8 @@ TEST_F(Weather, EachHourHasItsSunAndOnlyDarknessItsLamps) {
     float elevation;
     bool lamps;
   };
-  for (const Case& expected : {Case{kClear, 1, 70, false}, {kClear, 3, 30, false}, {kClear, 4, 50, true}, {kRain, 1, 50, true}}) {
+  for (const Case& expected :
+       {Case{kClear, 1, 70, false}, {kClear, 3, 30, false}, {kClear, 4, 50, true}, {kRain, 1, 50, true}}) {
     Choose(expected.weather, false, expected.hour);
     Opciones::SetHorarioCarrera(0);  // As if the hour had been drawn at random.
     Load();
@@ -146,6 +151,26 @@ TEST_F(Weather, HeavyRainComesSoaksTheTrackAndPasses) {
   EXPECT_FALSE(Shown("GrupoParticulas") || circuit.wet_road->Get<TexturePtr>(property::kCube));
   EXPECT_TRUE(Globales::pista_seca);
   EXPECT_FLOAT_EQ(sun().intensity, cloudy_sun);
+}
+
+TEST_F(Weather, TheRadioWarnsOfRainOnceAtEachStage) {
+  Choose(kRain);
+  Load();
+  // This radio has no recordings, so it names in a warning each call that it is asked for.
+  std::vector<std::string> calls;
+  Log::SetEnabled(true);
+  Log::SetListener([&](Log::Level level, std::string_view line) {
+    if (level != Log::Level::kInfo) calls.emplace_back(line.substr(line.rfind(' ') + 1));
+  });
+  Globales::tiempo_actual_clima = 150;
+  RunFor(151);
+  Globales::tiempo_actual_clima = 0;
+  Tick();
+  Globales::tiempo_actual_clima = 20;
+  RunFor(15);
+  Log::SetListener(nullptr);
+  EXPECT_THAT(calls, testing::ElementsAre("lluvia_10_min", "lluvia_5_min", "lluvia_2_min", "lluvia_inminente",
+                                          "lluvia_comienza", "lluvia_inminente"));
 }
 
 TEST_F(Weather, ItNeverRainsInClearWeatherOrInADuel) {

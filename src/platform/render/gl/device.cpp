@@ -12,10 +12,8 @@
 namespace pelvanto::gl {
 namespace {
 
-const int kTrianglesPerFlush = atoi(getenv("FL")?getenv("FL"):"12000");
-
 // In the order of Unit.
-constexpr std::array kSamplerNames{"u_main",    "u_livery", "u_bump",      "u_detail", "u_cube", "u_layer",
+constexpr std::array kSamplerNames{"u_main",    "u_livery", "u_bump",      "u_detail", "u_cube",  "u_layer",
                                    "u_weights", "u_clouds", "u_light_map", "u_shadow", "u_depth", "u_last_picture"};
 
 bool Mentions(GLenum text, std::string_view word) {
@@ -55,14 +53,6 @@ Device::Device()
   glDisable(GL_DITHER);
   glDepthFunc(GL_LEQUAL);
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-}
-
-void Device::CountDraw(int triangles) {
-  const int batches_before = statistics.triangles / kTrianglesPerFlush;
-  ++statistics.draw_calls;
-  statistics.triangles += triangles;
-  // A software driver works out the vertices on this thread, and its other threads fill in no pixel until a flush.
-  if (software && statistics.triangles / kTrianglesPerFlush != batches_before) glFlush();
 }
 
 DriverTimer::DriverTimer(Device& device) : total_(device.statistics.driver_seconds) { total_ -= ThreadSeconds(); }

@@ -58,8 +58,10 @@ struct Device {
   Device();
 
   void BeginFrame() { statistics = {.shaders_built = statistics.shaders_built}; }
-  /// Call it after each draw.
-  void CountDraw(int triangles);
+  void CountDraw(int triangles) {
+    ++statistics.draw_calls;
+    statistics.triangles += triangles;
+  }
 
   /// Drawn by the processor, where multisampling, anisotropic filtering and compressed textures are all slow.
   bool software = false;

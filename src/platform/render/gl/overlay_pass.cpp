@@ -24,11 +24,12 @@ void OverlayPass::Draw(const Overlay& overlay) {
   DrawState{.depth_test = false, .blend = true}.Apply();
   glBindVertexArray(array_);
   Fill(GL_ARRAY_BUFFER, corners_, overlay.corners);
-  Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, overlay.indices);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, order_.indices);
 
   const Vec4 pixel(2.0f / Vec2(Screen::size), 0, 0);
   glEnable(GL_SCISSOR_TEST);
-  for (const Overlay::Batch& batch : overlay.batches) {
+  for (const OverlayOrder::Run& run : order_.runs) {
+    const Overlay::Batch& batch = *run.like;
     const Vec2 screen(Screen::size), corner(batch.clip);
     const IVec2 low = glm::round(glm::clamp(corner, Vec2(0), screen));
     const IVec2 high = glm::round(glm::clamp(corner + Vec2(batch.clip.z, batch.clip.w), Vec2(0), screen));
@@ -36,9 +37,9 @@ void OverlayPass::Draw(const Overlay& overlay) {
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
     if (batch.texture) textures_.Bind(kMainUnit, batch.texture, true);
     (batch.texture ? textured_ : plain_).Use(&pixel, 1);
-    glDrawElements(GL_TRIANGLES, GLsizei(batch.index_count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(batch.first_index * sizeof(std::uint32_t)));
-    device_.CountDraw(int(batch.index_count / 3));
+    glDrawElements(GL_TRIANGLES, GLsizei(run.index_count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(run.first_index * sizeof(std::uint32_t)));
+    device_.CountDraw(int(run.index_count / 3));
   }
   glDisable(GL_SCISSOR_TEST);
 }

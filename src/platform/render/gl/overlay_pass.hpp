@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/render/gl/overlay_order.hpp"
 #include "platform/render/gl/texture_cache.hpp"
-#include "platform/render/overlay.hpp"
 
 namespace pelvanto::gl {
 
@@ -9,6 +9,8 @@ namespace pelvanto::gl {
 class OverlayPass {
  public:
   OverlayPass(Device& device, TextureCache& textures);
+  void Arrange(const Overlay& overlay) { order_.Arrange(overlay); }
+  /// The overlay that was last arranged.
   void Draw(const Overlay& overlay);
 
  private:
@@ -17,6 +19,7 @@ class OverlayPass {
   Program plain_, textured_;
   GlVertexArray array_;
   GlBuffer corners_, indices_;
+  OverlayOrder order_;
 };
 
 }  // namespace pelvanto::gl

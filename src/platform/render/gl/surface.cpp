@@ -6,9 +6,9 @@ namespace pelvanto::gl {
 namespace {
 
 constexpr std::array<std::string_view, Surface::kFeatureCount> kMacros{
-    "MAIN_MAP",  "LIVERY_MAP", "BUMP_MAP",  "DETAIL_MAP", "WET",          "LAYER_MAP",
-    "UNLIT",     "GLOSSY",     "PAINT",     "CUTOUT",     "BLENDED",      "EMISSIVE",
-    "TWO_SIDED", "CLOUDS",     "LIGHT_MAP", "SHADOWED",   "SOFT_SHADOWS", "LAST_PICTURE", "DEPTH_ONLY"};
+    "MAIN_MAP",  "LIVERY_MAP", "BUMP_MAP",     "DETAIL_MAP",   "WET",       "LAYER_MAP", "UNLIT",
+    "GLOSSY",    "PAINT",      "CUTOUT",       "BLENDED",      "EMISSIVE",  "TWO_SIDED", "CLOUDS",
+    "LIGHT_MAP", "SHADOWED",   "SOFT_SHADOWS", "LAST_PICTURE", "DEPTH_ONLY"};
 
 // In the order of Unit.
 constexpr std::array kTextureNames{property::kMainTex, property::kLiveryTex, property::kBumpMap,     property::kDetail,

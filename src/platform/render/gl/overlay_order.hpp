@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/render/overlay.hpp"
+
+namespace pelvanto::gl {
+
+/// Puts an overlay into fewer batches that make the same picture. A table with an icon in each row changes texture
+/// twice a row; here the icons wait until something is to be drawn over them, and then go by texture.
+class OverlayOrder {
+ public:
+  struct Run {
+    const Overlay::Batch* like;  ///< Has its texture and clip.
+    std::uint32_t first_index, index_count;
+  };
+
+  void Arrange(const Overlay& overlay);
+
+  std::vector<std::uint32_t> indices;
+  std::vector<Run> runs;
+
+ private:
+  struct Box {
+    Vec2 min{kInfinity}, max{-kInfinity};
+    bool Touches(const Box& other) const {
+      return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+  };
+  struct Icon {
+    const Overlay::Batch* batch;
+    Box box;
+  };
+
+  Box BoxOf(std::uint32_t first_index, std::uint32_t count) const;
+  bool CoversAnIcon(const Overlay::Batch& batch, const Box& box) const;
+  void Append(const Overlay::Batch& batch);
+  void AppendIcons();
+
+  const Overlay* overlay_ = nullptr;
+  std::vector<Icon> waiting_;
+};
+
+}  // namespace pelvanto::gl
