@@ -63,7 +63,8 @@ void BuildPlayerCar(Object& car, int model) {
 }
 
 void BuildComputerCar(Object& car, int model) {
-  constexpr float kSideSensorWidth = 10, kSideSensorReach = 5;
+  constexpr float kSideSensorWidth = 10, kSideSensorReach = 4;
+  constexpr float kFrontSensorFrom = kCarNose + 1;  // So that a car alongside is not taken for one ahead.
   auto& hub = car.Add<ReferenciasIA>();
   car.Add<InformacionCocheIA>().referencias = hub;
   AddChassis(car, model);
@@ -72,7 +73,7 @@ void BuildComputerCar(Object& car, int model) {
   driver.referencias = hub;
   driver.grupo_mesh = car.AddChild("Mesh");
   driver.indicador = car.AddChild("Indicador").SetActive(false);
-  driver.detector_frontal = AddSensor(car, "DetectorFrontal", kCarNose, 1, 1);  // The driver scales it.
+  driver.detector_frontal = AddSensor(car, "DetectorFrontal", kFrontSensorFrom, 1, 1);  // The driver scales it.
   driver.detector_frontal->Add<DetectorTriggerFrontal>();
   AddSensor(car, "DetectorLateral", -kSideSensorReach, kSideSensorWidth, 2 * kSideSensorReach)
       .Add<DetectorTriggerLateral>();

@@ -19,6 +19,21 @@
 namespace pelvanto {
 namespace {
 
+void AddNavigation(Object& game_logic, const Track& track) {
+  auto& navigation = game_logic.Add<ConfiguracionNavegacionIA>();
+  // Wide enough for a car that pulls out to lose the one ahead from its sensor.
+  navigation.distancia_carriles = std::min(0.6f * track.half_width, 5.0f);
+  // Every car sheds the same speed at a braking point, so a slow field would crawl round the corners without this
+  // floor.
+  navigation.velocidad_minima_frenada = 44;
+  // Match speeds early and stand on the brakes late: otherwise each car brakes harder than the one before, and the
+  // back of the field comes to a halt in the first corner.
+  navigation.diferencia_vel_max = 3;
+  navigation.distancia_emergencia_conservador = 6;
+  navigation.distancia_emergencia_equilibrado = 5.6f;
+  navigation.distancia_emergencia_agresivo = 5.2f;
+}
+
 void AddRules(Object& game_logic, const CircuitWorld& circuit) {
   game_logic.Add<GestionadorParrilla>();  // First, so that the cars exist when the rest is created.
   game_logic.Add<GameLogic>();
@@ -28,9 +43,6 @@ void AddRules(Object& game_logic, const CircuitWorld& circuit) {
   game_logic.Add<GestionPenalizacion>();
   game_logic.Add<EntradaPitStop>();
   game_logic.Add<Controles>();
-  // Every car sheds the same speed at a braking point, so a slow field would crawl round the corners without this
-  // floor.
-  game_logic.Add<ConfiguracionNavegacionIA>().velocidad_minima_frenada = 45;
 }
 
 }  // namespace
@@ -46,6 +58,7 @@ void BuildCircuitScene(World& world, const CircuitLayout& layout) {
   BuildAtmosphere(game_logic, layout, circuit);
   AddCourse(world, layout);
   AddRules(game_logic, circuit);
+  AddNavigation(game_logic, layout.track);
   BuildRaceInterface(game_logic, layout);
 }
 

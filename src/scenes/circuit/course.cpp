@@ -79,6 +79,7 @@ void AddPitBoxes(Object& pits, const CircuitLayout& layout) {
   Object& own = pits.AddChild("TriggerPitStopPlayer").SetPose(layout.pit.boxes[0].stop);
   AddTrigger(own, {kPlayerBoxWidth, kTriggerHeight, kLength}, ahead);
   own.Add<TriggerPitStopPlayer>();
+  pits.AddChild("PuntoDestinoPitstopPlayer").SetPose(own.pose());
 
   for (int driver = 1; driver < kGridSlots; ++driver) {
     const PitBox& box = layout.pit.boxes[driver];
