@@ -1,5 +1,5 @@
 // Every material. The macros are the features of gl/surface.hpp.
-uniform vec4 u_values[8];
+uniform vec4 u_values[10];
 #define u_color u_values[0]
 #define u_glossiness u_values[2].x
 #define u_metallic u_values[2].y
@@ -12,6 +12,8 @@ uniform vec4 u_values[8];
 #define u_detail_tiling u_values[5]
 #define u_reflect_color u_values[6]
 #define u_layer_tiling u_values[7]  // The scales of the layer and of its weights, and 1 / its reach.
+#define u_magenta_as u_values[8]
+#define u_green_as u_values[9]
 
 uniform sampler2D u_main, u_livery, u_bump, u_detail, u_cube, u_layer, u_weights, u_clouds, u_light_map, u_last_picture;
 uniform sampler2DShadow u_shadow;
@@ -41,20 +43,29 @@ vec4 MainTexel() {
 #endif
 }
 
+// Swaps pure magenta and pure green, also where they are mixed with greys.
+vec3 Recolored(vec3 color) {
+  float magenta = max(min(color.r, color.b) - color.g, 0.0), green = max(color.g - max(color.r, color.b), 0.0);
+  return color + magenta * (u_magenta_as.rgb - vec3(1.0, 0.0, 1.0)) + green * (u_green_as.rgb - vec3(0.0, 1.0, 0.0));
+}
+
 vec3 Albedo(vec3 texel) {
+#if PAINT && MAIN_MAP
+  texel = Recolored(texel);
+#endif
 #if LAYER_MAP
   float weight = texture(u_weights, v_uv * u_layer_tiling.y).r * Saturate(1.0 - v_uv_fog.w * u_layer_tiling.z);
   texel = mix(texel, texture(u_layer, v_uv * u_layer_tiling.x).rgb, weight);
 #endif
-  vec3 albedo = u_color.rgb * texel;
+  vec3 albedo = u_color.rgb * texel * u_brightness;
 #if LIVERY_MAP
   vec4 livery = texture(u_livery, v_uv);
-  albedo = albedo * (1.0 - livery.a) + livery.rgb;
+  albedo = albedo * (1.0 - livery.a) + Recolored(livery.rgb);
 #endif
 #if DETAIL_MAP
   albedo *= 2.0 * texture(u_detail, v_uv * u_detail_tiling.xy + u_detail_tiling.zw).rgb;
 #endif
-  return albedo * v_color.rgb * u_brightness;
+  return albedo * v_color.rgb;
 }
 
 // How much of the sun's light arrives here.

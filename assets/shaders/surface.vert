@@ -7,7 +7,7 @@ layout(location = 4) in vec4 a_row_x;
 layout(location = 5) in vec4 a_row_y;
 layout(location = 6) in vec4 a_row_z;
 
-uniform vec4 u_values[8];
+uniform vec4 u_values[10];
 #define u_tiling u_values[1]
 #define u_switches u_values[3]
 

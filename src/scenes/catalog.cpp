@@ -1,5 +1,6 @@
 #include "scenes/catalog.hpp"
 
+#include "art/cars/car_art.hpp"
 #include "art/team_art.hpp"
 #include "platform/scene/world.hpp"
 #include "scenes/cars/car_templates.hpp"
@@ -10,6 +11,7 @@ namespace pelvanto {
 
 void RegisterGame(World& world) {
   RegisterTeamArt();
+  RegisterCarArt();
   RegisterCarTemplates();
   RegisterCircuitScenes(world);
   world.RegisterScene(std::string(kFirstScene), BuildSplashScene);

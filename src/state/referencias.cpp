@@ -13,6 +13,7 @@
 #include "platform/scene/world.hpp"
 #include "presentation/cameras/cambio_camara.hpp"
 #include "presentation/cameras/gestion_retrovisores.hpp"
+#include "presentation/cars/material_neumaticos_player.hpp"
 #include "presentation/quality/gestion_calidad_grafica.hpp"
 #include "race/grid/gestionador_parrilla.hpp"
 #include "race/hud/gui_carrera.hpp"
@@ -43,6 +44,7 @@ void Referencias::SetPlayer(Object& coche) {
   Tomar(script_coche_player, &coche);
   Tomar(script_limites_pista_player, &coche);
   Tomar(script_detector_superficie_coche_player, &coche);
+  Tomar(script_material_neumaticos_player, &coche);
   Tomar(script_ers_player, &coche);
   Tomar(script_gestion_retrovisores_player, &coche);
   Tomar(script_sonido_motor_player, &coche);

@@ -7,6 +7,7 @@
 #include "driving/track/detector_superficie.hpp"
 #include "driving/tyres/adherencia.hpp"
 #include "driving/tyres/neumaticos.hpp"
+#include "presentation/cars/material_neumaticos_ia.hpp"
 #include "state/setup/parametros_coche.hpp"
 
 namespace pelvanto {
@@ -19,6 +20,7 @@ void ReferenciasIA::OnCreate() {
   script_parametros_ia = Get<ParametrosCoche>();
   script_adherencia_ia = Get<Adherencia>();
   script_detector_trigger_lateral = object().GetInChildren<DetectorTriggerLateral>();
+  script_material_neumaticos_ia = Get<MaterialNeumaticosIA>();
   script_detector_trigger_frontal = object().GetInChildren<DetectorTriggerFrontal>();
   rigidbody_ia = Get<Body>();
   script_detector_superficie_ia = Get<DetectorSuperficie>();

@@ -11,6 +11,7 @@
 #include "platform/scene/world.hpp"
 #include "platform/ui/rect.hpp"
 #include "presentation/cameras/cambio_camara.hpp"
+#include "presentation/cars/material_neumaticos_player.hpp"
 #include "race/hud/gui_carrera.hpp"
 #include "race/referee/game_logic.hpp"
 #include "state/herramientas.hpp"
@@ -106,6 +107,8 @@ void EntradaPitStop::BotonColocarRueda(int indice) {
 
 void EntradaPitStop::MontarCompuesto() {
   Referencias::script_neumaticos_player->SetNeumaticosMontados(VariablesGlobalesCoches::neumaticos_seleccionados);
+  Referencias::script_material_neumaticos_player->EstablecerTexturaNeumaticos(
+      VariablesGlobalesCoches::neumaticos_seleccionados);
 }
 
 void EntradaPitStop::FinalizarPitStop() {

@@ -6,6 +6,7 @@
 #include "driving/pits/gestor_paradas_ia.hpp"
 #include "driving/tyres/neumaticos.hpp"
 #include "platform/physics/physics.hpp"
+#include "presentation/cars/material_neumaticos_ia.hpp"
 #include "race/hud/gui_carrera.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
@@ -40,10 +41,12 @@ void EntradaPitStopIA::OnTriggerEnter(Collider& otro) {
 void EntradaPitStopIA::MontarNeumaticos() {
   const TipoNeumatico neumatico = referencias_->script_gestor_paradas_ia->GetNeumaticosAMontarEnProximaParadaIA();
   referencias_->script_neumatico->SetNeumaticosMontados(neumatico);
+  MaterialNeumaticosIA& material = *referencias_->script_material_neumaticos_ia;
+  material.EstablecerTexturaNeumaticosIA(neumatico);
   const ControlMonoplazaIA& control = *referencias_->script_control_coche_ia;
   GUICarrera& hud = *Referencias::script_gui_carrera;
   hud.MostrarMensajePitstopIA(control.piloto->nombre_piloto, control.numero_paradas, control.piloto->icono_piloto,
-                              hud.array_texturas_tipo_neumatico_montado.at(int(neumatico)));
+                              material.GetSpritesNeumaticosMontadosIA(neumatico));
 }
 
 bool EntradaPitStopIA::SalidaDespejada() const {

@@ -49,7 +49,7 @@ inline constexpr std::string_view kLiveryTex =
 inline constexpr std::string_view kBumpMap = "_BumpMap";  ///< Normal map
 inline constexpr std::string_view kGlossiness = "_Glossiness";  ///< 0 matt .. 1 mirror-smooth
 inline constexpr std::string_view kMetallic = "_Metallic";      ///< 0..1
-inline constexpr std::string_view kBrightness = "_Brightness";  ///< Scales the colour; 1
+inline constexpr std::string_view kBrightness = "_Brightness";  ///< Scales the colour, but not a livery; 1
 inline constexpr std::string_view kEmission = "_Emission";      ///< Color added after lighting, times the main texture
 inline constexpr std::string_view kTiling = "_Tiling";          ///< Vec4: scale (x, y) and offset (z, w) of the uv
 inline constexpr std::string_view kSmoothAdd = "_SmoothAdd";    ///< Sheen added to the reflection of kLit; 0
@@ -63,7 +63,13 @@ inline constexpr std::string_view kReflectionScroll = "_ReflectionScroll";  ///<
 inline constexpr std::string_view kLayerTex = "_LayerTex";                  ///< These three are the Terrain's to set
 inline constexpr std::string_view kLayerWeights = "_LayerWeights";
 inline constexpr std::string_view kLayerTiling = "_LayerTiling";
+/// The Colors shown where the textures of a kPaint have kMagentaKey and kGreenKey: one picture serves many teams.
+inline constexpr std::string_view kMagentaAs = "_MagentaAs";
+inline constexpr std::string_view kGreenAs = "_GreenAs";
 }  // namespace property
+
+inline constexpr Color kMagentaKey{1, 0, 1};
+inline constexpr Color kGreenKey{0, 1, 0};
 
 namespace keyword {
 inline constexpr std::string_view kNormalMap = "_NORMALMAP";  ///< kBumpMap counts only with this

@@ -4,6 +4,8 @@
 
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/resources.hpp"
+#include "presentation/cars/libreas.hpp"
+#include "presentation/cars/material_neumaticos_ia.hpp"
 #include "race/grid/gestionador_parrilla.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
@@ -13,13 +15,6 @@ namespace {
 
 MaterialPtr CargarMaterial(std::string_view carpeta, int indice) {
   return Resources::Load<Material>(fmt::format("MaterialesIA/{}{}", carpeta, indice));
-}
-
-MaterialPtr Pintar(MaterialPtr material, const TexturePtr& librea, int indice_color) {
-  if (!material) return nullptr;
-  material->Set(property::kLiveryTex, librea);
-  material->Set(property::kBaseColor, VariablesGlobalesCoches::array_colores_carrocerias.at(indice_color));
-  return material;
 }
 
 /// Not every model has every piece.
@@ -35,19 +30,20 @@ void VestirCarroceria(const Object& coche, const Piloto& piloto, int modelo) {
       modelo)[por_piloto ? piloto.indice_piloto : piloto.indice_equipo];
   const int indice = por_piloto ? piloto.indice_piloto - 1 : piloto.indice_equipo;
 
-  const MaterialPtr carroceria = Pintar(CargarMaterial("MaterialesCarrocerias/MatIA_", indice),
-                                        librea.textura_carroceria, librea.indice_color_carroceria);
+  const MaterialPtr carroceria = CargarMaterial("MaterialesCarrocerias/MatIA_", indice);
+  if (carroceria) PintarCarroceria(*carroceria, librea);
   Vestir(coche, "Mesh/Carroceria", carroceria);
   Vestir(coche, "Mesh/CarroceriaLOW", carroceria);
   if (!ModeloTieneHalo(modelo)) return;
-  Vestir(coche, "Mesh/HaloIA",
-         Pintar(CargarMaterial("MaterialesHaloIA/MaterialHaloIA_", indice), librea.textura_halo,
-                librea.indice_color_halo));
+
+  const MaterialPtr halo = CargarMaterial("MaterialesHaloIA/MaterialHaloIA_", indice);
+  if (halo) PintarHalo(*halo, librea);
+  Vestir(coche, "Mesh/HaloIA", halo);
 }
 
 void VestirCasco(const Object& coche, const Piloto& piloto) {
   const MaterialPtr casco = CargarMaterial("MaterialesCascoIA/MaterialCascoIA_", piloto.indice_piloto - 1);
-  if (casco) casco->Set(property::kMainTex, piloto.textura_casco);
+  if (casco) PintarCasco(*casco, piloto);
   Vestir(coche, "Mesh/Elementos/Casco/F1Helmet_LOD0", casco);
 }
 
@@ -58,6 +54,8 @@ void GestionadorParrilla::CambiarMaterialesIA() {
     const Object& coche = *array_coches[i];
     VestirCarroceria(coche, VariablesGlobales::array_pilotos[i], coche_seleccionado_);
     VestirCasco(coche, VariablesGlobales::array_pilotos[i]);
+    if (auto* neumaticos = coche.FindChild("Mesh")->Get<AsignadorMaterialNeumaticosIA>())
+      neumaticos->AsignarMaterialNeumaticos(i - 1);
   }
 }
 

@@ -21,7 +21,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/scene/world.hpp"
-#include "presentation/cameras/gestion_retrovisores.hpp"
+#include "scenes/cars/car_dressing.hpp"
 #include "scenes/cars/chassis.hpp"
 #include "scenes/kit/theme.hpp"
 #include "state/constantes.hpp"
@@ -48,7 +48,6 @@ void BuildPlayerCar(Object& car, int model) {
   car.Add<ReferenciasPlayer>();
   car.Add<InformacionCochePlayer>();
   AddChassis(car, model);
-  car.AddChild("Mesh");
 
   auto& controller = car.Add<ControlCochePlayer>();
   controller.color_ERS_activado = kit::kAccent;
@@ -58,7 +57,7 @@ void BuildPlayerCar(Object& car, int model) {
   car.Add<Rebufo>();
   AddSensor(car, "TriggerRebufo", kCarNose, kSlipstreamWidth, kSlipstreamLength);
   car.Add<Colisionador>().sonido_impacto = car.AddChild("SonidoImpacto").Add<AudioSource>();
-  car.Add<GestionRetrovisores>();
+  DressPlayerCar(car, model);
   car.Add<ChoqueIrreparable>().SetEnabled(false);
 }
 
@@ -71,7 +70,6 @@ void BuildComputerCar(Object& car, int model) {
 
   auto& driver = car.Add<ControlMonoplazaIA>();
   driver.referencias = hub;
-  driver.grupo_mesh = car.AddChild("Mesh");
   driver.indicador = car.AddChild("Indicador").SetActive(false);
   driver.detector_frontal = AddSensor(car, "DetectorFrontal", kFrontSensorFrom, 1, 1);  // The driver scales it.
   driver.detector_frontal->Add<DetectorTriggerFrontal>();
@@ -80,6 +78,7 @@ void BuildComputerCar(Object& car, int model) {
 
   car.Add<ColisionadorIA>().referencias = hub;
   car.Add<GestorParadasIA>().referencias = hub;
+  DressComputerCar(car, model);
 }
 
 void Register(std::string_view stem, int model, void (*build)(Object&, int)) {

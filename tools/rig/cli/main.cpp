@@ -2,6 +2,7 @@
 
 #include "rig/cli/command_line.hpp"
 #include "rig/lib/frames.hpp"
+#include "rig/lib/portrait.hpp"
 #include "rig/lib/race.hpp"
 #include "rig/lib/shot.hpp"
 #include "rig/lib/survey.hpp"
@@ -57,6 +58,14 @@ int Main(int argc, char** argv) {
       .Option("--from", &survey.from, -20000, 20000, "Metres from the start line to the first")
       .Option("--height", &survey.height, 0.5, 1000, "Of the camera, in metres")
       .Option("--turn", &survey.turn, -180, 180, "Degrees to the right");
+
+  PortraitOptions portrait;
+  AddCommand(line, options, "portrait", "Pictures of a car model from all sides",
+             [&] { return Portrait(options, portrait); })
+      .Required("--out", &portrait.out, "The folder to write them to")
+      .Option("--team", &portrait.team, 0, 10, "Whose colours it wears")
+      .Option("--views", &portrait.views, "Only these, as front,side,cockpit0")
+      .Option("--studio", &portrait.studio, "Under the garage's lights");
 
   return line.Run(argc, argv);
 }

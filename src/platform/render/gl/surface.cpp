@@ -14,9 +14,16 @@ constexpr std::array<std::string_view, Surface::kFeatureCount> kMacros{
 constexpr std::array kTextureNames{property::kMainTex, property::kLiveryTex, property::kBumpMap,     property::kDetail,
                                    property::kCube,    property::kLayerTex,  property::kLayerWeights};
 // In the order of Surface::Value; the unnamed ones are made up of several properties.
-constexpr std::array<std::string_view, Surface::kValueCount> kVectorNames{
-    property::kBaseColor,    property::kTiling,     "", "", property::kEmission, property::kDetailTiling,
-    property::kReflectColor, property::kLayerTiling};
+constexpr std::array<std::string_view, Surface::kValueCount> kVectorNames{property::kBaseColor,
+                                                                          property::kTiling,
+                                                                          "",
+                                                                          "",
+                                                                          property::kEmission,
+                                                                          property::kDetailTiling,
+                                                                          property::kReflectColor,
+                                                                          property::kLayerTiling,
+                                                                          property::kMagentaAs,
+                                                                          property::kGreenAs};
 // The four parts of kFinish.
 constexpr std::array kFinishNames{property::kGlossiness, property::kMetallic, property::kSmoothAdd,
                                   property::kReflectionScroll};
@@ -32,6 +39,8 @@ int IndexOf(const auto& names, std::string_view name) {
 Surface::Surface(const Material& material, const Properties* overrides) : material(material) {
   values[kColor] = Vec4(1);
   values[kTiling] = values[kDetailTiling] = {1, 1, 0, 0};
+  values[kMagentaAs] = ToVec4(kMagentaKey);
+  values[kGreenAs] = ToVec4(kGreenKey);
   values[kFinish] = {material.shading == Shading::kPaint ? 0.9f : 0.5f, 0, 0, 0};
   Read(material);
   if (overrides) Read(*overrides);

@@ -46,6 +46,8 @@ class Surface {
     kDetailTiling,
     kReflectColor,
     kLayerTiling,
+    kMagentaAs,
+    kGreenAs,
     kValueCount
   };
 

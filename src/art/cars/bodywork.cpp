@@ -1,0 +1,113 @@
+#include "art/cars/bodywork.hpp"
+
+#include <utility>
+
+#include "art/cars/wheel.hpp"
+
+namespace pelvanto {
+namespace {
+
+const std::array<UvRect, kPanels> kPanelRects{{
+    {{0, 0}, {1, 0.38f}},              // Fuselage
+    {{0, 0.38f}, {0.44f, 0.84f}},      // Pods
+    {{0.44f, 0.38f}, {0.78f, 0.64f}},  // Cover
+    {{0.78f, 0.38f}, {1, 0.52f}},      // Airbox
+    {{0.44f, 0.64f}, {0.78f, 0.82f}},  // Front wing
+    {{0.44f, 0.82f}, {0.78f, 1}},      // Rear wing
+    {{0.78f, 0.52f}, {1, 0.64f}},      // Front endplates
+    {{0.78f, 0.64f}, {1, 0.88f}},      // Rear endplates
+    {{0, 0.84f}, {0.44f, 1}},          // Fin
+    {{0.78f, 0.88f}, {1, 1}},          // Mirrors and other small parts
+}};
+
+/// What faces the road is in the car's own shade.
+void BakeShade(MeshData& mesh) {
+  for (Vertex& vertex : mesh.vertices) {
+    const float open = SmoothStep(-0.9f, 0.1f, vertex.normal.y) * Lerp(0.6f, 1.0f, vertex.position.y / 0.35f);
+    vertex.color = Rgba::From(vertex.color.ToColor().Scaled(Lerp(0.55f, 1.0f, open)));
+  }
+}
+
+void AddFarWheels(const Wheels& wheels, MeshData& mesh) {
+  for (const auto& [z, width] : {std::pair(kAxleZ, wheels.front_width), std::pair(-kAxleZ, wheels.rear_width)}) {
+    AppendPair(mesh, Moved(FarWheel(width), {kHalfTrack, kTyreRadius, z}));
+  }
+}
+
+}  // namespace
+
+UvRect PanelRect(Panel panel, int index, int count) {
+  const Vec2 gutter(0.003f);
+  const UvRect& whole = kPanelRects[int(panel)];
+  const auto edge = [&](int i) { return Lerp(whole.min.y, whole.max.y, float(i) / float(count)); };
+  return {Vec2(whole.min.x, edge(index)) + gutter, Vec2(whole.max.x, edge(index + 1)) - gutter};
+}
+
+Panel PanelAt(const Vec2& uv) {
+  const auto holds = [&](const UvRect& rect) { return uv == glm::clamp(uv, rect.min, rect.max); };
+  return Panel(std::ranges::find_if(kPanelRects, holds) - kPanelRects.begin());
+}
+
+void Bodywork::Paint(MeshData piece, Panel panel, int index, int count) {
+  paint.Append(Fitted(std::move(piece), PanelRect(panel, index, count)));
+}
+
+void Bodywork::PaintPair(const MeshData& right, Panel panel, int index, int count) {
+  Paint(right, panel, 2 * index, 2 * count);
+  Paint(Mirrored(right), panel, 2 * index + 1, 2 * count);
+}
+
+float Well::HalfWidthAt(float z) const {
+  const float along = std::abs(2 * InverseLerp(back, front, z) - 1);
+  return half_width * (0.5f + 0.5f * std::sqrt(1 - std::pow(along, 5.0f)));
+}
+
+std::vector<Ring> SectionsWithWell(const Hull& hull, const Well& well, std::vector<float> places, int half_sides) {
+  constexpr float kWall = 0.004f;
+  std::erase_if(places, [&](float z) { return std::min(std::abs(z - well.front), std::abs(z - well.back)) < 0.02f; });
+  places.insert(places.end(), {well.front + kWall, well.front, well.back, well.back - kWall});
+  std::ranges::sort(places, std::greater());
+
+  std::vector<Ring> rings;
+  for (const float z : places) {
+    const Station station = hull.At(z);
+    const bool open = z <= well.front && z >= well.back;
+    const float share = std::min(well.HalfWidthAt(z) / station.half_width, open ? 0.92f : 0.5f);
+    const float rim = std::asin(std::pow(share, hull.squareness / 2));
+
+    Ring right{{hull.Point(station, 0)}, {hull.Point(station, rim * 0.35f)}};
+    if (open) {
+      right[0] = {.position = {0, well.floor, z}, .color = {14, 14, 15}};
+      right[1] = {.position = {hull.Point(station, rim).x - kWall, well.floor, z}, .color = {14, 14, 15}};
+    }
+    const float lip = hull.Point(station, rim).x - kWall;
+    right.push_back({hull.Point(station, std::asin(std::pow(lip / (lip + kWall) * share, hull.squareness / 2)))});
+    if (open) right.back().color = {30, 30, 32};
+    for (int j = 0; j <= half_sides; ++j) {
+      right.push_back({hull.Point(station, Lerp(rim, kPi, std::pow(float(j) / float(half_sides), 1.3f)))});
+    }
+
+    Ring& ring = rings.emplace_back(right.rbegin(), right.rend());
+    for (Vertex& vertex : ring) vertex.position.x *= -1;
+    ring.insert(ring.end(), right.begin() + 1, right.end() - 1);
+  }
+  return rings;
+}
+
+MeshData SidePlate(const std::vector<Vec2>& outline, float x, float thickness, float radius) {
+  return Moved(Plate(outline, thickness, radius), kRight * x, FromEuler(0, -90, 0));
+}
+
+Bodywork BuildBodywork(const CarDesign& design, Detail detail) {
+  Bodywork car{detail};
+  design.closed() ? BuildStockCar(design, car) : BuildSingleSeater(design, car);
+  if (!car.near()) {
+    AddFarWheels(design.wheels, car.carbon);
+    for (MeshData* part : {&car.halo, &car.glass, &car.metal}) car.carbon.Append(std::exchange(*part, {}));
+  }
+  BakeShade(car.paint);
+  BakeShade(car.carbon);
+  return car;
+}
+
+}  // namespace pelvanto

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "art/cars/car_design.hpp"
+
+namespace pelvanto {
+
+/// The pieces of a body's unwrapping. The nose is to the left. Pieces that come in pairs have the right one first.
+enum class Panel { kFuselage, kPod, kCover, kAirbox, kFrontWing, kRearWing, kFrontPlate, kRearPlate, kFin, kSmall };
+inline constexpr int kPanels = 10;
+
+/// Where a piece lies in a livery, the same on every model: slice `index` of `count`, from the top.
+UvRect PanelRect(Panel panel, int index = 0, int count = 1);
+Panel PanelAt(const Vec2& uv);
+
+enum class Detail { kNear, kFar };
+
+/// All of a car that does not move, by material.
+struct Bodywork {
+  Detail detail;
+  MeshData paint = {}, carbon = {}, metal = {}, halo = {}, glass = {};
+  Vec3 exhaust{}, rain_light{};
+
+  bool near() const { return detail == Detail::kNear; }
+  int Steps(int near_steps, int far_steps) const { return near() ? near_steps : far_steps; }
+  void Paint(MeshData piece, Panel panel, int index = 0, int count = 1);
+  /// Paints a piece of the right side and its twin, as pair `index` of `count` on that panel.
+  void PaintPair(const MeshData& right, Panel panel, int index = 0, int count = 1);
+};
+
+/// The far one has its wheels and its halo in `carbon`, and nothing else but `paint`.
+Bodywork BuildBodywork(const CarDesign& design, Detail detail);
+
+/// The opening that the driver sits in.
+struct Well {
+  float front, back, half_width, floor;
+  float HalfWidthAt(float z) const;
+};
+
+/// The sections of a hull, at `places` and at the ends of a dark well sunk into its top.
+std::vector<Ring> SectionsWithWell(const Hull& hull, const Well& well, std::vector<float> places, int half_sides);
+
+/// A plate that stands along the car at `x`, from an outline of (z, y).
+MeshData SidePlate(const std::vector<Vec2>& outline, float x, float thickness, float radius);
+
+void BuildSingleSeater(const CarDesign& design, Bodywork& car);
+void AddWings(const CarDesign& design, Bodywork& car);
+void AddFittings(const CarDesign& design, Bodywork& car);
+void BuildStockCar(const CarDesign& design, Bodywork& car);
+
+}  // namespace pelvanto

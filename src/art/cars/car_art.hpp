@@ -1,0 +1,38 @@
+#pragma once
+
+// The cars' meshes and materials, each made once and shared.
+
+#include "art/cars/bodywork.hpp"
+#include "platform/render/material.hpp"
+
+namespace pelvanto {
+
+struct CarMeshes {
+  MeshPtr paint, carbon, metal, halo, glass;
+  MeshPtr far_paint, far_carbon;
+  MeshPtr tyre, rim;
+  MeshPtr helmet, visor;
+  MeshPtr mirrors, contact_shadow;
+  Vec3 exhaust, rain_light;
+};
+
+std::shared_ptr<const CarMeshes> MeshesOfCar(int model);
+
+/// The finishes that all cars have alike.
+enum class Finish { kCarbon, kMetal, kLeather, kGlass, kContactShadow, kMirror, kWheelFace, kDial, kLamp };
+MaterialPtr SharedMaterial(Finish finish);
+
+// Each call makes one for its wearer to paint.
+MaterialPtr MakeBodyMaterial();
+MaterialPtr MakeHelmetMaterial();
+MaterialPtr MakeSuitMaterial();
+MaterialPtr MakeTyreMaterial(int compound);
+
+// The showroom's and the player's, which are also among the Resources.
+MaterialPtr PlayerBodyMaterial(int model);
+MaterialPtr PlayerHaloMaterial(int model);
+
+/// Makes the default liveries, the teams' colours and the materials that the rules paint known to Resources.
+void RegisterCarArt();
+
+}  // namespace pelvanto

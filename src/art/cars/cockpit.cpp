@@ -1,0 +1,205 @@
+#include "art/cars/cockpit.hpp"
+
+#include "art/painter.hpp"
+
+namespace pelvanto {
+namespace {
+
+// The face's texture covers this much of the wheel, and keeps its bottom left corner white for the other parts.
+const Vec2 kFaceSize{0.28f, 0.175f};
+const IVec2 kFacePixels{768, 480};
+const Vec2 kPlainUv{0.01f, 0.99f};
+constexpr float kFace = -0.012f;
+constexpr Color kSuede = Color::Hex(0x2B2B2F);
+
+struct Control {
+  Vec2 at;
+  float radius;
+  std::uint32_t color;
+  const char* label;
+};
+
+const Control kButtons[] = {{{-0.093f, 0.052f}, 0.0085f, 0x2FAE4E, "N"},  {{0.093f, 0.052f}, 0.0085f, 0xD8362E, "PIT"},
+                            {{-0.072f, 0.037f}, 0.007f, 0xF2C51D, "+1"},  {{0.072f, 0.037f}, 0.007f, 0x2C86F0, "ERS"},
+                            {{-0.069f, 0.012f}, 0.007f, 0xECECEC, "RAD"}, {{0.069f, 0.012f}, 0.007f, 0xEE7420, "OK"},
+                            {{-0.07f, -0.013f}, 0.007f, 0x2C86F0, "BB-"}, {{0.07f, -0.013f}, 0.007f, 0xECECEC, "BB+"}};
+const Control kKnobs[] = {{{-0.046f, -0.046f}, 0.011f, 0xF2C51D, ""},
+                          {{0, -0.046f}, 0.013f, 0xD8362E, ""},
+                          {{0.046f, -0.046f}, 0.011f, 0x2FD4FF, ""}};
+
+Vec2 FaceUv(Vec2 point) { return Vec2(point.x, -point.y) / kFaceSize + 0.5f; }
+Vec2 Lamp(int index) { return {0.0074f * float(index - 7), 0.059f}; }
+
+MeshData Plain(MeshData mesh, Color color) {
+  for (Vertex& vertex : mesh.vertices) vertex.uv = kPlainUv;
+  return Tinted(std::move(mesh), color);
+}
+
+MeshData Printed(MeshData mesh) {
+  for (Vertex& vertex : mesh.vertices) vertex.uv = FaceUv(vertex.position);
+  return mesh;
+}
+
+MeshData Stud(Vec2 at, float radius, float height) {
+  const MeshData stud =
+      Turned({{0, radius}, {height * 0.8f, radius * 0.97f}, {height, radius * 0.8f}, {height, 0}}, 12);
+  return Moved(stud, {at, kFace}, FromEuler(0, 90, 0));
+}
+
+}  // namespace
+
+MeshData RacingWheel() {
+  MeshData mesh = Printed(Plate({{-0.125f, 0.068f},
+                                 {-0.06f, 0.072f},
+                                 {0.06f, 0.072f},
+                                 {0.125f, 0.068f},
+                                 {0.125f, 0.036f},
+                                 {0.088f, 0.03f},
+                                 {0.086f, -0.04f},
+                                 {0.06f, -0.074f},
+                                 {-0.06f, -0.074f},
+                                 {-0.086f, -0.04f},
+                                 {-0.088f, 0.03f},
+                                 {-0.125f, 0.036f}},
+                                -2 * kFace, 0.012f));
+  AppendPair(mesh, Plain(Tube({{0.112f, 0.073f, 0, 0},
+                               {0.118f, 0.062f, 0, 0.016f},
+                               {0.13f, 0.01f, 0, 0.016f},
+                               {0.12f, -0.05f, 0, 0.016f},
+                               {0.07f, -0.055f, 0, 0.01f}},
+                              3, 10, 1.25f, kForward),
+                         kSuede));
+  AppendPair(mesh, Plain(Pebble({0.085f, 0, 0.035f}, {0.035f, 0.04f, 0.003f}, 4, 8), kSuede));
+  mesh.Append(Plain(Tube({{0, 0, 0, 0.03f}, {0, -0.01f, 0.2f, 0.022f}}, 1, 8), kSuede));
+  for (const Control& button : kButtons) mesh.Append(Printed(Stud(button.at, button.radius, 0.005f)));
+  for (const Control& knob : kKnobs) {
+    mesh.Append(Printed(Stud(knob.at, knob.radius, 0.008f)));
+    mesh.Append(Plain(Pebble({knob.at, kFace - 0.01f}, {0.003f, knob.radius, 0.005f}, 4, 8), kSuede));
+  }
+  return mesh;
+}
+
+Bitmap PaintWheelFace() {
+  const float scale = float(kFacePixels.x) / kFaceSize.x;
+  const auto at = [](Vec2 point) { return FaceUv(point) * Vec2(kFacePixels); };
+  Painter painter(kFacePixels.x, kFacePixels.y, Color::Hex(0x222226));
+  for (int y = 0; y < kFacePixels.y; y += 8) {
+    for (int x = y % 32 - 32; x < kFacePixels.x; x += 32) painter.Rectangle({x, y}, {16, 8}, Color::Hex(0x303036));
+  }
+  painter.Rectangle(at({-0.057f, 0.066f}), Vec2(0.114f, 0.092f) * scale, Color::Hex(0x5A5C62));
+  painter.Rectangle(at({-0.056f, 0.065f}), Vec2(0.112f, 0.09f) * scale, Color::Hex(0x0A0A0C));
+  painter.Gradient(at({-0.052f, 0.051f}), Vec2(0.104f, 0.072f) * scale, Color::Hex(0x10283C), Color::Hex(0x060D16));
+  painter.Line(at({0.012f, 0.046f}), at({0.012f, -0.004f}), 2, Color::Hex(0x3C7EA8));
+  painter.Text("KM/H", at({-0.02f, 0.002f}), {90, 18}, Color::Hex(0x7CC4F0));
+  for (int i = 0; i < 12; ++i)
+    painter.Rectangle(at({-0.047f + 0.008f * float(i), -0.01f}), {17, 16}, Color::Hex(0x2FA86A));
+  for (int i = 0; i < 5 * kShiftLights; ++i) painter.Ellipse(at(Lamp(i)), Vec2(0.0026f * scale), Color::Hex(0x3A3C40));
+  for (const Control& button : kButtons) {
+    painter.Ellipse(at(button.at), Vec2((button.radius + 0.002f) * scale), Color::Hex(0x0A0A0C));
+    painter.Ellipse(at(button.at), Vec2(button.radius * scale), Color::Hex(button.color));
+    painter.Text(button.label, at(button.at), {30, 14}, Color::Hex(0x111114));
+  }
+  for (const Control& knob : kKnobs) {
+    for (int i = -4; i <= 4; ++i) {
+      const Vec2 out = Squircle(float(i) * 0.6f, 2);
+      painter.Line(at(knob.at + out * (knob.radius + 0.002f)), at(knob.at + out * (knob.radius + 0.006f)), 4, kWhite);
+    }
+    painter.Ellipse(at(knob.at), Vec2(knob.radius * scale), Color::Hex(knob.color));
+  }
+  painter.Rectangle({0, kFacePixels.y - 64}, {64, 64}, kWhite);
+  return painter.Finish();
+}
+
+MeshData ShiftLight(int group) {
+  constexpr std::uint32_t kColors[kShiftLights] = {0x3CFF5A, 0xFF3428, 0x5A8CFF};
+  MeshData mesh;
+  for (int i = 0; i < 5; ++i)
+    mesh.Append(Tinted(Stud(Lamp(5 * group + i), 0.0034f, 0.002f), Color::Hex(kColors[group])));
+  return mesh;
+}
+
+MeshData RoundWheel() {
+  constexpr float kRadius = 0.165f;
+  std::vector<Vec4> circle;
+  for (int i = 0; i <= 32; ++i) circle.push_back({Squircle(float(i) * kPi / 16, 2) * kRadius, 0, 0.016f});
+  MeshData mesh = Plain(Tube(circle, 1, 10, 1, kForward), kSuede);
+  mesh.Append(Plain(Tube({{-0.014f, kRadius, 0, 0.017f}, {0.014f, kRadius, 0, 0.017f}}, 1, 10), Color::Hex(0xF2C51D)));
+  const MeshData spoke =
+      Plain(Tube({{0, 0, 0.03f, 0.03f}, {0, -kRadius, 0, 0.018f}}, 1, 8, 0.15f, kForward), Color::Hex(0x9A9DA3));
+  for (const float turn : {-90, 0, 90}) mesh.Append(Moved(spoke, {}, FromEuler(0, 0, turn)));
+  mesh.Append(Plain(Pebble({0, 0, 0.02f}, {0.048f, 0.048f, 0.022f}, 2.5f, 16), kSuede));
+  mesh.Append(Plain(Tube({{0, 0, 0.02f, 0.02f}, {0, 0, 0.35f, 0.02f}}, 1, 8), kSuede));
+  return mesh;
+}
+
+MeshData Glove() {
+  constexpr Color kBack = Color::Hex(0xE4E4E2), kPalm = Color::Hex(0x3A3B40);
+  MeshData mesh =
+      Tinted(Moved(Pebble({}, {0.017f, 0.042f, 0.046f}, 2.7f, 14), {0.023f, 0, -0.014f}, FromEuler(-8, 10, 0)), kBack);
+  for (int i = 0; i < 4; ++i) {
+    const float y = 0.033f - 0.0195f * float(i), radius = 0.0115f - 0.0006f * float(i);
+    mesh.Append(Tinted(Tube({{0.027f, y, 0, radius},
+                             {0.024f, y, 0.027f, radius * 1.1f},
+                             {-0.004f, y, 0.032f, radius},
+                             {-0.025f, y, 0.014f, radius * 0.9f},
+                             {-0.026f, y, 0.002f, 0}},
+                            3, 8),
+                       kBack));
+  }
+  mesh.Append(Tinted(Tube({{0.016f, -0.008f, -0.045f, 0.019f},
+                           {0.002f, 0.014f, -0.034f, 0.016f},
+                           {-0.016f, 0.028f, -0.026f, 0.0115f},
+                           {-0.031f, 0.033f, -0.02f, 0.0095f},
+                           {-0.038f, 0.034f, -0.018f, 0}},
+                          3, 10),
+                     kBack));
+  mesh.Append(Tinted(Moved(Pebble({}, {0.008f, 0.03f, 0.024f}, 3, 10), {0.036f, 0.004f, -0.012f}, FromEuler(-8, 10, 0)),
+                     kPalm));
+  mesh.Append(Tinted(Pebble(kWrist, {0.026f, 0.03f, 0.03f}, 2.2f, 12), kPalm));
+  return mesh;
+}
+
+MeshData Forearm() {
+  return Tube({{0, 0, -0.05f, 0},
+               {0, 0, 0, 0.047f},
+               {0, 0, 0.12f, 0.044f},
+               {0, 0, kForearmLength - 0.04f, 0.033f},
+               {0, 0, kForearmLength, 0.027f}},
+              2, 12);
+}
+
+MeshData Dial() {
+  MeshData mesh = Moved(Turned({{-0.6f, 1.08f}, {0.12f, 1.08f}, {0.12f, 0.99f}, {0, 0.98f}, {0, 0.9f}, {0, 0}}, 28), {},
+                        FromEuler(0, 90, 0));
+  for (Vertex& vertex : mesh.vertices) vertex.uv = Vec2(vertex.position.x, -vertex.position.y) * 0.46f + 0.5f;
+  return mesh;
+}
+
+Bitmap PaintDial() {
+  const Vec2 centre(192);
+  Painter painter(384, 384, Color::Hex(0x8A8D94));
+  painter.Ellipse(centre, Vec2(172), Color::Hex(0x0E0F12));
+  for (int speed = 0; speed <= 400; speed += 10) {
+    const Vec2 out = Squircle((0.621f * float(speed) - kDialRest) * kDegToRad, 2) * Vec2(1, -1);
+    const Color ink = speed >= 340 ? Color::Hex(0xF0443A) : kWhite;
+    painter.Line(centre + out * (speed % 50 ? 152.0f : 138.0f), centre + out * 166.0f, speed % 50 ? 3 : 6, ink);
+    if (speed % 100 == 0) painter.Text(std::to_string(speed), centre + out * 102.0f, {70, 32}, ink);
+  }
+  painter.Text("KM/H", centre + Vec2(0, 110), {100, 24}, Color::Hex(0x9A9DA3));
+  return painter.Finish();
+}
+
+MeshData Needle() {
+  return Tinted(Plate({{-0.05f, -0.2f}, {-0.015f, 0.86f}, {0.015f, 0.86f}, {0.05f, -0.2f}}, 0.02f, 0),
+                Color::Hex(0xFF5A28));
+}
+
+Bitmap PaintMirror() {
+  Painter painter(128, 48, Color::Hex(0x56684A));
+  painter.Gradient({0, 0}, {128, 22}, Color::Hex(0x6C88AC), Color::Hex(0xB0BECB));
+  painter.Polygon({{58, 22}, {70, 22}, {150, 48}, {-22, 48}}, Color::Hex(0x4A4C52));
+  painter.Gradient({0, 17}, {128, 12}, Color::Hex(0x38443C, 0.8f), Color::Hex(0x38443C, 0));
+  return painter.Finish();
+}
+
+}  // namespace pelvanto

@@ -1,0 +1,148 @@
+#include "art/cars/bodywork.hpp"
+
+namespace pelvanto {
+namespace {
+
+constexpr Well kCockpit{0.64f, -0.22f, 0.225f, 0.36f};
+constexpr Color kPadding{0.6f, 0.6f, 0.6f};
+
+void AddHulls(const CarDesign& design, Bodywork& car) {
+  const int steps = car.Steps(3, 1);
+  const Front nose = design.Has(kNoseIntake) ? Front::kIntake : Front::kRounded;
+  std::vector<float> places = design.fuselage.Places(steps);
+  if (car.near()) places.insert(places.end(), {0.61f, 0.56f, -0.14f, -0.19f});
+  car.Paint(CloseHull(SectionsWithWell(design.fuselage, kCockpit, places, car.Steps(11, 3)), nose), Panel::kFuselage);
+  if (!design.pod.empty()) car.PaintPair(Skin(design.pod, steps, car.Steps(22, 6), Front::kIntake), Panel::kPod);
+  car.Paint(Skin(design.cover, steps, car.Steps(20, 6), Front::kRounded), Panel::kCover);
+  if (!design.airbox.empty()) car.Paint(Skin(design.airbox, steps, car.Steps(16, 4), Front::kIntake), Panel::kAirbox);
+}
+
+void AddFloor(const CarDesign& design, Bodywork& car) {
+  const float edge = design.floor, front = design.pod.front();
+  const std::vector<Vec2> plan{{0.14f, 1.15f},         {0.3f, front + 0.3f}, {edge, front + 0.05f}, {edge, -0.7f},
+                               {edge - 0.08f, -1.12f}, {0.54f, -1.16f},      {0.5f, -1.5f}};
+  std::vector<Vec2> outline = plan;
+  for (auto point = plan.rbegin(); point != plan.rend(); ++point) outline.push_back({-point->x, point->y});
+  car.carbon.Append(Moved(Plate(outline, 0.022f, car.near() ? 0.08f : 0), kUp * 0.065f, FromEuler(90, 0, 0)));
+
+  const MeshData ramp = Plate({{-0.5f, 0}, {0.5f, 0}, {0.5f, -0.56f}, {-0.5f, -0.56f}}, 0.014f, 0);
+  car.carbon.Append(Moved(ramp, {0, 0.07f, -1.45f}, FromEuler(110, 0, 0)));
+  if (!car.near()) return;
+  for (const float x : {0.12f, 0.31f, 0.5f}) {
+    AppendPair(car.carbon, SidePlate({{-1.45f, 0.06f}, {-1.98f, 0.26f}, {-1.96f, 0.07f}}, x, 0.01f, 0));
+  }
+  const float lip = edge - 0.02f;
+  AppendPair(car.carbon, Tube({{lip, 0.08f, front, 0.004f},
+                               {lip, 0.115f, front - 0.25f, 0.035f},
+                               {lip, 0.1f, -0.5f, 0.03f},
+                               {lip - 0.05f, 0.08f, -1, 0.004f}},
+                              2, 6, 0.25f));
+}
+
+void AddSuspension(const CarDesign& design, Bodywork& car) {
+  const bool steel = design.Has(kBareEngine);
+  MeshData& mesh = steel ? car.metal : car.carbon;
+  const auto arm = [&](const Vec3& from, const Vec3& to) {
+    const float radius = steel ? 0.011f : 0.026f;
+    AppendPair(mesh, Tube({{from, radius}, {to, radius * 0.8f}}, 1, car.Steps(6, 3), steel ? 1 : 0.35f));
+  };
+  for (const float end : {1.0f, -1.0f}) {
+    const float z = end * kAxleZ, width = end > 0 ? design.wheels.front_width : design.wheels.rear_width;
+    const float hub = kHalfTrack - width / 2;
+    const auto mount = [&](float along, float height) {
+      if (z + along < design.fuselage.back()) return Vec3(0.1f, Lerp(0.16f, 0.44f, height), z + along);
+      const Station station = design.fuselage.At(z + along);
+      return Vec3(station.half_width * 0.7f, Lerp(station.bottom, station.top, height), station.z);
+    };
+    const Vec3 upper(hub + 0.03f, 0.44f, z), lower(hub + 0.03f, 0.23f, z);
+    arm(mount(end * -0.4f, 0.72f), upper);
+    arm(mount(end * 0.14f, 0.2f), lower);
+    if (!car.near()) continue;
+    arm(mount(end * 0.14f, 0.75f), upper);
+    arm(mount(end * -0.42f, 0.25f), lower);
+    arm(mount(end * -0.08f, 0.85f), lower);
+    const float drum = design.wheels.rim_radius - 0.03f;
+    const MeshData brake = Turned(
+        {{-0.035f, 0}, {-0.03f, drum * 0.8f}, {0, drum}, {0.1f, drum}, {0.1f, 0.04f}, {0.17f, 0.03f}, {0.17f, 0}}, 12);
+    AppendPair(car.carbon, Moved(brake, {hub, kTyreRadius, z}));
+  }
+}
+
+void AddCockpitTrim(const CarDesign& design, Bodywork& car) {
+  const auto rim = [&](float z, float share, float radius) {
+    const Station station = design.fuselage.At(z);
+    const float x = kCockpit.HalfWidthAt(z) * share, squareness = design.fuselage.squareness;
+    const float angle = std::asin(std::pow(std::min(x / station.half_width, 0.92f), squareness / 2));
+    return Vec4(design.fuselage.Point(station, angle) - kUp * (radius * 0.3f), radius);
+  };
+  const float front = kCockpit.front;
+  AppendPair(car.carbon, Tinted(Tube({rim(front, 0, 0.011f), rim(front, 0.85f, 0.011f), rim(0.6f, 1, 0.011f),
+                                      rim(0.5f, 1, 0.011f), rim(0.3f, 1, 0.013f), rim(0.14f, 0.93f, 0.036f),
+                                      rim(-0.08f, 0.9f, 0.05f), rim(-0.19f, 0.8f, 0.05f), rim(-0.21f, 0, 0.05f)},
+                                     2, 8),
+                                kPadding));
+  car.carbon.Append(Tinted(Pebble({0, 0.73f, -0.21f}, {0.1f, 0.085f, 0.03f}, 3, 10), kPadding));
+  car.carbon.Append(Pebble({0, 0.53f, -0.02f}, {0.21f, 0.085f, 0.15f}, 2.4f, 10));  // The driver's shoulders.
+}
+
+void AddMirrors(const CarDesign& design, Bodywork& car) {
+  const Seat& seat = SeatOf(design);
+  const Vec3 at = seat.mirror;
+  const Vec2 half = seat.mirror_size / 2.0f + 0.008f;
+  const auto section = [&](float ahead, float size) {
+    return Station{at.z + ahead, half.x * size, at.y - half.y * size, at.y + half.y * size, at.x};
+  };
+  const Hull housing{{section(0.05f, 0.6f), section(0.03f, 0.95f), section(0.012f, 1.05f)}, 5};
+  car.PaintPair(Skin(housing, 1, 16, Front::kRounded), Panel::kSmall, 0, 3);
+  const float z = at.z + 0.035f;
+  AppendPair(
+      car.carbon,
+      Tube({{0.2f, 0.58f, z, 0.016f}, {0.32f, 0.64f, z, 0.014f}, {at.x - 0.04f, at.y - 0.02f, z, 0.012f}}, 2, 6, 0.4f));
+}
+
+void AddHalo(Bodywork& car) {
+  const std::vector<Vec4> right{{0.13f, 0.845f, 0.60f, 0.02f},
+                                {0.25f, 0.84f, 0.38f, 0.021f},
+                                {0.28f, 0.815f, 0.08f, 0.023f},
+                                {0.275f, 0.74f, -0.16f, 0.028f},
+                                {0.255f, 0.6f, -0.32f, 0.036f}};
+  std::vector<Vec4> hoop(right.rbegin(), right.rend());
+  for (Vec4& point : hoop) point.x *= -1;
+  hoop.push_back({0, 0.845f, 0.66f, 0.021f});
+  hoop.insert(hoop.end(), right.begin(), right.end());
+  const int steps = car.Steps(4, 1), sides = car.Steps(10, 3);
+  const MeshData pillar = Tube(
+      {{0, 0.62f, 0.9f, 0.036f}, {0, 0.73f, 0.83f, 0.024f}, {0, 0.815f, 0.74f, 0.021f}, {0, 0.846f, 0.655f, 0.019f}},
+      steps, sides, 0.5f, kRight);
+  car.halo.Append(Fitted(Tube(hoop, steps, sides, 0.85f), {{0, 0}, {1, 0.7f}}));
+  car.halo.Append(Fitted(pillar, {{0, 0.75f}, {1, 1}}));
+}
+
+void AddTail(const CarDesign& design, Bodywork& car) {
+  const bool bare = design.Has(kBareEngine);
+  car.rain_light = {0, 0.325f, (bare ? -1.9f : design.fuselage.back()) - 0.03f};
+  car.exhaust = bare ? Vec3(0.17f, 0.5f, -2.12f) : Vec3(0, 0.475f, -1.98f);
+  if (!car.near()) return;
+  car.carbon.Append(Pebble(car.rain_light + kForward * 0.03f, {0.055f, 0.065f, 0.03f}, 6, 8));
+  if (bare) return;
+  const Vec3 end = car.exhaust;
+  car.metal.Append(Tinted(Tube({{end + Vec3(0, -0.03f, 0.4f), 0.042f}, {end, 0.042f}}, 1, 10), Color::Hex(0x8A7F76)));
+  car.carbon.Append(Tinted(Pebble(end + kForward * 0.004f, {0.04f, 0.04f, 0.004f}, 2, 10), kBlack));
+}
+
+}  // namespace
+
+void BuildSingleSeater(const CarDesign& design, Bodywork& car) {
+  AddHulls(design, car);
+  AddWings(design, car);
+  if (design.floor > 0) AddFloor(design, car);
+  AddSuspension(design, car);
+  if (design.Has(kHalo)) AddHalo(car);
+  AddTail(design, car);
+  AddFittings(design, car);
+  if (!car.near()) return car.carbon.Append(Pebble(SeatOf(design).head, Vec3(0.13f), 2, 6));
+  AddCockpitTrim(design, car);
+  AddMirrors(design, car);
+}
+
+}  // namespace pelvanto

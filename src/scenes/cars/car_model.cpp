@@ -1,0 +1,147 @@
+#include "scenes/cars/car_model.hpp"
+
+#include <fmt/core.h>
+
+#include "art/cars/car_art.hpp"
+#include "art/cars/wheel.hpp"
+#include "platform/scene/resources.hpp"
+#include "presentation/cars/libreas.hpp"
+#include "presentation/cars/materiales_coche.hpp"
+#include "scenes/cars/chassis.hpp"
+#include "scenes/cars/cockpit_model.hpp"
+#include "state/variables_globales.hpp"
+
+namespace pelvanto {
+namespace {
+
+static_assert(kCarDesigns == kNumeroModelos && 2 * kAxleZ == kWheelbase && 2 * kHalfTrack == kWheelTrack &&
+              kTyreRadius == kWheelRadius);
+
+/// Where the art's origin is, in a chassis's axes.
+const Vec3 kGround{0, -kCarOriginHeight, 0};
+
+void AddWheels(CarModel& car, Object& parent, int model, std::string_view mesh_name) {
+  const Wheels& design = DesignOf(model).wheels;
+  const auto meshes = MeshesOfCar(model);
+  const MaterialPtr rubber =
+      MakeTyreMaterial(int(model == kModeloNascar ? TipoNeumatico::nascar : TipoNeumatico::blandos));
+  for (int i = 0; i < kNumeroRuedas; ++i) {
+    WheelModel& wheel = car.wheels[i];
+    wheel.hub = &parent.AddChild(fmt::format("Rueda_{}", i)).SetLocalPosition(WheelCentre(i) - kGround);
+    wheel.mesh = &wheel.hub->AddChild(fmt::format("{}_{}", mesh_name, i));
+    wheel.tyre = &AddPiece(*wheel.mesh, "Neumatico", meshes->tyre, rubber);
+    wheel.tyre->object()
+        .SetLocalRotation(FromEuler(float(i) * 70, EsDerecha(i) ? 0 : 180, 0))
+        .SetLocalScale({EsDelantera(i) ? 1 : design.rear_width / design.front_width, 1, 1});
+    AddPiece(wheel.tyre->object(), "Llanta", meshes->rim, SharedMaterial(Finish::kMetal), false);
+  }
+}
+
+void AddHelmet(CarModel& car, Object& parent, int model) {
+  const Vec3 neck = kUp * -0.1f;
+  const auto meshes = MeshesOfCar(model);
+  car.helmet = &parent.AddChild("Casco").SetLocalPosition(SeatOf(DesignOf(model)).head + neck);
+  car.helmet_shell = &AddPiece(*car.helmet, "F1Helmet_LOD0", meshes->helmet, MakeHelmetMaterial(), false);
+  AddPiece(car.helmet_shell->object().SetLocalPosition(-neck), "Visera", meshes->visor, SharedMaterial(Finish::kMetal),
+           false);
+}
+
+void AddTail(CarModel& car, int model) {
+  const auto meshes = MeshesOfCar(model);
+  const Vec3 out = DesignOf(model).closed() ? kRight : -kForward;
+  car.exhaust =
+      &car.mesh->AddChild("Escape").SetLocalPosition(meshes->exhaust + kGround).SetLocalRotation(LookRotation(out));
+
+  const MeshPtr lamp = Resources::Cached<Mesh>("cars/rain_light", [] {
+    return MakeMesh(Tinted(Pebble({}, {0.052f, 0.06f, 0.012f}, 6, 8), Color::Hex(0xFF2A1E)));
+  });
+  MeshRenderer& light = AddPiece(*car.mesh, "LuzTrasera", lamp, SharedMaterial(Finish::kLamp), false);
+  light.SetEnabled(false);
+  car.rain_light = &light.object().SetTag("LuzTrasera").SetLocalPosition(meshes->rain_light + kGround);
+}
+
+/// What every kind of car has. "Mesh/Elementos" is in the art's axes, and holds the rest of the near detail.
+CarModel AddModel(Object& object, int model, const char* halo_name, std::string_view wheel_name) {
+  const auto meshes = MeshesOfCar(model);
+  CarModel car;
+  car.mesh = &object.AddChild("Mesh");
+  const auto add = [&](const char* name, const MeshPtr& mesh, MaterialPtr material) {
+    MeshRenderer& piece = AddPiece(*car.mesh, name, mesh, std::move(material));
+    piece.object().SetLocalPosition(kGround);
+    return &piece;
+  };
+  car.body = add("Carroceria", meshes->paint, MakeBodyMaterial());
+  if (ModeloTieneHalo(model)) car.halo = add(halo_name, meshes->halo, MakeBodyMaterial());
+  car.shadow = &add("Sombra", meshes->contact_shadow, SharedMaterial(Finish::kContactShadow))->object();
+
+  Object& details = add("Elementos", meshes->carbon, SharedMaterial(Finish::kCarbon))->object();
+  AddPiece(details, "Metal", meshes->metal, SharedMaterial(Finish::kMetal), false);
+  AddPiece(details, "Cristal", meshes->glass, SharedMaterial(Finish::kGlass));
+  car.cockpit.plain_mirrors =
+      &AddPiece(details, "RetrovisoresLOW", meshes->mirrors, SharedMaterial(Finish::kMirror), false).object();
+  AddWheels(car, details, model, wheel_name);
+  AddHelmet(car, details, model);
+  AddTail(car, model);
+  return car;
+}
+
+Object& DetailsOf(const CarModel& car) { return *car.mesh->FindChild("Elementos"); }
+
+}  // namespace
+
+MeshRenderer& AddPiece(Object& parent, std::string name, MeshPtr mesh, MaterialPtr material, bool casts_shadows) {
+  auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), std::move(material));
+  renderer.casts_shadows = casts_shadows;
+  return renderer;
+}
+
+CarModel AddPlayerModel(Object& object, int model) {
+  CarModel car = AddModel(object, model, "Halo", "MeshRuedaMonoplaza");
+  AddControls(car.cockpit, DetailsOf(car), model);
+  AddDisplay(car.cockpit);
+  AddLiveMirrors(car.cockpit, DetailsOf(car), model);
+  AddViewPoints(car.cockpit, object, model);
+  return car;
+}
+
+CarModel AddComputerModel(Object& object, int model) {
+  const auto meshes = MeshesOfCar(model);
+  CarModel car = AddModel(object, model, "HaloIA", "MeshRuedaIA");
+  // The far model casts the shadow of the near one, wheels and halo included.
+  Object& details = DetailsOf(car);
+  car.body->shadow_mesh = meshes->far_paint;
+  details.Get<MeshRenderer>()->shadow_mesh = meshes->far_carbon;
+  for (const WheelModel& wheel : car.wheels) wheel.tyre->casts_shadows = wheel.tyre->receives_shadows = false;
+  car.body->receives_shadows = false;
+  car.near = {car.body->object(), details};
+  if (car.halo) {
+    car.halo->casts_shadows = car.halo->receives_shadows = false;
+    car.near.push_back(car.halo->object());
+  }
+  car.far = {AddPiece(*car.mesh, "CarroceriaLOW", meshes->far_paint, car.body->material).object(),
+             AddPiece(*car.mesh, "ElementosLOW", meshes->far_carbon, SharedMaterial(Finish::kCarbon)).object()};
+  for (Object* piece : car.far) piece->SetLocalPosition(kGround).SetActive(false);
+  return car;
+}
+
+CarModel AddShowroomModel(Object& stand, int model) {
+  CarModel car = AddModel(stand, model, "Halo", "MeshRueda");
+  car.mesh->SetLocalPosition(-kGround);
+  AddControls(car.cockpit, DetailsOf(car), model);
+  car.body->material = PlayerBodyMaterial(model);
+  if (car.halo) car.halo->material = PlayerHaloMaterial(model);
+
+  if (!stand.root().GetInChildren<MaterialesCoche>(true)) {
+    auto& painter = stand.root().Add<MaterialesCoche>();
+    for (int i = 0; i < kNumeroModelos; ++i) {
+      painter.array_materiales_carrocerias[i] = PlayerBodyMaterial(i);
+      painter.array_materiales_halos[i] = PlayerHaloMaterial(i);
+    }
+  }
+  const Piloto& player = VariablesGlobales::array_pilotos.at(0);
+  PintarCasco(*car.helmet_shell->material, player);
+  PintarRopa(*car.cockpit.suit, player);
+  return car;
+}
+
+}  // namespace pelvanto

@@ -1,0 +1,129 @@
+#include "scenes/cars/cockpit_model.hpp"
+
+#include <fmt/core.h>
+
+#include "art/cars/car_art.hpp"
+#include "art/cars/cockpit.hpp"
+#include "art/figures/driver_figure.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/ui/world_text.hpp"
+#include "scenes/cars/chassis.hpp"
+#include "scenes/race/race_cameras.hpp"
+
+namespace pelvanto {
+namespace {
+
+/// In the art's axes, looking `pitch` degrees down.
+struct ViewPoint {
+  Vec3 at;
+  float pitch;
+};
+
+struct Views {
+  Vec3 chase;
+  std::array<ViewPoint, 3> cockpit;
+};
+
+// Over the driver's head, on the airbox, and through the visor.
+const Views kOpenViews{{0, 1.15f, -0.1f}, {{{{0, 0.93f, -0.02f}, 10}, {{0, 1.2f, -0.42f}, 11}, {{0, 0.775f, 0}, 4}}}};
+const ViewPoint kStockCarEye{{-0.36f, 1.07f, -0.32f}, 5};
+const Views kClosedViews{{0, 1.5f, -0.5f}, {kStockCarEye, kStockCarEye, kStockCarEye}};
+
+ArmModel AddArm(const CockpitModel& cockpit, Object& parent, float side, float grip_radius) {
+  const Vec3 mirror(side, 1, 1), grip(grip_radius * side, 0.008f, 0);
+  ArmModel arm;
+  arm.hand = &cockpit.wheel_vibration->AddChild("Mano").SetLocalPosition(grip + kWrist * mirror);
+  arm.grip = &cockpit.wheel_vibration->AddChild("PuntoAgarre")
+                  .SetLocalPosition(arm.hand->local_position() + kForward * -kWrist.z);
+  AddPiece(*arm.hand, "Guante", MakeMesh(Moved(Glove(), -kWrist * mirror, {}, mirror)),
+           SharedMaterial(Finish::kLeather), false);
+
+  // The forearm is the lower half of the suit's sleeve.
+  UvRect sleeve = SuitRect(side > 0 ? SuitPiece::kRightArm : SuitPiece::kLeftArm);
+  sleeve.min.y = (sleeve.min.y + sleeve.max.y) / 2;
+  MeshData forearm = Forearm();
+  for (Vertex& vertex : forearm.vertices) std::swap(vertex.uv.x, vertex.uv.y);
+  const Vec3 reach = Normalized(Vec3(-0.04f, 0.42f, 1) * mirror);
+  const Vec3 wrist = cockpit.steering_wheel->local_position() + arm.hand->local_position();
+  arm.elbow = &AddPiece(parent, "Antebrazo", MakeMesh(Fitted(forearm, sleeve)), cockpit.suit, false).object();
+  arm.elbow->SetLocalPosition(wrist - reach * kForearmLength).SetLocalRotation(LookRotation(reach));
+  return arm;
+}
+
+void AddDial(CockpitModel& cockpit, Object& parent, const Vec3& wheel) {
+  Object& dial = AddPiece(parent, "Tacometro", MakeMesh(Dial()), SharedMaterial(Finish::kDial), false).object();
+  dial.SetLocalPosition(wheel + Vec3(0, 0.02f, 0.215f)).SetLocalScale(Vec3(0.068f));
+  cockpit.needle = &AddPiece(dial, "Aguja", MakeMesh(Needle()), SharedMaterial(Finish::kLamp), false).object();
+  cockpit.needle->SetLocalPosition(kForward * -0.04f).SetLocalRotation(FromEuler(0, 0, kDialRest));
+}
+
+}  // namespace
+
+void AddControls(CockpitModel& cockpit, Object& parent, int model) {
+  const bool closed = DesignOf(model).closed();
+  const Vec3 wheel = SeatOf(DesignOf(model)).wheel;
+  cockpit.suit = MakeSuitMaterial();
+  cockpit.steering_wheel =
+      &parent.AddChild(closed ? "VolanteNascarPlayer" : "VolanteMonoplazaPlayer").SetLocalPosition(wheel);
+  cockpit.wheel_vibration =
+      &AddPiece(*cockpit.steering_wheel, "Volante", MakeMesh(closed ? RoundWheel() : RacingWheel()),
+                SharedMaterial(Finish::kWheelFace), false)
+           .object();
+  const float grip_radius = closed ? 0.165f : 0.129f;
+  cockpit.arms = {AddArm(cockpit, parent, 1, grip_radius), AddArm(cockpit, parent, -1, grip_radius)};
+  if (closed) return AddDial(cockpit, parent, wheel);
+
+  for (int i = 0; i < kShiftLights; ++i) {
+    cockpit.shift_lights[i] =
+        &AddPiece(*cockpit.wheel_vibration, "LuzRPM", MakeMesh(ShiftLight(i)), SharedMaterial(Finish::kLamp), false);
+    cockpit.shift_lights[i]->SetEnabled(false);
+  }
+}
+
+void AddDisplay(CockpitModel& cockpit) {
+  const auto add = [&](const char* name, Vec2 at, float size, Color color, const char* text) {
+    auto& figure = cockpit.wheel_vibration->AddChild(name).SetLocalPosition({at, -0.014f}).Add<WorldText>();
+    figure.font_size = size;
+    figure.color = color;
+    figure.SetText(text);
+  };
+  add("DatosVolante_Velocidad", {-0.02f, 0.027f}, 0.036f, kWhite, "0");
+  add("DatosVolante_Marcha", {0.032f, 0.021f}, 0.058f, Color::Hex(0xFFD21E), "1");
+}
+
+void AddLiveMirrors(CockpitModel& cockpit, Object& parent, int model) {
+  const TexturePtr picture = Texture::Target("cars/mirrors", {512, 144});
+  cockpit.live_mirrors = &AddPiece(parent, "RetrovisoresHIGH", MeshesOfCar(model)->mirrors,
+                                   MakeMaterial(Shading::kUnlit, kWhite, picture), false)
+                              .object()
+                              .SetActive(false);
+  cockpit.mirror_camera = &parent.AddChild("CamaraRetrovisores").SetActive(false);
+  auto& camera =
+      cockpit.mirror_camera->SetLocalPosition({0, 0.95f, -2.55f}).SetLocalRotation(FromEuler(0, 180, 0)).Add<Camera>();
+  camera.target = picture;
+  camera.order = -1;
+  camera.field_of_view = 24;
+  camera.far_plane = 400;
+  camera.layers = ~MaskOf(kMiniMapLayer);
+}
+
+void AddViewPoints(CockpitModel& cockpit, Object& car, int model) {
+  const CarDesign& design = DesignOf(model);
+  Views views = design.closed() ? kClosedViews : kOpenViews;
+  if (!design.airbox.empty())
+    views.cockpit[1].at.y = std::max(views.cockpit[1].at.y, design.airbox.At(-0.42f).top + 0.08f);
+
+  Object& points = car.AddChild("ObjetivosCamaras").SetLocalPosition(kUp * -kCarOriginHeight);
+  const auto add = [&](std::string name, const Vec3& at, const Quat& rotation = {}) {
+    return &points.AddChild(std::move(name)).SetLocalPosition(at).SetLocalRotation(rotation);
+  };
+  cockpit.view_points[0] = cockpit.view_points[1] = add("ObjetivoCamaraExterior", views.chase);
+  for (int i = 0; i < 3; ++i) {
+    cockpit.view_points[2 + i] =
+        add(fmt::format("ObjetivoCamaraCabina_{}", i), views.cockpit[i].at, FromEuler(views.cockpit[i].pitch, 0, 0));
+  }
+  add("ObjetivoCamaraRetrovisor", {0, design.closed() ? 1.55f : 1.35f, -0.9f}, FromEuler(6, 180, 0));
+}
+
+}  // namespace pelvanto

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenes/cars/car_model.hpp"
+
+namespace pelvanto {
+
+/// The steering wheel, its lights or the dial, and the driver's arms. `parent` is in the art's axes.
+void AddControls(CockpitModel& cockpit, Object& parent, int model);
+/// The speed and the gear on the wheel.
+void AddDisplay(CockpitModel& cockpit);
+void AddLiveMirrors(CockpitModel& cockpit, Object& parent, int model);
+/// The points that the race cameras follow. `car` is a chassis.
+void AddViewPoints(CockpitModel& cockpit, Object& car, int model);
+
+}  // namespace pelvanto
