@@ -127,7 +127,7 @@ void PaintSpectator(Painter& painter, Random& random, Vec2 seat, Color team) {
   painter.Ellipse(head - Vec2(0, 3), {4.2f, 2.6f}, random.Chance(0.4f) ? shirt : Color::Hex(0x33261C));
 }
 
-void PaintWindow(Painter& painter, Random& random, int style, Vec2 corner, Vec2 cell, bool dark) {
+void PaintWindow(Painter& painter, Random& random, int style, Vec2 corner, Vec2 cell, bool dark, bool lit) {
   // Where the glass is within a bay, and its colour by day.
   const struct {
     Vec2 inset, size;
@@ -137,17 +137,19 @@ void PaintWindow(Painter& painter, Random& random, int style, Vec2 corner, Vec2 
                              {{0.03f, 0.04f}, {0.94f, 0.9f}, 0x6FA0C4},
                              {{0.1f, 0.03f}, {0.8f, 0.94f}, 0x3A5560}};
   const auto& [inset, size, glass] = styles[style];
-  const float daylight = dark ? 0.16f : 1;
-  Color color = Color::Hex(glass).Scaled(random.Range(0.85f, 1.12f) * daylight);
-  if (dark && random.Chance(0.42f))
-    color = Color::Hex(random.Chance(0.75f) ? 0xFFDC9A : 0xCFE6FF).Scaled(random.Range(0.6f, 1));
+  const float daylight = dark ? 0.24f : 1;
+  const Color color = Color::Hex(glass).Scaled(random.Range(0.85f, 1.12f) * daylight);
   if (style == 0) {
     painter.Rectangle(corner + cell * Vec2(0.16f, inset.y), cell * Vec2(0.68f, size.y),
                       Color::Hex(0x7E9488).Scaled(daylight));
   }
   painter.Gradient(corner + cell * inset, cell * size, color.Scaled(0.8f), color.Scaled(1.1f));
-  if (style == 0)
-    painter.Rectangle(corner + cell * Vec2(0.1f, 0.78f), cell * Vec2(0.8f, 0.06f), kSteel.Scaled(daylight));
+  if (lit) {
+    // Only the top of a pane is bright, where the ceiling lights are.
+    const Color lamp = Color::Hex(style == 2 ? 0xD8E8F4 : 0xFFD494).Scaled(random.Range(0.6f, 0.95f));
+    painter.Gradient(corner + cell * inset, cell * Vec2(size.x, std::min(size.y, 0.56f)), lamp, lamp.Scaled(0.5f));
+  }
+  if (style == 0) painter.Rectangle(corner + cell * Vec2(0.1f, 0.78f), cell * Vec2(0.8f, 0.06f), kSteel.Scaled(daylight));
 }
 
 }  // namespace
@@ -278,14 +280,17 @@ TexturePtr GarageTexture() {
 }
 
 TexturePtr FacadeTexture(bool dark) {
-  const Color wall = kChalk.Scaled(dark ? 0.2f : 1);
+  const Color wall = kChalk.Scaled(dark ? 0.26f : 1);
   return Drawn(dark ? "facades by night" : "facades", {1024, 512}, wall, [dark](Painter& painter) {
     constexpr int kBays = 6, kStoreys = 8;
     const Vec2 cell(1024.0f / (kFacadeStyles * kBays), 512.0f / kStoreys);
     Random random(1);
-    for (int bay = 0; bay < kFacadeStyles * kBays; ++bay) {
-      for (int storey = 0; storey < kStoreys; ++storey)
-        PaintWindow(painter, random, bay / kBays, cell * Vec2(bay, storey), cell, dark);
+    for (int storey = 0; storey < kStoreys; ++storey) {
+      bool lit = false;
+      for (int bay = 0; bay < kFacadeStyles * kBays; ++bay) {
+        lit = dark && random.Chance(lit ? 0.75f : 0.25f);  // Rooms are several windows wide.
+        PaintWindow(painter, random, bay / kBays, cell * Vec2(bay, storey), cell, dark, lit);
+      }
     }
   });
 }
