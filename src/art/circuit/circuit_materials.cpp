@@ -14,6 +14,13 @@ MaterialPtr Matte(TexturePtr texture = nullptr, Color color = kWhite) {
 }
 MaterialPtr Unlit(TexturePtr texture = nullptr) { return MakeMaterial(Shading::kUnlit, kWhite, std::move(texture)); }
 
+/// Matte, and readable in shade and by night.
+MaterialPtr Backlit(TexturePtr texture, float glow = 0.35f) {
+  MaterialPtr material = Matte(std::move(texture));
+  material->Set(property::kEmission, kWhite.Scaled(glow));
+  return material;
+}
+
 MaterialPtr Glossy(TexturePtr texture, Color color, float glossiness) {
   MaterialPtr material = MakeMaterial(Shading::kLit, color, std::move(texture));
   material->Set(property::kGlossiness, glossiness);
@@ -31,7 +38,7 @@ MaterialPtr Blended(MaterialPtr material, Blend blend) {
 CircuitMaterials::CircuitMaterials(const CircuitFile& file, const CircuitLook& look) {
   for (int kind = 0; kind < kAsphaltKinds; ++kind) asphalts.push_back(AsphaltTexture(kind));
   for (int kind = 0; kind < kLampBaseKinds; ++kind) lamp_bases.push_back(LampBaseTexture(kind));
-  for (int sponsor = 0; sponsor < kSponsors; ++sponsor) sponsors.push_back(Matte(SponsorTexture(sponsor)));
+  for (int sponsor = 0; sponsor < kSponsors; ++sponsor) sponsors.push_back(Backlit(SponsorTexture(sponsor)));
   for (int variant = 0; variant < kVariants; ++variant) {
     terraces.push_back(CrowdTexture(variant, kSteel));
     grandstands.push_back(CrowdTexture(kVariants + variant, look.accent));
@@ -48,8 +55,8 @@ CircuitMaterials::CircuitMaterials(const CircuitFile& file, const CircuitLook& l
   water = Glossy(WaterTexture(), Color::Hex(0x1F6F94), 0.75f);
   water->backdrop = true;
   paddock = Matte(tarmac, Color::Hex(0x808184));
-  distance_board = Matte(DistanceBoardTexture());
-  barrier = Matte(BarrierTexture(look.accent));
+  distance_board = Backlit(DistanceBoardTexture());
+  barrier = Backlit(BarrierTexture(look.accent));
 
   using enum Finish;
   const auto set = [this](Finish finish, MaterialPtr material) { finishes[int(finish)] = std::move(material); };
@@ -65,12 +72,10 @@ CircuitMaterials::CircuitMaterials(const CircuitFile& file, const CircuitLook& l
   set(kFence, Blended(Matte(FenceTexture()), Blend::kAlpha));
   set(kTerrace, Matte(terraces[0]));
   set(kGrandstand, Matte(grandstands[0]));
-  set(kAdverts, Matte(adverts[0]));
+  set(kAdverts, Backlit(adverts[0]));
   set(kTitle, Unlit(TitleTexture(file.title, look.accent)));
-  set(kFlag, file.flag.empty() ? Matte(nullptr, look.accent) : Matte(SvgTexture(file.flag, {256, 192})));
-  if (!file.flag.empty()) (*this)[kFlag]->Set(property::kEmission, kWhite.Scaled(0.5f));  // Light shines through cloth.
-  set(kGarage, Matte(GarageTexture()));
-  (*this)[kGarage]->Set(property::kEmission, kWhite.Scaled(0.65f));
+  set(kFlag, file.flag.empty() ? Matte(nullptr, look.accent) : Backlit(SvgTexture(file.flag, {256, 192}), 0.5f));
+  set(kGarage, Backlit(GarageTexture(), 0.65f));
   set(kFacade, Matte(facades[0]));
   set(kTrees, Blended(Matte(TreeTexture(look)), Blend::kCutout));
   set(kBushes, (*this)[kTrees]);

@@ -149,7 +149,8 @@ void PaintWindow(Painter& painter, Random& random, int style, Vec2 corner, Vec2 
     const Color lamp = Color::Hex(style == 2 ? 0xD8E8F4 : 0xFFD494).Scaled(random.Range(0.6f, 0.95f));
     painter.Gradient(corner + cell * inset, cell * Vec2(size.x, std::min(size.y, 0.56f)), lamp, lamp.Scaled(0.5f));
   }
-  if (style == 0) painter.Rectangle(corner + cell * Vec2(0.1f, 0.78f), cell * Vec2(0.8f, 0.06f), kSteel.Scaled(daylight));
+  if (style == 0)
+    painter.Rectangle(corner + cell * Vec2(0.1f, 0.78f), cell * Vec2(0.8f, 0.06f), kSteel.Scaled(daylight));
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ Report Survey(const Options& options, const SurveyOptions& survey) {
     eye->SetRotation(AngleAxis(survey.turn, kUp) * eye->rotation());
     session.Tick();
     const std::string file = fmt::format("{}/{:02}-{:02}.png", survey.out, options.circuit.value_or(0), i);
+    session.engine().Capture();  // A wet road mirrors the picture before.
     session.SavePicture(file);
     const DrawStatistics& drawn = session.engine().renderer()->statistics();
     pictures.push_back({{"file", file},
