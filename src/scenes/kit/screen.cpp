@@ -7,14 +7,9 @@
 namespace pelvanto::kit {
 namespace {
 
-constexpr float kFooterMargin = 40;
-constexpr float kFooterRoom = kFooterMargin + kActionHeight + kGap + kTightGap;
-
 void AddTopBar(MenuScreen& screen, const ScreenOptions& options) {
-  screen.top_bar = Paint(screen.canvas, kBackdrop.WithAlpha(0.78f)).Named("BarraSuperior").Top(kTopBarHeight);
-  Paint(screen.top_bar, kAccent).FadingRight(kAccent.WithAlpha(0)).Bottom(3);
-
-  const Box row = Row(screen.top_bar, kGap + kTightGap).Inset(kMargin, 0);
+  screen.top_bar = screen.canvas.Child("BarraSuperior");
+  const Box row = screen.top_row = TopBarRow(screen.top_bar);
   screen.back = IconButton(row, "BotonAtras", "arrow_back").OnKey(Key::kEscape);
   screen.title = Text(row, kTitle, options.title);
   const Box purse = Paint(row, kRaised).Slanted().Size(280, kControlHeight);
@@ -41,9 +36,7 @@ MenuScreen AddMenuScreen(World& world, const ScreenOptions& options) {
   screen.canvas = AddCanvas(world);
   screen.page = screen.canvas.Child("Pagina");
   screen.body = screen.page.Child().Inset(kMargin, kTopBarHeight + kWideGap, kMargin, kFooterRoom);
-  screen.footer = Row(screen.page, kTightGap)
-                      .Bottom(kActionHeight, kFooterMargin)
-                      .Inset(kMargin, 0, kMargin + kActionWidth + kGap, 0);
+  screen.footer = FooterRow(screen.page);
   AddTopBar(screen, options);
   return screen;
 }
@@ -55,6 +48,16 @@ Widget<Button> MenuScreen::AddPrimaryAction(std::string name, std::string_view t
 void MenuScreen::RemoveFooter() const {
   footer.Hidden();
   body.Inset(0, 0, 0, kFooterMargin - kFooterRoom);
+}
+
+Box TopBarRow(Box page) {
+  const Box bar = Paint(page, kBackdrop.WithAlpha(0.78f)).Top(kTopBarHeight);
+  Paint(bar, kAccent).FadingRight(kAccent.WithAlpha(0)).Bottom(3);
+  return Row(bar, kGap + kTightGap).Inset(kMargin, 0);
+}
+
+Box FooterRow(Box page) {
+  return Row(page, kTightGap).Bottom(kActionHeight, kFooterMargin).Inset(kMargin, 0, kMargin + kActionWidth + kGap, 0);
 }
 
 Widget<Button> PrimaryAction(Box page, std::string name, std::string_view text, std::string_view icon) {

@@ -28,6 +28,7 @@ struct MenuScreen {
   Box canvas;  ///< The parent for dialogs.
   Box page;    ///< Holds the body and the footer.
   Box top_bar;
+  Box top_row;  ///< Within the top bar.
   Widget<Label> title;
   Widget<Button> back;  ///< "BotonAtras", on Esc.
   Widget<Button> home;  ///< "BotonMenuPrincipal".
@@ -47,6 +48,9 @@ struct MenuScreen {
 /// Also adds the click and the till ("SonidoCajero").
 MenuScreen AddMenuScreen(World& world, const ScreenOptions& options = {});
 
+/// An empty top bar, or footer, on any `page` that fills the screen. Each returns the row to fill.
+Box TopBarRow(Box page);
+Box FooterRow(Box page);
 /// The primary action in its usual place, on any `page` that fills the screen.
 Widget<Button> PrimaryAction(Box page, std::string name, std::string_view text = {},
                              std::string_view icon = "play_arrow");

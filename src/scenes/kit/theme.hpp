@@ -43,6 +43,9 @@ inline constexpr float kControlHeight = 64;
 inline constexpr float kActionHeight = 80;
 inline constexpr float kActionWidth = 440;
 inline constexpr float kTopBarHeight = 104;
+inline constexpr float kFooterMargin = 40;
+/// What a footer takes of a screen's height.
+inline constexpr float kFooterRoom = kFooterMargin + kActionHeight + kGap + kTightGap;
 inline constexpr float kCorner = 6;
 inline constexpr float kSlant = 0.21f;  ///< That of the italic letters.
 

@@ -18,10 +18,9 @@ Widget<T> AddControl(Box parent, std::string name, const Color& color) {
 }
 
 TableRow AddCells(Widget<Image> face, std::span<const TableColumn> columns, const TextStyle* style) {
-  TableRow row{face};
-  const Box line = Row(face).Inset(kTextInset, 0);
+  TableRow row{face, Row(face).Inset(kTextInset, 0)};
   for (const TableColumn& column : columns) {
-    const auto cell = Text(line, style ? *style : column.style).Set(&Label::align, column.align);
+    const auto cell = Text(row.line, style ? *style : column.style).Set(&Label::align, column.align);
     row.cells.push_back(column.width > 0 ? cell.Width(column.width) : cell);
   }
   return row;

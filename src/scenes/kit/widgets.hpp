@@ -94,6 +94,7 @@ struct TableColumn {
 
 struct TableRow {
   Widget<Image> face;
+  Box line;  ///< The row that holds the cells.
   std::vector<Widget<Label>> cells;
 };
 /// Both go in a column.

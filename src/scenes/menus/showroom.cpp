@@ -1,0 +1,78 @@
+#include "scenes/menus/showroom.hpp"
+
+#include "art/menus/showroom_art.hpp"
+#include "menus/shell/escenario_menus.hpp"
+#include "menus/shell/musica_fondo.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/ui/canvas.hpp"
+#include "presentation/quality/gestion_calidad_grafica.hpp"
+#include "presentation/track/decorados.hpp"
+
+namespace pelvanto {
+namespace {
+
+constexpr float kFieldOfView = 28;
+constexpr float kCameraPitch = 11;
+constexpr float kFirstYaw = -128;  // A front three-quarter view, with the nose to the left.
+constexpr float kDegreesASecond = 3;
+
+/// Keeps a camera's picture in step with the canvas as the screen changes shape.
+class Framing : public Component {
+ public:
+  float field_of_view = 0;
+  Vec2 subject_at{};
+
+ private:
+  void OnLateFrame() override {
+    Camera& camera = *Get<Camera>();
+    const float narrowing = std::max(Canvas::kReferenceSize.x / Canvas::kReferenceSize.y / camera.aspect(), 1.0f);
+    const float half_height = std::tan(field_of_view / 2 * kDegToRad) * narrowing;
+    const Vec2 offset = (subject_at * 2.0f - 1.0f) * Vec2(camera.aspect(), 1) * half_height;
+    camera.field_of_view = 2 * std::atan(half_height) * kRadToDeg;
+    // Turned about the upright, so that the horizon stays level.
+    const Quat upright_turn = AngleAxis(-std::atan(offset.x) * kRadToDeg, kUp);
+    object().SetRotation(upright_turn * object().parent()->rotation() * AngleAxis(std::atan(offset.y) * kRadToDeg, kRight));
+  }
+};
+
+}  // namespace
+
+Camera& AddMenuCamera(Object& holder, float field_of_view, const Vec2& subject_at) {
+  Object& object = holder.AddChild("Camara");
+  auto& framing = object.Add<Framing>();
+  framing.field_of_view = field_of_view;
+  framing.subject_at = subject_at;
+  object.Add<AudioListener>();
+  return object.Add<Camera>();
+}
+
+void AddMenuMusic(World& world) { world.AddObject("MusicaFondo").SetTag(MusicaFondo::kTag).Add<MusicaFondo>(); }
+
+void AddStudio(World& world) {
+  AddMenuMusic(world);
+  const Lighting& studio = world.Use<Environment>().lighting = Lighting::Studio();
+  world.AddObject("Luz_1").SetRotation(FromEuler(62, 150, 0)).Add<Light>();
+
+  Object& set = world.AddObject("Estudio");
+  set.Add<GestionCalidadGraficaMenus>();
+  auto& configurador = set.Add<ConfiguradorRenderSettingMenus>();
+  configurador.skybox = studio.sky;
+  configurador.color_niebla_despejado = studio.fog_color;
+  configurador.intensidad_luz_despejado = 1.1f;
+  for (const SetPiece& piece : ShowroomPieces()) set.Add<MeshRenderer>(piece.mesh, piece.material).casts_shadows = false;
+}
+
+Camera& AddShowroom(World& world, const ShowroomOptions& options) {
+  AddStudio(world);
+
+  Object& pivot = world.AddObject("PivoteCamara");
+  pivot.Add<MantenerRotacionPosicionEntreEscenas>();
+  pivot.Add<Rotor>().velocidad_rotacion = kDegreesASecond;
+  // The pivot is a metre above the floor; the arm points at the middle of the car.
+  const Quat aim = FromEuler(kCameraPitch, kFirstYaw, 0);
+  Object& arm = pivot.AddChild("Brazo").SetLocalRotation(aim).SetLocalPosition(aim * kForward * -options.distance - kUp * 0.6f);
+  return AddMenuCamera(arm, kFieldOfView, options.car_at);
+}
+
+}  // namespace pelvanto
