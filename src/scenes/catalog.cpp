@@ -5,6 +5,7 @@
 #include "platform/scene/world.hpp"
 #include "scenes/cars/car_templates.hpp"
 #include "scenes/circuit/circuit_scene.hpp"
+#include "scenes/menus/menu_scenes.hpp"
 #include "scenes/splash_scene.hpp"
 
 namespace pelvanto {
@@ -14,6 +15,7 @@ void RegisterGame(World& world) {
   RegisterCarArt();
   RegisterCarTemplates();
   RegisterCircuitScenes(world);
+  RegisterMenuScenes(world);
   world.RegisterScene(std::string(kFirstScene), BuildSplashScene);
 }
 

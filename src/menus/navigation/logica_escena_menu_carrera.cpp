@@ -15,11 +15,12 @@ namespace pelvanto {
 
 void LogicaEscenaMenuCarrera::OnCreate() {
   boton_menu_estrategia->SetActive(VariablesGlobalesCoches::GetCocheSeleccionado() != kModeloNascar);
-  script_menu_estrategia->ActualizarNeumaticosInicio();
+  
 }
 
 void LogicaEscenaMenuCarrera::OnStart() {
   CerrarPaneles(true, false, true);
+  script_menu_estrategia->ActualizarNeumaticosInicio();
 
   TipoModoJuego& modo = VariablesGlobales::modo_juego;
   int vueltas = VariablesGlobalesOpciones::GetNumeroVueltasCarrera();

@@ -1,6 +1,7 @@
 #include "race/strategy/menu_estrategia.hpp"
 
 #include "localisation/texto_juego.hpp"
+#include "race/grid/neumaticos_inicio.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 
@@ -19,8 +20,7 @@ void MenuEstrategia::ActualizarNeumaticosInicio() {
     const bool llueve = VariablesGlobales::clima == Clima::lluvioso && VariablesGlobales::lloviendo;
     eleccion = llueve ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios;
   } else {
-    if (eleccion == TipoNeumatico::nascar) eleccion = TipoNeumatico::medios;  // It fits no other model.
-    if (VariablesGlobalesCoches::GetCocheSeleccionado() == kModeloNascar) eleccion = TipoNeumatico::nascar;
+    eleccion = NeumaticoParaModelo(eleccion, VariablesGlobalesCoches::GetCocheSeleccionado());
     EstablecerHUDNeumaticoSeleccionado(int(eleccion));
   }
   ActualizarColoresBotonesSeleccionados();

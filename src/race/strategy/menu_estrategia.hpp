@@ -27,7 +27,7 @@ class MenuEstrategia : public ComponenteMenu {
   void EstablecerHUDNeumaticoSeleccionado(int indice_neumatico);
 
  private:
-  void OnStart() override { ActualizarColoresBotonesSeleccionados(); }
+  void OnEnable() override { ActualizarNeumaticosInicio(); }
   void ActualizarColoresBotonesSeleccionados();
 };
 

@@ -200,4 +200,8 @@ Dialog AddDialog(Box canvas, const std::string& name, const Vec2& size, bool wit
   return dialog;
 }
 
+Widget<Button> ConfirmButton(const Dialog& dialog, std::string name, std::string_view text) {
+  return TextButton(dialog.actions, std::move(name), text, "check", Emphasis::kPrimary).Width(340).OnKey(Key::kEnter);
+}
+
 }  // namespace pelvanto::kit

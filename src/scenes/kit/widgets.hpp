@@ -111,5 +111,7 @@ struct Dialog {
 };
 /// `size` is the panel's. Without `with_actions` the body takes their room too.
 Dialog AddDialog(Box canvas, const std::string& name, const Vec2& size, bool with_actions = true);
+/// Its primary action, on Enter.
+Widget<Button> ConfirmButton(const Dialog& dialog, std::string name, std::string_view text);
 
 }  // namespace pelvanto::kit

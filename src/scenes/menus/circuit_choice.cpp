@@ -107,8 +107,7 @@ void BuildCircuitChoice(World& world) {
   const Dialog warning = AddDialog(screen.canvas, "PanelAvisoRango", {1000, 420});
   warning.title.WithIcon("lock", kAccentInk)->SetText(TextoJuego::categoria_piloto);
   warning.close.OnClick(logica, &Logica::BotonCerrarPanelAvisoRangoNecesario);
-  TextButton(warning.actions, "BotonAceptar", TextoJuego::boton_aceptar, "check", Emphasis::kPrimary)
-      .Width(280).OnKey(Key::kEnter).OnClick(logica, &Logica::BotonCerrarPanelAvisoRangoNecesario);
+  ConfirmButton(warning, "BotonAceptar", TextoJuego::boton_aceptar).OnClick(logica, &Logica::BotonCerrarPanelAvisoRangoNecesario);
   textos.guitext_panel_aviso_rango_necesario = Paragraph(warning.body, {}, kBody.Sized(34));
 
   logica.menu_circuitos = rounds;

@@ -147,8 +147,7 @@ Box AddGuide(Box canvas, Logica& logica) {
   auto& textos = dialog.root.Add<TextoPanelInformacionJuego>();
   textos.guitext_titulo_panel = dialog.title;
   dialog.close.OnClick(logica, &Logica::BotonCerrarPanelInformacionJuego);
-  TextButton(dialog.actions, "BotonContinuarGuia", TextoJuego::boton_continuar, "check", Emphasis::kPrimary)
-      .Width(340).OnKey(Key::kEnter).OnClick(logica, &Logica::BotonCerrarPanelInformacionJuego);
+  ConfirmButton(dialog, "BotonContinuarGuia", TextoJuego::boton_continuar).OnClick(logica, &Logica::BotonCerrarPanelInformacionJuego);
 
   const Box tabs = Row(dialog.body, kTightGap).Top(kControlHeight);
   const auto page = [&](const char* name, const char* icon, void (Panel::*handler)(), Handle<Label>& caption) {

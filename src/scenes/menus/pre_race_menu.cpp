@@ -2,6 +2,7 @@
 #include "localisation/binders/textos_antes_de_carrera.hpp"
 #include "localisation/texto_juego.hpp"
 #include "menus/navigation/logica_escena_menu_carrera.hpp"
+#include "race/grid/neumaticos_inicio.hpp"
 #include "race/weather/clima_carrera_previa.hpp"
 #include "scenes/menus/menu_parts.hpp"
 #include "scenes/menus/menu_scenes.hpp"
@@ -58,21 +59,22 @@ void AddFittedTyre(Box panel, MenuEstrategia& estrategia) {
 }
 
 MenuEstrategia& AddStrategyDialog(Box canvas, Logica& logica) {
-  const Dialog dialog = AddDialog(canvas, "PanelEstrategia", {1560, 720});
-  dialog.close.OnClick(logica, &Logica::BotonCerrarPanel);
-  TextButton(dialog.actions, "BotonAceptar", TextoJuego::boton_aceptar, "check", Emphasis::kPrimary)
-      .Width(280).OnKey(Key::kEnter).OnClick(logica, &Logica::BotonCerrarPanel);
-  logica.panel_estrategia = dialog.root;
-  return *(logica.script_menu_estrategia = AddTyreChoice(dialog.root, dialog.body, dialog.title));
+  const TyreChoice choice = AddTyreChoice(canvas, "PanelEstrategia");
+  for (const auto& button : choice.ways_out) button.OnClick(logica, &Logica::BotonCerrarPanel);
+  logica.panel_estrategia = choice.root;
+  logica.script_menu_estrategia = choice.menu;
+  return choice.menu;
 }
 
 }  // namespace
 
 void BuildPreRaceMenu(World& world) {
   Object& logic = world.AddObject("LogicaEscena");
+  // In this order: the weather decides the tyres that are proposed, and the menu shows them.
+  auto& clima = logic.Add<ClimaCarreraPrevia>();
+  logic.Add<GestionadorNeumaticosPreviosCarrera>();
   auto& logica = logic.Add<Logica>();
   auto& textos = logic.Add<TextoMenuCarrera>();
-  auto& clima = logic.Add<ClimaCarreraPrevia>();
   AddShowroom(world, {.car_at = {0.71f, 0.59f}, .distance = 11.5f});
 
   const TipoModoJuego mode = VariablesGlobales::modo_juego;

@@ -70,8 +70,7 @@ void AddVideoOffer(Box place, const Summary& summary) {
   summary.textos.guitext_titulo_video_recompensa = dialog.title;
   summary.logica.guitext_recompensa_conseguida = Text(dialog.body, kDisplay.Sized(120).Tinted(kGold)).WithIcon("monetization_on").Centred();
   dialog.close.OnClick(summary.logica, &Logica::BotonCerrarPanelRecompensaVideo);
-  TextButton(dialog.actions, "BotonObtenerRecompensa", TextoJuego::boton_obtener_recompensa, "check", Emphasis::kPrimary)
-      .Width(340).OnKey(Key::kEnter).OnClick(summary.logica, &Logica::BotonCerrarPanelRecompensaVideo);
+  ConfirmButton(dialog, "BotonObtenerRecompensa", TextoJuego::boton_obtener_recompensa).OnClick(summary.logica, &Logica::BotonCerrarPanelRecompensaVideo);
 }
 
 void AddRaceResult(const Summary& summary) {

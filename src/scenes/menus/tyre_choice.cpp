@@ -4,6 +4,7 @@
 
 #include "art/hud/tyre_icons.hpp"
 #include "localisation/binders/textos_antes_de_carrera.hpp"
+#include "localisation/texto_juego.hpp"
 
 namespace pelvanto {
 namespace {
@@ -25,14 +26,15 @@ Widget<Label> AddMeter(Box column, int rating) {
 
 }  // namespace
 
-MenuEstrategia& AddTyreChoice(Box panel, Box row, Widget<Label> title) {
-  auto& menu = panel.Add<MenuEstrategia>();
-  auto& textos = panel.Add<TextoMenuEstrategia>();
-  textos.guitext_titulo_panel = title;
+TyreChoice AddTyreChoice(Box canvas, const std::string& name) {
+  const Dialog dialog = AddDialog(canvas, name, {1560, 720});
+  auto& menu = dialog.root.Add<MenuEstrategia>();
+  auto& textos = dialog.root.Add<TextoMenuEstrategia>();
+  textos.guitext_titulo_panel = dialog.title;
   menu.color_seleccion = kAccent.Scaled(0.8f);
   menu.color_normal = kControl;
 
-  const Box tiles = Row(row, kGap - 4);
+  const Box tiles = Row(dialog.body, kGap - 4);
   for (int tyre = 0; tyre < int(std::size(kRatings)); ++tyre) {
     const auto tile = TileButton(tiles, fmt::format("BotonNeumatico{}", tyre)).OnClick(menu, &MenuEstrategia::BotonSeleccionNeumaticos, tyre);
     menu.array_botones_neumaticos.push_back(tile);
@@ -45,7 +47,7 @@ MenuEstrategia& AddTyreChoice(Box panel, Box row, Widget<Label> title) {
     textos.array_guitext_desgaste[tyre] = AddMeter(column, kRatings[tyre].degradation);
   }
   for (int tyre = 0; tyre <= int(TipoNeumatico::nascar); ++tyre) menu.array_texturas_neumaticos.push_back(TyreIcon(tyre));
-  return menu;
+  return {dialog.root, menu, {dialog.close, ConfirmButton(dialog, "BotonAceptarNeumaticos", TextoJuego::boton_aceptar)}};
 }
 
 }  // namespace pelvanto

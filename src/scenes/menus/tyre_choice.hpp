@@ -5,8 +5,14 @@
 
 namespace pelvanto {
 
-/// The five compounds side by side in `row`, as the buttons "BotonNeumatico0" to "BotonNeumatico4". Their logic and
-/// their texts go on `panel`.
-MenuEstrategia& AddTyreChoice(kit::Box panel, kit::Box row, kit::Widget<Label> title);
+struct TyreChoice {
+  kit::Box root;
+  MenuEstrategia& menu;
+  /// `name` + "Cerrar" and "BotonAceptarNeumaticos", for the scene to wire.
+  std::array<kit::Widget<Button>, 2> ways_out;
+};
+
+/// A hidden dialog with the five compounds, as the buttons "BotonNeumatico0" to "BotonNeumatico4".
+TyreChoice AddTyreChoice(kit::Box canvas, const std::string& name);
 
 }  // namespace pelvanto

@@ -37,8 +37,7 @@ void AddConditions(const RaceInterface& ui, Box column) {
   for (int tyre = 0; tyre < int(gui.array_texturas_tipo_neumatico_montado.size()); ++tyre) {
     gui.array_texturas_tipo_neumatico_montado[tyre] = TyreIcon(tyre);
   }
-  gui.array_texturas_tiempo_meteorologico = {HudPicture("sun"), HudPicture("cloud"), HudPicture("rain"),
-                                             HudPicture("moon")};
+  gui.array_texturas_tiempo_meteorologico = WeatherPictures();
 
   const Box plate = Plate(column).Height(124);
   const Box grip = Row(plate, kTightGap).Top(48, kTightGap).Inset(kGap, 0);

@@ -45,6 +45,7 @@ void BuildRaceInterface(Object& game_logic, const CircuitLayout& layout) {
   ui.AddDashboard();
   ui.AddMessages();
   ui.AddVoices();
+  ui.AddStrategyMenu();
   ui.AddPitStopPanel();
   ui.AddPauseMenu();
   ui.AddAssistsNotice();
@@ -52,9 +53,7 @@ void BuildRaceInterface(Object& game_logic, const CircuitLayout& layout) {
   AddRaceIntro(game_logic);
 }
 
-TexturePtr HudPicture(std::string_view name, IVec2 size) {
-  return SvgTexture("hud/" + std::string(name) + ".svg", size);
-}
+
 
 kit::Widget<Image> Plate(kit::Box parent) { return kit::Paint(parent, kit::kPanel.WithAlpha(0.8f)).Rounded(); }
 

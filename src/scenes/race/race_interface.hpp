@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/hud/hud_pictures.hpp"
 #include "scenes/kit/screen.hpp"
 
 namespace pelvanto {
@@ -50,11 +51,11 @@ struct RaceInterface {
   // race_menus.cpp
   void AddPauseMenu() const;
   void AddAssistsNotice() const;
+  void AddStrategyMenu() const;
   void AddPitStopPanel() const;
 };
 
-/// One of the pictures in assets/hud.
-TexturePtr HudPicture(std::string_view name, IVec2 size = {128, 128});
+
 
 /// A keycap that says which key works a control.
 kit::Box KeyHint(kit::Box parent, std::string_view key);

@@ -6,6 +6,7 @@
 #include "localisation/textos_carrera.hpp"
 #include "race/hud/menu_ajustes_pausa.hpp"
 #include "race/referee/game_logic.hpp"
+#include "scenes/menus/tyre_choice.hpp"
 #include "scenes/race/race_interface.hpp"
 #include "state/variables_globales.hpp"
 
@@ -114,6 +115,13 @@ void RaceInterface::AddAssistsNotice() const {
           .OnKey(Key::kEnter)
           .OnClick(referee, &GameLogic::BotonCerrarMenus)
           .caption();
+}
+
+void RaceInterface::AddStrategyMenu() const {
+  const TyreChoice choice = AddTyreChoice(canvas, "MenuEstrategia");
+  referee.menu_estrategia = choice.root;
+  choice.menu.escena_carrera = true;
+  for (const auto& button : choice.ways_out) button.OnClick(referee, &GameLogic::BotonCerrarMenus);
 }
 
 void RaceInterface::AddPitStopPanel() const {

@@ -4,7 +4,9 @@
 #include "rig/lib/frames.hpp"
 #include "rig/lib/portrait.hpp"
 #include "rig/lib/race.hpp"
+#include "rig/lib/season.hpp"
 #include "rig/lib/shot.hpp"
+#include "rig/lib/tour.hpp"
 #include "rig/lib/survey.hpp"
 
 namespace pelvanto::rig {
@@ -38,6 +40,12 @@ int Main(int argc, char** argv) {
 
   AddCommand(line, options, "straight", "Full throttle from rest", [&] { return Straight(options); });
   AddCommand(line, options, "race", "One quick race to the flag", [&] { return Race(options); });
+
+  AddCommand(line, options, "season", "A whole championship and a whole tournament", [&] { return Season(options); });
+
+  std::string tour_folder;
+  AddCommand(line, options, "tour", "Visits every screen", [&] { return Tour(options, tour_folder); })
+      .Option("--out", &tour_folder, "The folder to write a picture of each to");
 
   ShotOptions shot;
   AddCommand(line, options, "shot", "One picture of a scene", [&] { return Shot(options, shot); })

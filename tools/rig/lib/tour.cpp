@@ -1,0 +1,160 @@
+#include "rig/lib/tour.hpp"
+
+#include <fmt/core.h>
+
+#include "menus/shell/escenas.hpp"
+#include "race/referee/game_logic.hpp"
+#include "rig/lib/autopilot.hpp"
+#include "rig/lib/race_road.hpp"
+#include "rig/lib/tourist.hpp"
+#include "state/referencias.hpp"
+#include "state/variables_globales.hpp"
+#include "state/variables_globales_estadisticas.hpp"
+#include "state/variables_globales_opciones.hpp"
+
+namespace pelvanto::rig {
+namespace {
+
+using namespace escenas;
+
+constexpr float kCountUp = 2;  // s
+
+void SeeFirstStart(Tourist& tourist) {
+  tourist.See("splash", 1.5f);
+  tourist.session().AwaitScene(kMenuPrincipal);
+  tourist.See("guide-handling");
+  tourist.Open("BotonCampeonato", "guide-championship");
+  tourist.Open("BotonRebufo", "guide-slipstream");
+  tourist.Open("BotonAsistencias", "guide-assists");
+  tourist.Close();
+  tourist.See("main-menu");
+}
+
+void SeeOptions(Tourist& tourist) {
+  tourist.Enter("BotonOpciones", kOpciones, "options-general");
+  for (const char* note : {"options-handling-1", "options-handling-2"}) {
+    tourist.Open("Opcion0Derecha", note);
+    tourist.Close();
+  }
+  tourist.Open("PestanaCarrera", "options-race");
+  tourist.Open("PestanaDificultad", "options-difficulty");
+  tourist.Open("PestanaGraficos", "options-graphics");
+  tourist.Open("PestanaCamara", "options-camera");
+  tourist.Leave(kMenuPrincipal);
+}
+
+void SeeCircuitChoice(Tourist& tourist) {
+  tourist.Enter("BotonEntrenamiento", kTipoCircuitos, "circuit-type");
+  tourist.Enter("BotonOtrosCircuitos", kCircuitos, "other-circuits");
+  tourist.Open("BotonCircuito20", "rank-needed");
+  tourist.Close();
+  tourist.Leave(kTipoCircuitos);
+  tourist.Enter("BotonCircuitosCampeonato", kCircuitos, "championship-circuits");
+  tourist.Enter("BotonCircuito0", kMenuCarrera, "pre-race-practice");
+  tourist.Open("BotonEstrategia", "tyre-choice");
+  tourist.Close();
+}
+
+/// From the menu before a practice or qualifying session: one timed lap, then out through the pause menu.
+void SeeOneLap(Tourist& tourist, const std::string& name) {
+  constexpr long kMostFrames = 60 * 300;
+  Session& session = tourist.session();
+  PressFor(session, "BotonContinuar", kPrecarga);
+  tourist.See(name + "-pre-load", 1);
+  const CircuitLayout layout = AwaitCircuit(session);
+  {
+    Autopilot autopilot(session, layout);
+    for (long frame = 0; frame < kMostFrames && Referencias::script_gamelogic->lap < 2; ++frame) autopilot.Drive();
+  }
+  tourist.See(name + "-hud");
+  tourist.Open("BotonPausa", name + "-pause");
+  PressFor(session, "BotonAbandonar", kIntermedia);
+  tourist.See(name + "-in-between");
+  session.AwaitScene(kResumen);
+  tourist.See(name + "-summary");
+  PressFor(session, "BotonContinuarResumen", kMenuPrincipal);
+}
+
+/// Stores a career that has one round of a season left, so that the screens have something to show.
+void StoreCareer() {
+  VariablesGlobales::ReiniciarCampeonato();
+  VariablesGlobales::SetCircuitoActual(kRondasCampeonato - 1);
+  for (int round = 0; round < kRondasCampeonato - 1; ++round) {
+    for (int driver = 0; driver < kNumeroPilotos; ++driver) {
+      const int position = driver == 0 ? 0 : 1 + (driver + round % 7) % (kNumeroPilotos - 1);
+      VariablesGlobales::SetPuntuacionMundial(driver, round, VariablesGlobales::array_puntuaciones_asignables[position]);
+    }
+  }
+  VariablesGlobalesEstadisticas::SetCampeonatosGanados(10);
+  VariablesGlobalesEstadisticas::SetNumeroCarrerasGanadasMismoCampeonato(0, kRondasCampeonato - 1);
+  VariablesGlobalesOpciones::SetTipoPosicionamientoCarrera(1);
+  VariablesGlobalesOpciones::SetOpcionPenalizaciones(1);
+}
+
+void SeeLastRound(Tourist& tourist) {
+  Session& session = tourist.session();
+  StoreCareer();
+  tourist.Enter("BotonContinuarCampeonatoDelMundo", kMenuCarrera, "pre-race-qualifying");
+  SeeOneLap(tourist, "qualifying");
+  tourist.See("main-menu-in-season");
+  tourist.Enter("BotonContinuarCampeonatoDelMundo", kMenuCarrera, "pre-race");
+  RunSession(session);
+  tourist.See("race-summary", kCountUp);
+  tourist.Open("BotonParadas", "pit-stops");
+  tourist.Close();
+  if (CanPress(session, "BotonIncidencias")) {
+    tourist.Open("BotonIncidencias", "penalties");
+    tourist.Close();
+  }
+  Press(session, "BotonContinuarResumen");
+  tourist.See("season-end", 1);
+  tourist.Leave(kMenuPrincipal);
+
+  session.Load(kPodium);  // The autopilot cannot be counted on to earn it.
+  tourist.See("podium", 2.4f);
+  session.Load(kMenuPrincipal);
+}
+
+void SeeCareer(Tourist& tourist) {
+  tourist.Enter("BotonListadoClasificacion", kClasificacion, "driver-standings");
+  tourist.Leave(kMenuPrincipal);
+  tourist.Enter("BotonListadoConstructores", kConstructores, "team-standings");
+  tourist.Leave(kMenuPrincipal);
+
+  tourist.Enter("BotonEstadisticasJugador", kEstadisticas, "statistics");
+  tourist.Open("BotonInformacionRango", "ranks");
+  tourist.Close();
+  tourist.Open("BotonAbrirPanelLogros", "statistics-achievements");
+  tourist.Close();
+  tourist.Enter("BotonTrofeos", kTrofeos, "trophies");
+  tourist.Leave(kEstadisticas);
+  tourist.Leave(kMenuPrincipal);
+
+  PressFor(tourist.session(), "BotonLogros", kLogros);
+  for (int page = 0; page <= kNumeroDificultades; ++page) tourist.Open(fmt::format("PestanaLogros{}", page), fmt::format("achievements-{}", page));
+  tourist.Leave(kMenuPrincipal);
+}
+
+void SeeTournament(Tourist& tourist) {
+  tourist.Enter("BotonTorneo", kTorneo, "tournament");
+  tourist.Open("BotonClasificacionTorneo", "tournament-standings");
+  tourist.Close();
+  tourist.Leave(kMenuPrincipal);
+}
+
+}  // namespace
+
+Report Tour(const Options& options, const std::string& out) {
+  Session session(options, out.empty() ? Session::Picture::kNone : Session::Picture::kOffscreen);
+  Tourist tourist(session, out);
+  SeeFirstStart(tourist);
+  SeeOptions(tourist);
+  SeeCircuitChoice(tourist);
+  SeeOneLap(tourist, "practice");
+  SeeLastRound(tourist);
+  SeeCareer(tourist);
+  SeeTournament(tourist);
+  return tourist.Write();
+}
+
+}  // namespace pelvanto::rig
