@@ -101,7 +101,7 @@ void PlayTune(Samples& samples) {
   }
 }
 
-void Compose(Samples& samples) {
+void Mix(Samples& samples) {
   const Samples drums = Drums();
   const Samples backing = Backing();
   for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = drums[i % drums.size()] + backing[i % backing.size()];
@@ -110,6 +110,6 @@ void Compose(Samples& samples) {
 
 }  // namespace
 
-AudioClipPtr MenuMusic() { return AudioClip::Synthesised("menu music", kPhrases * kBarsInPhrase * kBar, Compose, kRate); }
+AudioClipPtr MenuMusic() { return AudioClip::Synthesised("menu music", kPhrases * kBarsInPhrase * kBar, Mix, kRate); }
 
 }  // namespace pelvanto

@@ -120,13 +120,13 @@ class Widget {
     return Set(&T::icon_color, color);
   }
 
-  // Images.
+  // Images, and the faces of buttons.
 
-  Widget Rounded(float radius = kCorner) const { return Set(&T::corner_radius, radius); }
-  Widget Slanted() const { return Set(&T::slant, kSlant); }
-  Widget Outlined(float width) const { return Set(&T::outline, width); }
-  Widget FadingRight(const Color& to) const { return Set(&T::fade_to, to); }
-  Widget FadingDown(const Color& to) const { return FadingRight(to).Set(&T::fades_down, true); }
+  Widget Rounded(float radius = kCorner) const { return Set(&Image::corner_radius, radius); }
+  Widget Slanted() const { return Set(&Image::slant, kSlant); }
+  Widget Outlined(float width) const { return Set(&Image::outline, width); }
+  Widget FadingRight(const Color& to) const { return Set(&Image::fade_to, to); }
+  Widget FadingDown(const Color& to) const { return FadingRight(to).Set(&Image::fades_down, true); }
 
   // Buttons.
 
@@ -143,10 +143,10 @@ class Widget {
   /// The first label within it.
   Widget<Label> caption() const { return *object().template GetInChildren<Label>(true); }
 
-  /// Any other field: `.Set(&Label::shadow, true)`.
-  template <class Field, class Value>
-  Widget Set(Field field, const Value& value) const {
-    part_->*field = value;
+  /// Any other field of any of its components: `.Set(&Label::shadow, true)`.
+  template <class Part, class Field, class Value>
+  Widget Set(Field Part::*field, const Value& value) const {
+    object().template Get<Part>()->*field = value;
     return *this;
   }
 
