@@ -8,12 +8,12 @@
 namespace pelvanto {
 namespace {
 
-  struct Badge {
-    const char* letter;
-    std::uint32_t band;
-  };
-  constexpr std::array<Badge, 6> kBadges{
-      {{"S", 0xF03A32}, {"M", 0xFFD23C}, {"H", 0xF2F2F2}, {"I", 0x3CC850}, {"W", 0x3C8CFF}, {"O", 0xFF9A28}}};
+struct Badge {
+  const char* letter;
+  std::uint32_t band;
+};
+constexpr std::array<Badge, 6> kBadges{
+    {{"S", 0xF03A32}, {"M", 0xFFD23C}, {"H", 0xF2F2F2}, {"I", 0x3CC850}, {"W", 0x3C8CFF}, {"O", 0xFF9A28}}};
 
 }  // namespace
 

@@ -14,8 +14,10 @@ constexpr int kSide = 256;
 const Vec2 kCentre(kSide / 2);
 
 // A page of eight achievements has one enamel; the rim is of a better metal for each harder step.
-constexpr std::array kEnamels{Color::Hex(0x4A5568), Color::Hex(0x1F8A4C), Color::Hex(0x1F62C9), Color::Hex(0x7A35C2), Color::Hex(0xC82828)};
-constexpr std::array kMetals{Color::Hex(0xCD8A52), Color::Hex(0xC9CED6), Color::Hex(0xF2C14E), Color::Hex(0x9FF0F0), Color::Hex(0xFFB0E6)};
+constexpr std::array kEnamels{Color::Hex(0x4A5568), Color::Hex(0x1F8A4C), Color::Hex(0x1F62C9), Color::Hex(0x7A35C2),
+                              Color::Hex(0xC82828)};
+constexpr std::array kMetals{Color::Hex(0xCD8A52), Color::Hex(0xC9CED6), Color::Hex(0xF2C14E), Color::Hex(0x9FF0F0),
+                             Color::Hex(0xFFB0E6)};
 
 struct Design {
   const char* icon;
@@ -71,7 +73,9 @@ TexturePtr AchievementBadge(int achievement, int target) {
   constexpr const char* kGarageIcons[] = {"garage", "build", "engineering"};
   const int page = achievement / 8;
   const int place = achievement % 8;
-  if (page > 0) return BadgeTexture({place < 4 ? "sports_score" : "military_tech", kEnamels.at(page), kMetals[place % 4], std::to_string(target)});
+  if (page > 0)
+    return BadgeTexture(
+        {place < 4 ? "sports_score" : "military_tech", kEnamels.at(page), kMetals[place % 4], std::to_string(target)});
   if (place < kTitleSteps) return BadgeTexture({"emoji_events", kEnamels[0], kMetals[place], std::to_string(target)});
   return BadgeTexture({kGarageIcons[place - kTitleSteps], kEnamels[0], kMetals[place - kTitleSteps + 1]});
 }

@@ -67,10 +67,11 @@ std::shared_ptr<const CircuitCard> CardOfCircuit(std::string_view scene_name) {
     const CircuitFile file = ReadCircuit(CircuitPath(scene_name));
     const Track track = TraceTrack(file);
     const auto outline = [&, points = FitOutline(track)](int height, float line) {
-      return Texture::Painted(file.name + " outline", [=] { return PaintOutline(points, height, line); }, {.repeat = false});
+      return Texture::Painted(file.name + " outline", [=] { return PaintOutline(points, height, line); },
+                              {.repeat = false});
     };
-    return std::make_shared<CircuitCard>(CircuitCard{track.length / 1000, SvgTexture("flags/" + file.flag + ".svg", {192, 144}),
-                                                     outline(256, 7), outline(896, 13)});
+    return std::make_shared<CircuitCard>(
+        CircuitCard{track.length / 1000, SvgTexture(file.flag, {192, 144}), outline(256, 7), outline(896, 13)});
   });
 }
 

@@ -30,7 +30,8 @@ void AddBuilding(const Sculptor& sculptor) {
   sculptor.Box({0, 0, 6}, {60, 5.2f, 4}, kPale);
   sculptor.Box({0, 5.2f, 5.6f}, {60, 0.25f, 5}, kRed);
   for (int window = 0; window < kWindows; ++window) {
-    for (const float height : {0.5f, 3.0f}) sculptor.Panel({2.0f * float(window - kWindows / 2) + 1, height, 3.98f}, {1.88f, 1.8f}, Color::Hex(0x2C4660));
+    for (const float height : {0.5f, 3.0f})
+      sculptor.Panel({2.0f * float(window - kWindows / 2) + 1, height, 3.98f}, {1.88f, 1.8f}, Color::Hex(0x2C4660));
   }
 }
 

@@ -22,17 +22,21 @@ struct Bar {
   float along, width, height;
   Vec3 color;
 };
-const Bar kBars[] = {{2.0f, 0.42f, 4.6f, kRed}, {2.85f, 0.16f, 4.6f, kRed}, {3.4f, 0.06f, 4.6f, kRed}, {8.0f, 0.07f, 3.4f, kCoolWhite}};
+const Bar kBars[] = {
+    {2.0f, 0.42f, 4.6f, kRed}, {2.85f, 0.16f, 4.6f, kRed}, {3.4f, 0.06f, 4.6f, kRed}, {8.0f, 0.07f, 3.4f, kCoolWhite}};
 
 Rgba Exposed(const Vec3& light) { return Rgba::From({light.r, light.g, light.b}); }
 
-float DistanceAlong(float along, float from) { return std::abs(Repeat(along - from + kBayWidth / 2, kBayWidth) - kBayWidth / 2); }
+float DistanceAlong(float along, float from) {
+  return std::abs(Repeat(along - from + kBayWidth / 2, kBayWidth) - kBayWidth / 2);
+}
 
 /// The bars' light at a point of the wall. With `blur`, as the floor mirrors it.
 Vec3 BarLight(float along, float height, float blur) {
   Vec3 light(0);
   for (const Bar& bar : kBars) {
-    const Vec2 outside(DistanceAlong(along - kLean * height, bar.along) - bar.width / 2, std::max(height - bar.height, 0.25f - height));
+    const Vec2 outside(DistanceAlong(along - kLean * height, bar.along) - bar.width / 2,
+                       std::max(height - bar.height, 0.25f - height));
     const float distance = glm::length(glm::max(outside, Vec2(0)));
     const float core = SmoothStep(0.02f + blur, 0, distance) * bar.width / (bar.width + blur);
     light += bar.color * (0.9f * core + (0.08f + 0.4f * bar.width) * std::exp(-1.7f * distance));
@@ -64,7 +68,8 @@ Vec3 WallColor(const Vec2& uv) {
 Vec3 FloorColor(const Vec2& uv) {
   const float from_wall = uv.y * (kRadius - kTurntableRadius);
   const float from_table = kRadius - kTurntableRadius - from_wall;
-  const Vec3 mirrored = BarLight(uv.x * kBayWidth, 0.25f + 0.16f * from_wall, 0.12f + 0.12f * from_wall) * 0.5f * std::exp(-0.26f * from_wall);
+  const Vec3 mirrored = BarLight(uv.x * kBayWidth, 0.25f + 0.16f * from_wall, 0.12f + 0.12f * from_wall) * 0.5f *
+                        std::exp(-0.26f * from_wall);
   const Vec3 ring = kRed * (SmoothStep(0.075f, 0.05f, from_table) + 0.3f * std::exp(-2.6f * from_table));
   return kCharcoal * (0.75f + 1.5f * std::exp(-0.3f * from_table)) + mirrored + ring;
 }
@@ -87,10 +92,13 @@ MeshPtr Revolve(int rings, Ring ring) {
 }
 
 std::vector<SetPiece> MakePieces() {
-  const MeshPtr wall = Revolve(8, [](float v) { return std::pair(Vec2(kRadius, (1 - v) * (1 - v) * kWallHeight), Rgba()); });
-  const MeshPtr floor = Revolve(6, [](float v) { return std::pair(Vec2(std::lerp(kRadius, kTurntableRadius, v), 0), Rgba()); });
+  const MeshPtr wall =
+      Revolve(8, [](float v) { return std::pair(Vec2(kRadius, (1 - v) * (1 - v) * kWallHeight), Rgba()); });
+  const MeshPtr floor =
+      Revolve(6, [](float v) { return std::pair(Vec2(std::lerp(kRadius, kTurntableRadius, v), 0), Rgba()); });
   const MeshPtr table = Revolve(6, [](float v) {
-    return std::pair(Vec2(kTurntableRadius * (1 - v), 0), Exposed(Vec3(0.94f, 0.96f, 1) * std::lerp(0.19f, 0.33f, SmoothStep(0, 0.7f, v))));
+    return std::pair(Vec2(kTurntableRadius * (1 - v), 0),
+                     Exposed(Vec3(0.94f, 0.96f, 1) * std::lerp(0.19f, 0.33f, SmoothStep(0, 0.7f, v))));
   });
   return {{wall, MakeMaterial(Shading::kUnlit, kWhite, PaintedTexture("showroom wall", {768, 640}, WallColor))},
           {floor, MakeMaterial(Shading::kUnlit, kWhite, PaintedTexture("showroom floor", {192, 640}, FloorColor))},

@@ -15,7 +15,6 @@ namespace pelvanto {
 
 void LogicaEscenaMenuCarrera::OnCreate() {
   boton_menu_estrategia->SetActive(VariablesGlobalesCoches::GetCocheSeleccionado() != kModeloNascar);
-  
 }
 
 void LogicaEscenaMenuCarrera::OnStart() {

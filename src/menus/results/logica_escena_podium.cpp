@@ -22,12 +22,14 @@ void LogicaEscenaPodium::EstablecerTextos() {
   texto_tipo_carrera->SetText(modo == TipoModoJuego::CampeonatoDelMundo ? TextoJuego::titulo_campeonato_del_mundo
                               : modo == TipoModoJuego::Torneo           ? TextoJuego::titulo_torneo
                                                                         : "Pelvanto");
-  texto_circuito->SetText(VariablesGlobales::array_nombres_texto_circuitos.at(VariablesGlobales::ObtenerIndiceCircuito()));
+  texto_circuito->SetText(
+      VariablesGlobales::array_nombres_texto_circuitos.at(VariablesGlobales::ObtenerIndiceCircuito()));
 }
 
 void LogicaEscenaPodium::AsignarTexturasPilotosPodium() {
   for (std::size_t puesto = 0; puesto < array_materiales_ropa_pilotos_podium.size(); ++puesto) {
-    const Piloto& piloto = VariablesGlobales::array_pilotos.at(VariablesGlobales::array_indice_pilotos_ganadores[puesto]);
+    const Piloto& piloto =
+        VariablesGlobales::array_pilotos.at(VariablesGlobales::array_indice_pilotos_ganadores[puesto]);
     array_materiales_ropa_pilotos_podium[puesto]->Set(property::kMainTex, piloto.textura_ropa);
     array_materiales_casco_pilotos_podium[puesto]->Set(property::kMainTex, piloto.textura_casco);
   }

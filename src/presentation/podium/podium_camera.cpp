@@ -8,7 +8,9 @@ Vec3 PodiumCamera::PuntoADistancia(float distancia) const {
   return podiumCenter->position() - Normalized(podiumCenter->position() - object().position()) * distancia;
 }
 
-void PodiumCamera::OnStart() { object().SetPosition(PuntoADistancia(startDistance)).LookAt(winnerPosition->position()); }
+void PodiumCamera::OnStart() {
+  object().SetPosition(PuntoADistancia(startDistance)).LookAt(winnerPosition->position());
+}
 
 void PodiumCamera::OnFrame() {
   if (elapsedTime_ < duration) Acercarse();

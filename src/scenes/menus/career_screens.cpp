@@ -28,7 +28,8 @@ void AddAchievement(Box row, int index, LogicaPanelLogros& logica, TextoPanelLog
   const Box line = Row(Panel(row).Padded(kGap + kTightGap, kGap), kGap + kTightGap);
   logica.array_iconos_logros.push_back(Picture(line, AchievementBadge(index, target)).Size(136, 136));
   const Box middle = Column(line, kTightGap).Height(128);
-  logica.descripcion_logros.push_back(textos.array_titulos_logros[index] = Text(middle, kHeading.Sized(30)).Wrapped().Flex());
+  logica.descripcion_logros.push_back(textos.array_titulos_logros[index] =
+                                          Text(middle, kHeading.Sized(30)).Wrapped().Flex());
   const Box meter = Row(middle).Height(32);
   ProgressBar(meter.Child().Height(8), unlocked ? kGold : kAccent)->fill_amount = float(progress) / float(target);
   Text(meter, kCaption, fmt::format("{} / {}", progress, target)).AlignedRight().Width(140);
@@ -51,14 +52,18 @@ void AddAchievements(Box area, Widget<Label> title) {
 
   const Box tabs = Row(area, 0).Top(kActionHeight - kTightGap);
   for (int page = 0; page < kPages; ++page) {
-    const auto tab = TabButton(tabs, fmt::format("PestanaLogros{}", page)).Height(kActionHeight - kTightGap).OnClick(logica, &LogicaPanelLogros::BotonesActivarPaneles, page);
+    const auto tab = TabButton(tabs, fmt::format("PestanaLogros{}", page))
+                         .Height(kActionHeight - kTightGap)
+                         .OnClick(logica, &LogicaPanelLogros::BotonesActivarPaneles, page);
     logica.array_botones_paneles.push_back(tab);
-    logica.array_texto_botones_paneles.push_back(textos.array_texto_botones[page] = tab.caption().Set(&Label::font_size, 30.0f));
+    logica.array_texto_botones_paneles.push_back(textos.array_texto_botones[page] =
+                                                     tab.caption().Set(&Label::font_size, 30.0f));
 
     const Box halves = Row(area).Inset(0, kActionHeight + kGap, 0, 0);
     logica.array_paneles_logros.push_back(halves);
     const Box columns[] = {Column(halves, kGap - 4), Column(halves, kGap - 4)};
-    for (int place = 0; place < kOnPage; ++place) AddAchievement(columns[2 * place / kOnPage], page * kOnPage + place, logica, textos);
+    for (int place = 0; place < kOnPage; ++place)
+      AddAchievement(columns[2 * place / kOnPage], page * kOnPage + place, logica, textos);
   }
 }
 
@@ -73,7 +78,8 @@ void AddProfile(Box panel, Logica& logica, Textos& textos) {
   const Reading rank = ReadingTile(column, TextoJuego::categoria_piloto);
   logica.texto_categoria_actual_piloto = rank.value.Set(&Label::color, kGold);
   const Box ladder = Row(column, 4).Height(14);
-  for (int step = 0; step < kRanks; ++step) Paint(ladder, step <= Estadisticas::GetRangoActualPiloto() ? kGold : kHairline).Slanted();
+  for (int step = 0; step < kRanks; ++step)
+    Paint(ladder, step <= Estadisticas::GetRangoActualPiloto() ? kGold : kHairline).Slanted();
   const Reading points = ReadingTile(column);
   textos.guitext_puntos_de_prestigio_panel_info.push_back(points.name);
   logica.texto_puntos_actuales_piloto = points.value;
@@ -104,7 +110,8 @@ void AddFigures(Box area, Logica& logica, Textos& textos) {
       value = reading.value.Set(&Label::font_size, 36.0f);
     };
     const Box pips = Row(lines, 4).Height(28).Left(160);
-    for (int pip = 0; pip < kNumeroDificultades; ++pip) Paint(pips, pip <= level ? kAccent : kHairline).Slanted().Height(12);
+    for (int pip = 0; pip < kNumeroDificultades; ++pip)
+      Paint(pips, pip <= level ? kAccent : kHairline).Slanted().Height(12);
     line(textos.guitext_carreras_disputadas[level], logica.guitext_datos_carreras_disputadas[level]);
     Divider(lines);
     line(textos.guitext_podios_conseguidos[level], logica.guitext_datos_podios_conseguidos[level]);
@@ -114,8 +121,10 @@ void AddFigures(Box area, Logica& logica, Textos& textos) {
 }
 
 Box AddRankLadder(Box canvas, Logica& logica, Textos& textos) {
-  constexpr TableColumn kColumns[] = {{56, Label::Align::kCentre, kHeading}, {0, Label::Align::kStart, kHeading},
-                                      {120, Label::Align::kEnd, kHeading}, {280, Label::Align::kStart, kBody.Sized(26)}};
+  constexpr TableColumn kColumns[] = {{56, Label::Align::kCentre, kHeading},
+                                      {0, Label::Align::kStart, kHeading},
+                                      {120, Label::Align::kEnd, kHeading},
+                                      {280, Label::Align::kStart, kBody.Sized(26)}};
   const Dialog dialog = AddDialog(canvas, "PanelInformacionRango", {1080, 880}, false);
   dialog.close.OnClick(logica, &Logica::BotonCerrarPaneles);
   textos.titulo_panel_informacion_puntos = dialog.title;
@@ -158,10 +167,12 @@ void BuildStatistics(World& world) {
   const auto action = [&](const char* name, const char* icon, float width, void (Logica::*handler)()) {
     return TextButton(screen.footer, name, {}, icon).Width(width).OnClick(logica, handler).caption();
   };
-  textos.guitext_boton_informacion_puntos = action("BotonInformacionRango", "info", kProfileWidth, &Logica::BotonInformacionRango);
+  textos.guitext_boton_informacion_puntos =
+      action("BotonInformacionRango", "info", kProfileWidth, &Logica::BotonInformacionRango);
   textos.guitext_boton_logros = action("BotonAbrirPanelLogros", "military_tech", 360, &Logica::BotonAbrirPanelLogros);
   action("BotonEquipos", "groups", 300, &Logica::BotonEquipos)->SetText(TextoJuego::titulo_equipos);
-  textos.guitext_boton_trofeos = screen.AddPrimaryAction("BotonTrofeos", {}, "emoji_events").OnClick(logica, &Logica::BotonTrofeos).caption();
+  textos.guitext_boton_trofeos =
+      screen.AddPrimaryAction("BotonTrofeos", {}, "emoji_events").OnClick(logica, &Logica::BotonTrofeos).caption();
 
   const Sheet achievements = AddSheet(screen.canvas, "PanelLogros");
   achievements.close.OnClick(logica, &Logica::BotonCerrarPaneles);

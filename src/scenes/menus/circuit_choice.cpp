@@ -40,7 +40,8 @@ Widget<Button> AddCollection(Box column, const std::string& name, int first, int
   const Box outlines = Row(inside);
   for (int i = 0; i < kOtherCircuits; ++i) Picture(outlines, CardOf(first + i)->small_outline);
   const int columns = std::min(count, kFlagsInRow);
-  const std::vector<Box> flags = Grid(inside.Child().Height(float(count / columns) * 48), columns, count / columns, kTightGap);
+  const std::vector<Box> flags =
+      Grid(inside.Child().Height(float(count / columns) * 48), columns, count / columns, kTightGap);
   for (int i = 0; i < count; ++i) Flag(flags[i], CardOf(first + i)->flag, 52);
   return tile;
 }
@@ -48,7 +49,8 @@ Widget<Button> AddCollection(Box column, const std::string& name, int first, int
 Widget<Label> AddCircuitTile(Box cell, int circuit, Logica& logica) {
   const auto card = CardOf(circuit);
   const bool locked = Logica::CircuitoBloqueado(circuit);
-  const auto tile = TileButton(cell, fmt::format("BotonCircuito{}", circuit)).OnClick(logica, &Logica::BotonCircuitoSeleccionado, circuit);
+  const auto tile = TileButton(cell, fmt::format("BotonCircuito{}", circuit))
+                        .OnClick(logica, &Logica::BotonCircuitoSeleccionado, circuit);
   const Box inside = tile.Padded(kGap, kGap - 2);
   const bool on_calendar = circuit < kRondasCampeonato;
 
@@ -56,7 +58,8 @@ Widget<Label> AddCircuitTile(Box cell, int circuit, Logica& logica) {
                       .Set(&Image::color, kInk.WithAlpha(locked ? 0.25f : 1))
                       .Inset(on_calendar ? 84 : 0, 0, 0, 52);
   if (locked) Icon(map, "lock", 72, kSoftInk);
-  if (on_calendar) Text(inside, kFigure.Sized(44).Tinted(kDisabledInk), fmt::format("{:02}", circuit + 1)).At(kTopLeft, {72, 52});
+  if (on_calendar)
+    Text(inside, kFigure.Sized(44).Tinted(kDisabledInk), fmt::format("{:02}", circuit + 1)).At(kTopLeft, {72, 52});
   Text(inside, kCaption.Sized(21), LengthOf(*card)).At(kTopLeft, {84, 28}, {0, on_calendar ? 52 : 0});
 
   const Box line = Row(inside, kGap - 4).Bottom(44);
@@ -77,10 +80,15 @@ void BuildCircuitTypeChoice(World& world) {
   screen.RemoveFooter();
   textos.guitext_titulo_seleccion_circuito = screen.title;
   const Box column = Column(screen.body).Left(1000);
-  textos.guitext_boton_circuitos_del_campeonato = AddCollection(column, "BotonCircuitosCampeonato", 0, kRondasCampeonato)
-      .Flex(1.15f).OnKey(Key::kEnter).OnClick(logica, &Tipo::BotonSeleccionTipoCircuito, 0).caption();
+  textos.guitext_boton_circuitos_del_campeonato =
+      AddCollection(column, "BotonCircuitosCampeonato", 0, kRondasCampeonato)
+          .Flex(1.15f)
+          .OnKey(Key::kEnter)
+          .OnClick(logica, &Tipo::BotonSeleccionTipoCircuito, 0)
+          .caption();
   textos.guitext_boton_otros_circuitos = AddCollection(column, "BotonOtrosCircuitos", kRondasCampeonato, kOtherCircuits)
-      .OnClick(logica, &Tipo::BotonSeleccionTipoCircuito, 1).caption();
+                                             .OnClick(logica, &Tipo::BotonSeleccionTipoCircuito, 1)
+                                             .caption();
 }
 
 void BuildCircuitChoice(World& world) {
@@ -107,7 +115,8 @@ void BuildCircuitChoice(World& world) {
   const Dialog warning = AddDialog(screen.canvas, "PanelAvisoRango", {1000, 420});
   warning.title.WithIcon("lock", kAccentInk)->SetText(TextoJuego::categoria_piloto);
   warning.close.OnClick(logica, &Logica::BotonCerrarPanelAvisoRangoNecesario);
-  ConfirmButton(warning, "BotonAceptar", TextoJuego::boton_aceptar).OnClick(logica, &Logica::BotonCerrarPanelAvisoRangoNecesario);
+  ConfirmButton(warning, "BotonAceptar", TextoJuego::boton_aceptar)
+      .OnClick(logica, &Logica::BotonCerrarPanelAvisoRangoNecesario);
   textos.guitext_panel_aviso_rango_necesario = Paragraph(warning.body, {}, kBody.Sized(34));
 
   logica.menu_circuitos = rounds;

@@ -49,13 +49,15 @@ void AddLinks(Box body, Logica& logica) {
     Link link;
     void (Logica::*handler)();
   };
-  constexpr Entry kLinks[] = {{"BotonDiscord", "forum", Link::kDiscord, &Logica::BotonDiscord},
-                              {"BotonInstagram", "photo_camera", Link::kInstagram, &Logica::BotonInstagram},
-                              {"BotonFacebook", "thumb_up", Link::kFacebook, &Logica::BotonFacebook},
-                              {"BotonYouTube", "smart_display", Link::kYouTube, &Logica::BotonYouTube},
-                              {"BotonInstagramDeveloper", "code", Link::kInstagramDeveloper, &Logica::BotonInstagramDeveloper}};
+  constexpr Entry kLinks[] = {
+      {"BotonDiscord", "forum", Link::kDiscord, &Logica::BotonDiscord},
+      {"BotonInstagram", "photo_camera", Link::kInstagram, &Logica::BotonInstagram},
+      {"BotonFacebook", "thumb_up", Link::kFacebook, &Logica::BotonFacebook},
+      {"BotonYouTube", "smart_display", Link::kYouTube, &Logica::BotonYouTube},
+      {"BotonInstagramDeveloper", "code", Link::kInstagramDeveloper, &Logica::BotonInstagramDeveloper}};
   const Box column = Column(body, kTightGap).Right(kControlHeight);
-  for (const Entry& entry : kLinks) IconButton(column, entry.name, entry.icon).OnClick(logica, entry.handler).Hidden(!HasLink(entry.link));
+  for (const Entry& entry : kLinks)
+    IconButton(column, entry.name, entry.icon).OnClick(logica, entry.handler).Hidden(!HasLink(entry.link));
 }
 
 void AddNextRace(Box column, LogicaDatosMenuPrincipal& datos) {
@@ -70,7 +72,8 @@ void AddNextRace(Box column, LogicaDatosMenuPrincipal& datos) {
   datos.guitext_titulo_nombre_circuito = Text(line, kTitle.Sized(54));
 
   const Box calendar = Row(inside, 3).Bottom(10);
-  for (int i = 0; i < kRondasCampeonato; ++i) Paint(calendar, i < round ? kSoftInk : i == round ? kAccentInk : kHairline).Slanted();
+  for (int i = 0; i < kRondasCampeonato; ++i)
+    Paint(calendar, i < round ? kSoftInk : i == round ? kAccentInk : kHairline).Slanted();
 }
 
 struct StandingTile {
@@ -115,7 +118,8 @@ void AddChampionship(Box area, const MainMenu& menu) {
 
 void AddModes(Box row, const MainMenu& menu) {
   const auto mode = [&](const char* name, const char* icon, void (LogicaEscenaOtrasCarreras::*handler)()) {
-    const auto tile = TileButton(row, name, kControl.WithAlpha(0.92f)).FadingRight(kPanel).OnClick(menu.logica, handler);
+    const auto tile =
+        TileButton(row, name, kControl.WithAlpha(0.92f)).FadingRight(kPanel).OnClick(menu.logica, handler);
     Icon(Paint(tile, kAccent).Slanted().Left(116, kGap + kTightGap).Inset(0, kGap + kTightGap), icon, 52);
     return Text(tile, kHeading.Sized(36)).Inset(160, 0, kGap, 0);
   };
@@ -127,15 +131,21 @@ void AddModes(Box row, const MainMenu& menu) {
 
 void FillFooter(const MenuScreen& screen, const MainMenu& menu) {
   const auto button = [&](const char* name, const char* icon, void (Logica::*handler)()) {
-    return TextButton(screen.footer, name, {}, icon).OnClick(menu.logica, handler).caption().Set(&Label::font_size, 26.0f);
+    return TextButton(screen.footer, name, {}, icon)
+        .OnClick(menu.logica, handler)
+        .caption()
+        .Set(&Label::font_size, 26.0f);
   };
-  menu.textos.guitext_boton_coches = button("BotonConfiguracionMonoplaza", "build", &Logica::BotonConfiguracionMonoplaza);
+  menu.textos.guitext_boton_coches =
+      button("BotonConfiguracionMonoplaza", "build", &Logica::BotonConfiguracionMonoplaza);
   menu.textos.guitext_boton_equipos = button("BotonEquipos", "groups", &Logica::BotonEquipos);
-  button("BotonEstadisticasJugador", "insights", &Logica::BotonEstadisticasJugador)->SetText(TextoJuego::boton_estadisticas_jugador);
+  button("BotonEstadisticasJugador", "insights", &Logica::BotonEstadisticasJugador)
+      ->SetText(TextoJuego::boton_estadisticas_jugador);
   button("BotonLogros", "military_tech", &Logica::BotonLogros)->SetText(TextoJuego::boton_logros);
   menu.textos.guitext_boton_opciones = button("BotonOpciones", "settings", &Logica::BotonOpciones);
 
-  const auto race = screen.AddPrimaryAction("BotonContinuarCampeonatoDelMundo").OnClick(menu.logica, &Logica::BotonContinuarCampeonatoDelMundo);
+  const auto race = screen.AddPrimaryAction("BotonContinuarCampeonatoDelMundo")
+                        .OnClick(menu.logica, &Logica::BotonContinuarCampeonatoDelMundo);
   menu.campeonato.guitext_boton_carrera_mundial = race.caption();
   AddShine(race);
 }
@@ -147,7 +157,8 @@ Box AddGuide(Box canvas, Logica& logica) {
   auto& textos = dialog.root.Add<TextoPanelInformacionJuego>();
   textos.guitext_titulo_panel = dialog.title;
   dialog.close.OnClick(logica, &Logica::BotonCerrarPanelInformacionJuego);
-  ConfirmButton(dialog, "BotonContinuarGuia", TextoJuego::boton_continuar).OnClick(logica, &Logica::BotonCerrarPanelInformacionJuego);
+  ConfirmButton(dialog, "BotonContinuarGuia", TextoJuego::boton_continuar)
+      .OnClick(logica, &Logica::BotonCerrarPanelInformacionJuego);
 
   const Box tabs = Row(dialog.body, kTightGap).Top(kControlHeight);
   const auto page = [&](const char* name, const char* icon, void (Panel::*handler)(), Handle<Label>& caption) {
@@ -161,11 +172,16 @@ Box AddGuide(Box canvas, Logica& logica) {
     Icon(Card(contents).Left(320), icon, 180, kAccentInk);
     return Column(contents).Inset(320 + kWideGap + kGap, 0, 0, 0);
   };
-  const auto text = [](Box column) { return Paragraph(column, {}, kBody.Sized(32)).Set(&Label::vertical_align, Label::Align::kCentre); };
-  textos.guitext_info_campeonato = text(page("BotonCampeonato", "emoji_events", &Panel::BotonCampeonato, textos.guitext_boton_campeonato));
-  textos.guitext_info_conduccion = text(page("BotonConduccion", "sports_motorsports", &Panel::BotonConduccion, textos.guitext_boton_conduccion));
+  const auto text = [](Box column) {
+    return Paragraph(column, {}, kBody.Sized(32)).Set(&Label::vertical_align, Label::Align::kCentre);
+  };
+  textos.guitext_info_campeonato =
+      text(page("BotonCampeonato", "emoji_events", &Panel::BotonCampeonato, textos.guitext_boton_campeonato));
+  textos.guitext_info_conduccion =
+      text(page("BotonConduccion", "sports_motorsports", &Panel::BotonConduccion, textos.guitext_boton_conduccion));
   textos.guitext_info_rebufo = text(page("BotonRebufo", "air", &Panel::BotonRebufo, textos.guitext_boton_rebufo));
-  const Box assists = page("BotonAsistencias", "assistant_direction", &Panel::BotonAsistencias, textos.guitext_boton_asistencias);
+  const Box assists =
+      page("BotonAsistencias", "assistant_direction", &Panel::BotonAsistencias, textos.guitext_boton_asistencias);
   textos.guitext_info_asistencia_direccion = text(assists);
   textos.guitext_info_asistencia_frenado = text(assists);
   textos.guitext_info_asistencias = text(assists);

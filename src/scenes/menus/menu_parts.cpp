@@ -16,10 +16,16 @@ std::shared_ptr<const CircuitCard> CardOf(int circuit) {
 
 std::string LengthOf(const CircuitCard& card) { return fmt::format("{:.1f} km", card.kilometres); }
 
-Widget<Image> Flag(Box parent, TexturePtr flag, float width) { return Picture(parent, std::move(flag)).Size(width, width * 0.75f); }
+Widget<Image> Flag(Box parent, TexturePtr flag, float width) {
+  return Picture(parent, std::move(flag)).Size(width, width * 0.75f);
+}
 
 void ShadeLeft(const MenuScreen& screen) {
-  Paint(screen.canvas, kBackdrop.WithAlpha(0.92f)).FadingRight(kBackdrop.WithAlpha(0)).Left(1000).object().SetSiblingIndex(0);
+  Paint(screen.canvas, kBackdrop.WithAlpha(0.92f))
+      .FadingRight(kBackdrop.WithAlpha(0))
+      .Left(1000)
+      .object()
+      .SetSiblingIndex(0);
 }
 
 void AddShine(Box button) {
@@ -34,7 +40,8 @@ Sheet AddSheet(Box canvas, const std::string& name) {
   const Box root = canvas.Child(name).Hidden();
   const Box bar = TopBarRow(root);
   const auto close = IconButton(bar, name + "Cerrar", "arrow_back").OnKey(Key::kEscape);
-  return {root, Text(bar, kTitle), close, root.Child().Inset(kMargin, kTopBarHeight + kWideGap, kMargin, kFooterMargin)};
+  return {root, Text(bar, kTitle), close,
+          root.Child().Inset(kMargin, kTopBarHeight + kWideGap, kMargin, kFooterMargin)};
 }
 
 TableRow AddResultTable(Box parent, Listado& table, std::span<const TableColumn> columns, int rows, bool emblems) {

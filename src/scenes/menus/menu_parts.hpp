@@ -30,7 +30,8 @@ Sheet AddSheet(kit::Box canvas, const std::string& name);
 
 /// Fills `parent` with a panel, a header and the rows of `table`. With `emblems`, the second column makes room for
 /// each row's team. Returns the header.
-kit::TableRow AddResultTable(kit::Box parent, Listado& table, std::span<const kit::TableColumn> columns, int rows, bool emblems = true);
+kit::TableRow AddResultTable(kit::Box parent, Listado& table, std::span<const kit::TableColumn> columns, int rows,
+                             bool emblems = true);
 
 // The columns that such tables share.
 inline constexpr kit::TextStyle kCellText = kit::kBody.Sized(25);

@@ -74,15 +74,19 @@ LogicaOpcion::Flechas AddRow(Box list, const OptionRow& row, Logica& logica, Tex
   opcion.color_activado = kInk;
   opcion.color_desactivado = kDisabledInk;
   logica.array_logica_opciones.push_back(opcion);
-  return {stepper.previous.OnClick(opcion, &LogicaOpcion::BotonIzquierda), stepper.next.OnClick(opcion, &LogicaOpcion::BotonDerecha)};
+  return {stepper.previous.OnClick(opcion, &LogicaOpcion::BotonIzquierda),
+          stepper.next.OnClick(opcion, &LogicaOpcion::BotonDerecha)};
 }
 
-Box AddHandlingNote(Box canvas, const std::string& name, const char* icon, Logica& logica, Handle<Label>& title, Handle<Label>& text) {
+Box AddHandlingNote(Box canvas, const std::string& name, const char* icon, Logica& logica, Handle<Label>& title,
+                    Handle<Label>& text) {
   const Dialog dialog = AddDialog(canvas, name, {1200, 560}, false);
   dialog.close.OnClick(logica, &Logica::BotonCerrarPanelInformacionConduccion);
   Icon(Card(dialog.body).Left(280), icon, 160, kAccentInk);
   title = dialog.title;
-  text = Paragraph(dialog.body, {}, kBody.Sized(34)).Set(&Label::vertical_align, Label::Align::kCentre).Inset(280 + kWideGap + kGap, 0, 0, 0);
+  text = Paragraph(dialog.body, {}, kBody.Sized(34))
+             .Set(&Label::vertical_align, Label::Align::kCentre)
+             .Inset(280 + kWideGap + kGap, 0, 0, 0);
   return dialog.root;
 }
 
@@ -105,10 +109,13 @@ void BuildOptions(World& world) {
   const Box tabs = Row(screen.body, 0).Top(kActionHeight);
   std::vector<Box> lists;
   for (const Tab& tab : kTabs) {
-    const auto button = TabButton(tabs, tab.name, {}, tab.icon).Height(kActionHeight - kTightGap).OnClick(logica, &Logica::BotonSeleccionPanel, int(lists.size()));
+    const auto button = TabButton(tabs, tab.name, {}, tab.icon)
+                            .Height(kActionHeight - kTightGap)
+                            .OnClick(logica, &Logica::BotonSeleccionPanel, int(lists.size()));
     textos.*tab.caption = button.caption().Set(&Label::font_size, 30.0f);
     logica.array_botones_opciones.push_back(button);
-    logica.array_paneles_opciones.push_back(lists.emplace_back(Column(screen.body, kTightGap).Left(1076).Inset(0, kActionHeight + kWideGap, 0, 0)));
+    logica.array_paneles_opciones.push_back(
+        lists.emplace_back(Column(screen.body, kTightGap).Left(1076).Inset(0, kActionHeight + kWideGap, 0, 0)));
   }
 
   std::array<LogicaOpcion::Flechas, std::size(kRows)> arrows;
@@ -120,10 +127,12 @@ void BuildOptions(World& world) {
     opcion->titulo_opcion_ajustes_FOV = textos.titulo_ajustes_fov;
   }
 
-  logica.panel_info_conduccion_arcade = AddHandlingNote(screen.canvas, "PanelConduccionArcade", "sports_esports", logica,
-                                                        textos.titulo_panelconduccion_standard, textos.info_conduccion_standard);
-  logica.panel_info_conduccion_simulacion = AddHandlingNote(screen.canvas, "PanelConduccionSimulacion", "sports_motorsports", logica,
-                                                            textos.titulo_panel_conduccion_simulacion, textos.info_conduccion_simulacion);
+  logica.panel_info_conduccion_arcade =
+      AddHandlingNote(screen.canvas, "PanelConduccionArcade", "sports_esports", logica,
+                      textos.titulo_panelconduccion_standard, textos.info_conduccion_standard);
+  logica.panel_info_conduccion_simulacion =
+      AddHandlingNote(screen.canvas, "PanelConduccionSimulacion", "sports_motorsports", logica,
+                      textos.titulo_panel_conduccion_simulacion, textos.info_conduccion_simulacion);
 }
 
 }  // namespace pelvanto

@@ -90,7 +90,8 @@ void BuildPodium(World& world) {
   logica.texto_circuito = AddLettering(podium, {0, 3.7f, kPodiumWall - 0.03f}, 0.68f, kInk);
   logica.texto_circuito->max_width = 3.5f;
 
-  for (const SetPiece& piece : PodiumPieces(CardOf(VariablesGlobales::ObtenerIndiceCircuito())->flag)) AddProp(podium, "Decorado", piece);
+  for (const SetPiece& piece : PodiumPieces(CardOf(VariablesGlobales::ObtenerIndiceCircuito())->flag))
+    AddProp(podium, "Decorado", piece);
   for (int place = 0; place < 3; ++place) AddFinisher(podium, place, logica);
   AddConfetti(podium, {0, 5, -1}, {10, 4}, 0.045f);
   podium.Add<AudioSource>(FanfareSound()).play_on_enable = true;

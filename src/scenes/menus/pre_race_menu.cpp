@@ -31,10 +31,13 @@ void AddCircuit(Box panel, Logica& logica) {
   Picture(column, card->large_outline);
   Divider(column);
   const Box facts = Row(column).Height(56);
-  const auto fact = [&](const char* icon, std::string_view text) { return Text(facts, kHeading.Sized(31), text).WithIcon(icon, kMutedInk).Centred(); };
+  const auto fact = [&](const char* icon, std::string_view text) {
+    return Text(facts, kHeading.Sized(31), text).WithIcon(icon, kMutedInk).Centred();
+  };
   logica.guitext_vueltas = fact("loop", {});
   fact("straighten", LengthOf(*card));
-  fact("speed", VariablesGlobalesOpciones::GetTextoDificultad(VariablesGlobalesOpciones::GetDificultadSeleccionada(VariablesGlobales::modo_juego)));
+  fact("speed", VariablesGlobalesOpciones::GetTextoDificultad(
+                    VariablesGlobalesOpciones::GetDificultadSeleccionada(VariablesGlobales::modo_juego)));
 }
 
 void AddWeather(Box panel, ClimaCarreraPrevia& clima, TextoMenuCarrera& textos) {
@@ -79,7 +82,8 @@ void BuildPreRaceMenu(World& world) {
 
   const TipoModoJuego mode = VariablesGlobales::modo_juego;
   const bool championship = mode == TipoModoJuego::CampeonatoDelMundo || mode == TipoModoJuego::Clasificacion;
-  const MenuScreen screen = AddMenuScreen(world, {championship ? TextoJuego::titulo_campeonato_del_mundo : TextoJuego::GetTituloTipoCarrera(mode)});
+  const MenuScreen screen = AddMenuScreen(
+      world, {championship ? TextoJuego::titulo_campeonato_del_mundo : TextoJuego::GetTituloTipoCarrera(mode)});
   logica.panel_principal = screen.page;
   logica.barra_superior = screen.top_bar;
 
@@ -88,8 +92,13 @@ void BuildPreRaceMenu(World& world) {
   AddWeather(Panel(cards), clima, textos);
   AddFittedTyre(Panel(cards).Width(kActionWidth), AddStrategyDialog(screen.canvas, logica));
 
-  textos.guitext_boton_opciones = TextButton(screen.footer, "BotonOpciones", {}, "settings").Width(340).OnClick(logica, &Logica::BotonOpciones).caption();
-  const auto tyres = TextButton(screen.footer, "BotonEstrategia", {}, "tire_repair").Width(412).OnClick(logica, &Logica::BotonAbrirPanelEstrategia);
+  textos.guitext_boton_opciones = TextButton(screen.footer, "BotonOpciones", {}, "settings")
+                                      .Width(340)
+                                      .OnClick(logica, &Logica::BotonOpciones)
+                                      .caption();
+  const auto tyres = TextButton(screen.footer, "BotonEstrategia", {}, "tire_repair")
+                         .Width(412)
+                         .OnClick(logica, &Logica::BotonAbrirPanelEstrategia);
   logica.boton_menu_estrategia = tyres;
   textos.guitext_boton_seleccion_neumaticos = tyres.caption();
 

@@ -32,7 +32,8 @@ class Framing : public Component {
     camera.field_of_view = 2 * std::atan(half_height) * kRadToDeg;
     // Turned about the upright, so that the horizon stays level.
     const Quat upright_turn = AngleAxis(-std::atan(offset.x) * kRadToDeg, kUp);
-    object().SetRotation(upright_turn * object().parent()->rotation() * AngleAxis(std::atan(offset.y) * kRadToDeg, kRight));
+    object().SetRotation(upright_turn * object().parent()->rotation() *
+                         AngleAxis(std::atan(offset.y) * kRadToDeg, kRight));
   }
 };
 
@@ -60,7 +61,8 @@ void AddStudio(World& world) {
   configurador.skybox = studio.sky;
   configurador.color_niebla_despejado = studio.fog_color;
   configurador.intensidad_luz_despejado = 1.1f;
-  for (const SetPiece& piece : ShowroomPieces()) set.Add<MeshRenderer>(piece.mesh, piece.material).casts_shadows = false;
+  for (const SetPiece& piece : ShowroomPieces())
+    set.Add<MeshRenderer>(piece.mesh, piece.material).casts_shadows = false;
 }
 
 Camera& AddShowroom(World& world, const ShowroomOptions& options) {
@@ -71,7 +73,8 @@ Camera& AddShowroom(World& world, const ShowroomOptions& options) {
   pivot.Add<Rotor>().velocidad_rotacion = kDegreesASecond;
   // The pivot is a metre above the floor; the arm points at the middle of the car.
   const Quat aim = FromEuler(kCameraPitch, kFirstYaw, 0);
-  Object& arm = pivot.AddChild("Brazo").SetLocalRotation(aim).SetLocalPosition(aim * kForward * -options.distance - kUp * 0.6f);
+  Object& arm =
+      pivot.AddChild("Brazo").SetLocalRotation(aim).SetLocalPosition(aim * kForward * -options.distance - kUp * 0.6f);
   return AddMenuCamera(arm, kFieldOfView, options.car_at);
 }
 

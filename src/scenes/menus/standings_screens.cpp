@@ -31,7 +31,8 @@ std::pair<Handle<Label>, Handle<Label>> AddSeasonTable(Listado& table, int rows)
   const MenuScreen screen = AddMenuScreen(table.world());
   screen.RemoveFooter();
   const TableRow header = AddPointsTable(screen.body, table, kRondasCampeonato, rows);
-  for (int round = 0; round < kRondasCampeonato; ++round) Flag(header.cells[kFirstRaceColumn + round], CardOf(round)->flag, 38);
+  for (int round = 0; round < kRondasCampeonato; ++round)
+    Flag(header.cells[kFirstRaceColumn + round], CardOf(round)->flag, 38);
   return {screen.title, header.cells[1]};
 }
 
@@ -57,7 +58,10 @@ void AddTournamentRace(Box row, int race, GestionTorneo& gestion, PanelesTorneo&
 
   const Box current = Paint(panel, kInk).Outlined(3);
   gestion.array_iconos_carrera_actual[race] = current;
-  auto& pulse = Icon(current, "arrow_drop_down", 96).At(kTop, Vec2(96), {0, -76}).Set(&Label::color, kInk).Add<iluminacion_periodica_ui>();
+  auto& pulse = Icon(current, "arrow_drop_down", 96)
+                    .At(kTop, Vec2(96), {0, -76})
+                    .Set(&Label::color, kInk)
+                    .Add<iluminacion_periodica_ui>();
   pulse.texto = pulse.Get<Label>();
   pulse.alpha_min = 0.3f;
 }
@@ -78,7 +82,8 @@ void ColourTournament(PanelesTorneo& paneles) {
 void BuildDriverStandings(World& world) {
   Object& logic = world.AddObject("LogicaEscena");
   auto& textos = logic.Add<TextoMenuClasificacion>();
-  std::tie(textos.guitext_titulo_clasificacion, textos.guitext_titulo_piloto) = AddSeasonTable(logic.Add<ListadoClasificacion>(), kNumeroPilotos);
+  std::tie(textos.guitext_titulo_clasificacion, textos.guitext_titulo_piloto) =
+      AddSeasonTable(logic.Add<ListadoClasificacion>(), kNumeroPilotos);
 }
 
 void BuildTeamStandings(World& world) {
@@ -103,17 +108,23 @@ void BuildTournament(World& world) {
   ColourTournament(paneles);
   const Box races = Row(screen.body).Bottom(432);
   for (int race = 0; race < kCarrerasTorneo; ++race) AddTournamentRace(races, race, gestion, paneles, textos);
-  textos.guitex_boton_clasificacion_torneo = TextButton(screen.footer, "BotonClasificacionTorneo", {}, "format_list_numbered")
-      .Width(380).OnClick(gestion, &GestionTorneo::BotonAbrirPanelClasificacionTorneo).caption();
-  textos.guitex_boton_continuar = screen.AddPrimaryAction("BotonContinuarTorneo").OnClick(gestion, &GestionTorneo::BotonContinuarTorneo).caption();
+  textos.guitex_boton_clasificacion_torneo =
+      TextButton(screen.footer, "BotonClasificacionTorneo", {}, "format_list_numbered")
+          .Width(380)
+          .OnClick(gestion, &GestionTorneo::BotonAbrirPanelClasificacionTorneo)
+          .caption();
+  textos.guitex_boton_continuar =
+      screen.AddPrimaryAction("BotonContinuarTorneo").OnClick(gestion, &GestionTorneo::BotonContinuarTorneo).caption();
 
   const Sheet standings = AddSheet(screen.canvas, "PanelClasificacionTorneo");
   standings.close.OnClick(gestion, &GestionTorneo::BotonCerrarPanelClasificacionTorneo);
   gestion.panel_listado_clsificacion_torneo = standings.root;
   textos.guitext_titulo_panel_clasificacion_torneo = standings.title;
-  const TableRow header = AddPointsTable(standings.body, standings.root.Add<ListadoClasificacionTorneo>(), kCarrerasTorneo, kNumeroPilotos);
+  const TableRow header =
+      AddPointsTable(standings.body, standings.root.Add<ListadoClasificacionTorneo>(), kCarrerasTorneo, kNumeroPilotos);
   textos.guitext_titulo_piloto = header.cells[1];
-  for (int race = 0; race < kCarrerasTorneo; ++race) gestion.array_nombres_circuitos_listado_clasificacion[race] = header.cells[kFirstRaceColumn + race];
+  for (int race = 0; race < kCarrerasTorneo; ++race)
+    gestion.array_nombres_circuitos_listado_clasificacion[race] = header.cells[kFirstRaceColumn + race];
 }
 
 }  // namespace pelvanto

@@ -24,7 +24,8 @@ constexpr float kResultWidth = 860;
 void AddOwnResult(Box panel, const Summary& summary) {
   const Box place = Paint(panel, kAccent).FadingDown(kAccent.Scaled(0.62f)).Rounded().Left(320);
   summary.textos.guitext_posicion = Text(place, kCaption.Sized(28).Tinted(kInk)).Centred().Top(40, kWideGap);
-  summary.logica.guitext_valor_posicion = Text(place, kDisplay.Sized(190)).Centred().Span().Inset(kGap, kMargin, kGap, 0);
+  summary.logica.guitext_valor_posicion =
+      Text(place, kDisplay.Sized(190)).Centred().Span().Inset(kGap, kMargin, kGap, 0);
 
   const Box lines = Column(panel, 0).Inset(320 + kPadding, kGap, kPadding, kGap);
   const auto line = [&](const char* icon, const Color& ink, Handle<Label>& name, Handle<Label>& value) {
@@ -68,9 +69,11 @@ void AddVideoOffer(Box place, const Summary& summary) {
   const Dialog dialog = AddDialog(summary.screen.canvas, "PanelRecompensa", {880, 520});
   summary.logica.panel_recompensa_conseguida = dialog.root;
   summary.textos.guitext_titulo_video_recompensa = dialog.title;
-  summary.logica.guitext_recompensa_conseguida = Text(dialog.body, kDisplay.Sized(120).Tinted(kGold)).WithIcon("monetization_on").Centred();
+  summary.logica.guitext_recompensa_conseguida =
+      Text(dialog.body, kDisplay.Sized(120).Tinted(kGold)).WithIcon("monetization_on").Centred();
   dialog.close.OnClick(summary.logica, &Logica::BotonCerrarPanelRecompensaVideo);
-  ConfirmButton(dialog, "BotonObtenerRecompensa", TextoJuego::boton_obtener_recompensa).OnClick(summary.logica, &Logica::BotonCerrarPanelRecompensaVideo);
+  ConfirmButton(dialog, "BotonObtenerRecompensa", TextoJuego::boton_obtener_recompensa)
+      .OnClick(summary.logica, &Logica::BotonCerrarPanelRecompensaVideo);
 }
 
 void AddRaceResult(const Summary& summary) {
@@ -83,8 +86,11 @@ void AddRaceResult(const Summary& summary) {
   AddVideoOffer(screen.body.Child().At(kBottomRight, {kActionWidth, 136}), summary);
 
   TextButton(screen.footer, "BotonParadas", TextoEscenaResumenCarrera::titulo_pitstops, "tire_repair")
-      .Width(340).OnClick(summary.logica, &Logica::BotonAbrirPanelParadasCarrera);
-  const auto incidents = TextButton(screen.footer, "BotonIncidencias", {}, "gavel").Width(340).OnClick(summary.logica, &Logica::BotonAbrirPanelPenalizaciones);
+      .Width(340)
+      .OnClick(summary.logica, &Logica::BotonAbrirPanelParadasCarrera);
+  const auto incidents = TextButton(screen.footer, "BotonIncidencias", {}, "gavel")
+                             .Width(340)
+                             .OnClick(summary.logica, &Logica::BotonAbrirPanelPenalizaciones);
   summary.logica.boton_incidencias_carrera = incidents;
   summary.textos.guitext_boton_incidencias = incidents.caption();
   summary.AddWayOn(screen.page);
@@ -98,7 +104,9 @@ Object& AddTrophyStage(Object& stage) {
   Sculptor(pedestal).Lathe({}, {{0.38f, 0.96f}, {0.38f, 1}}, 40, kAccent);
   Sculptor(pedestal).Lathe({}, {{0.38f, 1}, {0, 1}}, 40, kDisabledInk);
   AddProp(stage, "Pedestal", {MakeMesh(std::move(pedestal)), MakeMaterial(Shading::kMatte)});
-  AddMenuCamera(stage.AddChild("Brazo").SetLocalPosition({0, 1.5f, -2.5f}).SetLocalRotation(FromEuler(5, 0, 0)), 28, {0.73f, 0.48f}).order = 1;
+  AddMenuCamera(stage.AddChild("Brazo").SetLocalPosition({0, 1.5f, -2.5f}).SetLocalRotation(FromEuler(5, 0, 0)), 28,
+                {0.73f, 0.48f})
+      .order = 1;
 
   Object& table = stage.AddChild("Plato").SetLocalPosition(kUp);
   table.Add<Rotor>().velocidad_rotacion = 24;
@@ -118,13 +126,15 @@ void AddPrize(Box page, Box won, Box consolation) {
   auto& gestionador = page.Add<GestionadorTrofeosCampeonatoGanado>();
   gestionador.particulas = confetti;
   gestionador.iconoTriste = consolation;
-  for (int design = 0; design < kTrophyDesigns; ++design) gestionador.array_trofeos.push_back(AddProp(table, "Trofeo", Trophy(design)).SetActive(false));
+  for (int design = 0; design < kTrophyDesigns; ++design)
+    gestionador.array_trofeos.push_back(AddProp(table, "Trofeo", Trophy(design)).SetActive(false));
 }
 
 void AddSeasonEnd(const Summary& summary) {
   const Box page = summary.screen.canvas.Child("MenuFinalCampeonato").Hidden();
   summary.logica.menu_final_campeonato = page;
-  const Box column = Column(Panel(page).At(kLeftSide, {kResultWidth, 720}, {kMargin, -kGap}).Padded(kPadding + kGap, kPadding + kGap));
+  const Box column =
+      Column(Panel(page).At(kLeftSide, {kResultWidth, 720}, {kMargin, -kGap}).Padded(kPadding + kGap, kPadding + kGap));
   const Box emblem = column.Child().Height(160);
   const Box won = Icon(emblem, "emoji_events", 160, kGold).Hidden();
   const Box lost = Icon(emblem, "sports_score", 160, kMutedInk).Hidden();
@@ -138,28 +148,33 @@ void AddSeasonEnd(const Summary& summary) {
     name = Text(row, kBody);
     value = Text(row, kFigure.Sized(44).Tinted(kGold)).AlignedRight().Width(220);
   };
-  prize(summary.textos.guitext_recompensa_ganador_campeonato, summary.logica.guitex_valor_recompensa_ganador_campeonato);
-  prize(summary.textos.guitext_recompensa_finalizacion_campeonato, summary.logica.guitex_valor_recompensa_finalizacion_campeonato);
+  prize(summary.textos.guitext_recompensa_ganador_campeonato,
+        summary.logica.guitex_valor_recompensa_ganador_campeonato);
+  prize(summary.textos.guitext_recompensa_finalizacion_campeonato,
+        summary.logica.guitex_valor_recompensa_finalizacion_campeonato);
 
   AddPrize(page, won, Icon(page, "sentiment_dissatisfied", 280, kMutedInk).Span({0.73f, 0.5f}, {0.73f, 0.5f}).Hidden());
   // The summary's own button would pay again; this one only goes home, as the top bar's does.
-  const auto home = PrimaryAction(page, "BotonFinalizarTemporada", {}, "home").OnClick(*summary.screen.home, &Button::Click);
+  const auto home =
+      PrimaryAction(page, "BotonFinalizarTemporada", {}, "home").OnClick(*summary.screen.home, &Button::Click);
   summary.textos.guitext_boton_menu_principal.push_back(home.caption());
 }
 
 }  // namespace
 
 void Summary::AddWayOn(Box page) const {
-  const auto button = PrimaryAction(page, "BotonContinuarResumen", {}, "home").OnClick(logica, &Logica::BotonMenuPrincipal);
+  const auto button =
+      PrimaryAction(page, "BotonContinuarResumen", {}, "home").OnClick(logica, &Logica::BotonMenuPrincipal);
   textos.guitext_boton_menu_principal.push_back(button.caption());
 }
 
 void BuildSummary(World& world) {
   AddShowroom(world, {.car_at = {0.74f, 0.48f}, .distance = 12});
   const TipoModoJuego mode = VariablesGlobales::modo_juego;
-  const MenuScreen screen = AddMenuScreen(world, {mode == TipoModoJuego::Entrenamiento   ? TextoJuego::final_entrenamiento
-                                                  : mode == TipoModoJuego::Clasificacion ? TextoJuego::final_clasificacion
-                                                                                         : TextoJuego::clasificacion_carrera});
+  const MenuScreen screen =
+      AddMenuScreen(world, {mode == TipoModoJuego::Entrenamiento   ? TextoJuego::final_entrenamiento
+                            : mode == TipoModoJuego::Clasificacion ? TextoJuego::final_clasificacion
+                                                                   : TextoJuego::clasificacion_carrera});
   ShadeLeft(screen);
   world.AddObject("EfectoSonoroProgresionNumeros").Add<AudioSource>(CountUpSound()).loop = true;
 
@@ -177,7 +192,8 @@ void BuildSummary(World& world) {
   logica.script_hud_dinero = screen.money;
   logica.script_escena_resumen_carrera = summary.textos;
   logica.script_efecto_numeros_progresivos = logic.Add<EfectoNumerosProgresivos>();
-  logica.script_efecto_numeros_progresivos->array_guitext = {logica.guitext_valor_dinero_conseguido, logica.guitext_valor_dinero_total};
+  logica.script_efecto_numeros_progresivos->array_guitext = {logica.guitext_valor_dinero_conseguido,
+                                                             logica.guitext_valor_dinero_total};
 }
 
 }  // namespace pelvanto

@@ -23,7 +23,8 @@ TablePage AddTablePage(const Summary& summary, std::string name) {
   const Box root = summary.screen.canvas.Child(std::move(name)).Hidden();
   const Box footer = FooterRow(root);
   summary.AddWayOn(root);
-  return {root, root.Child().Inset(kMargin, kTopBarHeight + kGap, kMargin, kFooterRoom - kTightGap), footer, SectionHeading(footer)};
+  return {root, root.Child().Inset(kMargin, kTopBarHeight + kGap, kMargin, kFooterRoom - kTightGap), footer,
+          SectionHeading(footer)};
 }
 
 void NameColumns(const TableRow& header, std::size_t first, std::initializer_list<Handle<Label>*> names) {
@@ -40,7 +41,8 @@ void AddPitStopLine(Box list, int driver, ListadoParadasEfectuadas& chart) {
   auto& line = row.face.Add<LineaParadasEfectuadasPiloto>();
   line.indice_piloto = driver;
   line.nombre_piloto = row.cells[1];
-  for (int compound = 0; compound < kCompounds; ++compound) line.array_colores_neumaticos.push_back(TyreColor(compound));
+  for (int compound = 0; compound < kCompounds; ++compound)
+    line.array_colores_neumaticos.push_back(TyreColor(compound));
 
   const Box race = row.line.Child().Height(10);
   for (std::size_t stint = 0; stint <= Piloto::kMaximoParadas; ++stint) {
@@ -61,7 +63,8 @@ void AddPracticeTable(const Summary& summary) {
   const TablePage page = AddTablePage(summary, "MenuEntrenamiento");
   summary.logica.menu_entrenamiento = page.root;
   textos.guitex_titulo_panel_entrenamiento = page.title;
-  textos.guitex_boton_subir_tiempo_vuelta = TextButton(page.footer, "BotonSubirTiempo", {}, "cloud_upload").Width(kActionWidth).Hidden().caption();
+  textos.guitex_boton_subir_tiempo_vuelta =
+      TextButton(page.footer, "BotonSubirTiempo", {}, "cloud_upload").Width(kActionWidth).Hidden().caption();
 
   std::vector<TableColumn> columns{{120, Label::Align::kCentre, kHeading}, {0, Label::Align::kCentre, kHeading}};
   columns.insert(columns.end(), 5, {0, Label::Align::kCentre, kBody});
@@ -78,7 +81,8 @@ void AddQualifyingTable(const Summary& summary) {
 
   std::vector<TableColumn> columns{kPositionColumn, kNameColumn};
   columns.insert(columns.end(), kVueltasClasificacion, kFigureColumn);
-  const TableRow header = AddResultTable(page.body, page.root.Add<ListadoResumenCarreraClasificacion>(), columns, kNumeroPilotos);
+  const TableRow header =
+      AddResultTable(page.body, page.root.Add<ListadoResumenCarreraClasificacion>(), columns, kNumeroPilotos);
   summary.textos.guitex_piloto = header.cells[1];
   std::copy(header.cells.begin() + 2, header.cells.end(), summary.textos.guitex_vueltas_clasificacion.begin());
 }
@@ -90,11 +94,16 @@ void AddPenaltyTable(const Summary& summary) {
   summary.logica.panel_penalizaciones = sheet.root;
   textos.guitext_titulo_panel_penalizaciones = sheet.title;
 
-  const TableColumn columns[] = {kPositionColumn, kNameColumn, kFigureColumn, kFigureColumn,
-                                 {0, Label::Align::kCentre, kKeyCellText.Tinted(kWarning)}, {0, Label::Align::kCentre, kKeyCellText}};
+  const TableColumn columns[] = {kPositionColumn,
+                                 kNameColumn,
+                                 kFigureColumn,
+                                 kFigureColumn,
+                                 {0, Label::Align::kCentre, kKeyCellText.Tinted(kWarning)},
+                                 {0, Label::Align::kCentre, kKeyCellText}};
   NameColumns(AddResultTable(sheet.body, sheet.root.Add<ListadoPenalizaciones>(), columns, kNumeroPilotos), 1,
-              {&textos.guitext_piloto_panel_penalizaciones, &textos.guitext_tiempo_total_carrera, &textos.guitext_salidas_de_pista,
-               &textos.guitext_segundos_penalizacion, &textos.guitext_tiempo_total_carrera_tras_penalizaciones});
+              {&textos.guitext_piloto_panel_penalizaciones, &textos.guitext_tiempo_total_carrera,
+               &textos.guitext_salidas_de_pista, &textos.guitext_segundos_penalizacion,
+               &textos.guitext_tiempo_total_carrera_tras_penalizaciones});
 }
 
 void AddPitStopChart(const Summary& summary) {

@@ -47,9 +47,11 @@ void AddCabinet(Object& cabinet, GestionadorTrofeosConseguidos& gestionador) {
     const SetPiece piece = Trophy(trophy);
     gestionador.array_trofeos.push_back(AddProp(cabinet, "Trofeo", piece, PlaceOf(trophy)));
     const bool won = trophy < VariablesGlobalesEstadisticas::GetCampeonatosGanados();
-    if (!won) AddProp(cabinet, "Silueta", {piece.mesh, ghost}, PlaceOf(trophy)).Get<MeshRenderer>()->casts_shadows = false;
+    if (!won)
+      AddProp(cabinet, "Silueta", {piece.mesh, ghost}, PlaceOf(trophy)).Get<MeshRenderer>()->casts_shadows = false;
 
-    auto& number = cabinet.AddChild("Numero").SetLocalPosition(PlaceOf(trophy) + Vec3(0, -0.17f, -0.26f)).Add<WorldText>();
+    auto& number =
+        cabinet.AddChild("Numero").SetLocalPosition(PlaceOf(trophy) + Vec3(0, -0.17f, -0.26f)).Add<WorldText>();
     number.font_size = 0.15f;
     number.italic = true;
     number.color = won ? kGold : kMutedInk;

@@ -36,18 +36,22 @@ TyreChoice AddTyreChoice(Box canvas, const std::string& name) {
 
   const Box tiles = Row(dialog.body, kGap - 4);
   for (int tyre = 0; tyre < int(std::size(kRatings)); ++tyre) {
-    const auto tile = TileButton(tiles, fmt::format("BotonNeumatico{}", tyre)).OnClick(menu, &MenuEstrategia::BotonSeleccionNeumaticos, tyre);
+    const auto tile = TileButton(tiles, fmt::format("BotonNeumatico{}", tyre))
+                          .OnClick(menu, &MenuEstrategia::BotonSeleccionNeumaticos, tyre);
     menu.array_botones_neumaticos.push_back(tile);
     const Box column = Column(tile.Padded(kGap + kTightGap, kGap + kTightGap), 6);
     Picture(column, TyreIcon(tyre));
-    Icon(tile, tyre < int(TipoNeumatico::lluvia_intermedios) ? "wb_sunny" : "water_drop", 30, kSoftInk).At(kTopRight, Vec2(30), Vec2(kGap - 4));
+    Icon(tile, tyre < int(TipoNeumatico::lluvia_intermedios) ? "wb_sunny" : "water_drop", 30, kSoftInk)
+        .At(kTopRight, Vec2(30), Vec2(kGap - 4));
     textos.array_guitext_nombre_neumaticos[tyre] = Text(column, kHeading).Centred().Height(kControlHeight);
     textos.array_guitext_agarre[tyre] = AddMeter(column, kRatings[tyre].grip);
     Spacer(column, 4);
     textos.array_guitext_desgaste[tyre] = AddMeter(column, kRatings[tyre].degradation);
   }
-  for (int tyre = 0; tyre <= int(TipoNeumatico::nascar); ++tyre) menu.array_texturas_neumaticos.push_back(TyreIcon(tyre));
-  return {dialog.root, menu, {dialog.close, ConfirmButton(dialog, "BotonAceptarNeumaticos", TextoJuego::boton_aceptar)}};
+  for (int tyre = 0; tyre <= int(TipoNeumatico::nascar); ++tyre)
+    menu.array_texturas_neumaticos.push_back(TyreIcon(tyre));
+  return {
+      dialog.root, menu, {dialog.close, ConfirmButton(dialog, "BotonAceptarNeumaticos", TextoJuego::boton_aceptar)}};
 }
 
 }  // namespace pelvanto

@@ -1,12 +1,12 @@
 #include "ads/escena_intermedia_intersticial.hpp"
 #include "art/brand.hpp"
 #include "localisation/binders/textos_antes_de_carrera.hpp"
+#include "localisation/texto_juego.hpp"
 #include "menus/navigation/logica_escena_precarga.hpp"
 #include "presentation/interface/efectos_interfaz.hpp"
 #include "scenes/menus/menu_parts.hpp"
 #include "scenes/menus/menu_scenes.hpp"
 #include "scenes/menus/showroom.hpp"
-#include "localisation/texto_juego.hpp"
 #include "state/liberador_recursos.hpp"
 #include "state/variables_globales.hpp"
 
@@ -19,13 +19,19 @@ using namespace kit;
 Widget<Label> AddWaiting(Box canvas) {
   Picture(canvas, BackdropTexture()).Set(&Image::preserve_aspect, false);
   Paint(canvas, kBackdrop.WithAlpha(0.45f));
-  const Box corner = Row(canvas, kGap + kTightGap).At(kBottomRight, {kActionWidth, kActionHeight}, {kMargin, kFooterMargin});
+  const Box corner =
+      Row(canvas, kGap + kTightGap).At(kBottomRight, {kActionWidth, kActionHeight}, {kMargin, kFooterMargin});
   const auto label = Text(corner, kHeading).AlignedRight();
   auto& pulse = label.Add<iluminacion_periodica_ui>();
   pulse.texto = label;
   pulse.alpha_min = 0.5f;
 
-  auto& spin = Paint(corner, kAccentInk).Outlined(6).Set(&Image::fill, Image::Fill::kRadial).Set(&Image::fill_amount, 0.72f).Size(56, 56).Add<EfectosImagenUI>();
+  auto& spin = Paint(corner, kAccentInk)
+                   .Outlined(6)
+                   .Set(&Image::fill, Image::Fill::kRadial)
+                   .Set(&Image::fill_amount, 0.72f)
+                   .Size(56, 56)
+                   .Add<EfectosImagenUI>();
   spin.giro_derecha = true;
   spin.velocidad_giro = 320;
   return label;
@@ -50,7 +56,9 @@ void BuildPreload(World& world) {
   auto& growth = rule.Add<EfectoFondoMensaje>();
   growth.fondo = rule;
   growth.smooth = 900;
-  Text(names, kTitle.Sized(40).Tinted(kSoftInk), TextoJuego::GetTituloTipoCarrera(VariablesGlobales::modo_juego) + "  ·  " + LengthOf(*card)).Height(80);
+  Text(names, kTitle.Sized(40).Tinted(kSoftInk),
+       TextoJuego::GetTituloTipoCarrera(VariablesGlobales::modo_juego) + "  ·  " + LengthOf(*card))
+      .Height(80);
   Picture(canvas, LogoTexture()).At(kTopLeft, {367, 56}, {kMargin, kGap + kTightGap});
 }
 

@@ -53,8 +53,6 @@ void BuildRaceInterface(Object& game_logic, const CircuitLayout& layout) {
   AddRaceIntro(game_logic);
 }
 
-
-
 kit::Widget<Image> Plate(kit::Box parent) { return kit::Paint(parent, kit::kPanel.WithAlpha(0.8f)).Rounded(); }
 
 kit::Box KeyHint(kit::Box parent, std::string_view key) {

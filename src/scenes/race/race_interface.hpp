@@ -55,8 +55,6 @@ struct RaceInterface {
   void AddPitStopPanel() const;
 };
 
-
-
 /// A keycap that says which key works a control.
 kit::Box KeyHint(kit::Box parent, std::string_view key);
 

@@ -6,8 +6,8 @@
 #include "rig/lib/race.hpp"
 #include "rig/lib/season.hpp"
 #include "rig/lib/shot.hpp"
-#include "rig/lib/tour.hpp"
 #include "rig/lib/survey.hpp"
+#include "rig/lib/tour.hpp"
 
 namespace pelvanto::rig {
 namespace {
@@ -44,8 +44,9 @@ int Main(int argc, char** argv) {
   AddCommand(line, options, "season", "A whole championship and a whole tournament", [&] { return Season(options); });
 
   std::string tour_folder;
-  AddCommand(line, options, "tour", "Visits every screen", [&] { return Tour(options, tour_folder); })
-      .Option("--out", &tour_folder, "The folder to write a picture of each to");
+  AddCommand(line, options, "tour", "Visits every screen", [&] {
+    return Tour(options, tour_folder);
+  }).Option("--out", &tour_folder, "The folder to write a picture of each to");
 
   ShotOptions shot;
   AddCommand(line, options, "shot", "One picture of a scene", [&] { return Shot(options, shot); })

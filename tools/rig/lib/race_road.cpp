@@ -13,7 +13,8 @@ void ReachMainMenu(Session& session) {
 }
 
 CircuitLayout AwaitCircuit(Session& session) {
-  const std::string& scene = VariablesGlobales::array_nombres_escenas_circuitos.at(VariablesGlobales::ObtenerIndiceCircuito());
+  const std::string& scene =
+      VariablesGlobales::array_nombres_escenas_circuitos.at(VariablesGlobales::ObtenerIndiceCircuito());
   session.AwaitScene(scene);
   return LayOutCircuit(ReadCircuit(CircuitPath(scene)));
 }

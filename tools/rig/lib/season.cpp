@@ -19,7 +19,8 @@ using Estadisticas = VariablesGlobalesEstadisticas;
 using Premios = VariablesGlobalesRecompensas;
 
 void Expect(std::string_view what, int in_game, int in_books) {
-  if (in_game != in_books) throw std::runtime_error(fmt::format("{}: the game has {}, the results give {}", what, in_game, in_books));
+  if (in_game != in_books)
+    throw std::runtime_error(fmt::format("{}: the game has {}, the results give {}", what, in_game, in_books));
 }
 
 int Difficulty() { return VariablesGlobalesOpciones::GetDificultadSeleccionada(VariablesGlobales::modo_juego); }
@@ -41,8 +42,13 @@ class Career {
     credits_ = VariablesGlobales::GetCreditos();
     const Books championship = PlayChampionship();
     const Books tournament = PlayTournament();
-    return {{"races", races_.size()}, {"points", championship.points[0]}, {"credits", credits_}, {"champion", championship.title()},
-            {"tournament_points", tournament.points[0]}, {"results", races_}, {"log_errors", session_.log_errors()}};
+    return {{"races", races_.size()},
+            {"points", championship.points[0]},
+            {"credits", credits_},
+            {"champion", championship.title()},
+            {"tournament_points", tournament.points[0]},
+            {"results", races_},
+            {"log_errors", session_.log_errors()}};
   }
 
  private:
@@ -51,14 +57,16 @@ class Career {
     const int circuit = VariablesGlobales::ObtenerIndiceCircuito();
     RunSession(session_);
     for (const Piloto& driver : VariablesGlobales::array_pilotos) {
-      books.points[driver.indice_piloto] += VariablesGlobales::array_puntuaciones_asignables.at(driver.posicion_carrera);
+      books.points[driver.indice_piloto] +=
+          VariablesGlobales::array_puntuaciones_asignables.at(driver.posicion_carrera);
     }
     const Piloto& player = VariablesGlobales::array_pilotos[0];
     books.wins += player.posicion_carrera == 0;
     books.podiums += player.posicion_carrera < 3;
     books.retirements += player.abandono;
     const int laps = VariablesGlobalesOpciones::GetNumeroVueltasCarrera();
-    if (!player.abandono) credits_ += Premios::DineroConseguidoPrimerPuesto(player.posicion_carrera, Difficulty(), laps, false);
+    if (!player.abandono)
+      credits_ += Premios::DineroConseguidoPrimerPuesto(player.posicion_carrera, Difficulty(), laps, false);
     Expect("credits after a race", VariablesGlobales::GetCreditos(), credits_);
     races_.push_back({{"circuit", circuit}, {"position", player.posicion_carrera + 1}, {"retired", player.abandono}});
   }
@@ -79,7 +87,8 @@ class Career {
   void Qualify() {
     ToggleQualifying();
     PressFor(session_, "BotonContinuarCampeonatoDelMundo", kMenuCarrera);
-    Expect("the mode of a round's first session", int(VariablesGlobales::modo_juego), int(TipoModoJuego::Clasificacion));
+    Expect("the mode of a round's first session", int(VariablesGlobales::modo_juego),
+           int(TipoModoJuego::Clasificacion));
     RunSession(session_);
     PressFor(session_, "BotonContinuarResumen", kMenuPrincipal);
   }
@@ -101,7 +110,8 @@ class Career {
 
   static void CheckChampionship(const Books& books) {
     constexpr int kWinsForFirstAchievement = 5;
-    for (int driver = 0; driver < kNumeroPilotos; ++driver) Expect("a driver's points", VariablesGlobales::ObtenerPuntosPiloto(driver), books.points[driver]);
+    for (int driver = 0; driver < kNumeroPilotos; ++driver)
+      Expect("a driver's points", VariablesGlobales::ObtenerPuntosPiloto(driver), books.points[driver]);
     const auto ahead = std::ranges::count_if(books.points, [&](int points) { return points > books.points[0]; });
     Expect("the player's place", VariablesGlobales::ObtenerPosicionJugador(), int(ahead) + 1);
     Expect("career points", Estadisticas::GetPuntosTotalesConseguidos(), books.points[0]);
@@ -111,7 +121,8 @@ class Career {
     Expect("retirements", Estadisticas::GetAbandonos(), books.retirements);
     Expect("titles", Estadisticas::GetCampeonatosGanados(), books.title());
     Expect("the achievement for a title", Estadisticas::GetLogrosDesbloqueados(0), books.title());
-    Expect("the achievement for five wins", Estadisticas::GetLogrosDesbloqueados(12 + 8 * Difficulty()), books.wins >= kWinsForFirstAchievement);
+    Expect("the achievement for five wins", Estadisticas::GetLogrosDesbloqueados(12 + 8 * Difficulty()),
+           books.wins >= kWinsForFirstAchievement);
   }
 
   Books PlayTournament() {
@@ -120,13 +131,15 @@ class Career {
       PressFor(session_, "BotonTorneo", kTorneo);
       PressFor(session_, "BotonContinuarTorneo", kMenuCarrera);
       Race(books);
-      Expect("a tournament position", VariablesGlobalesTorneos::GetDatosCarreraTorneo(race)[1], VariablesGlobales::array_pilotos[0].posicion_carrera);
+      Expect("a tournament position", VariablesGlobalesTorneos::GetDatosCarreraTorneo(race)[1],
+             VariablesGlobales::array_pilotos[0].posicion_carrera);
       if (race + 1 < kCarrerasTorneo) PressFor(session_, "BotonContinuarResumen", kMenuPrincipal);
     }
     CloseSeries(books.title() ? Premios::recompensa_torneo_ganado : Premios::recompensa_torneo_completado);
     for (int driver = 0; driver < kNumeroPilotos; ++driver) {
       int stored = 0;
-      for (int race = 0; race < kCarrerasTorneo; ++race) stored += VariablesGlobalesTorneos::GetPuntuacionTorneo(driver, race);
+      for (int race = 0; race < kCarrerasTorneo; ++race)
+        stored += VariablesGlobalesTorneos::GetPuntuacionTorneo(driver, race);
       Expect("a driver's tournament points", stored, books.points[driver]);
     }
     return books;

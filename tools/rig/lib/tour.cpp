@@ -82,7 +82,8 @@ void StoreCareer() {
   for (int round = 0; round < kRondasCampeonato - 1; ++round) {
     for (int driver = 0; driver < kNumeroPilotos; ++driver) {
       const int position = driver == 0 ? 0 : 1 + (driver + round % 7) % (kNumeroPilotos - 1);
-      VariablesGlobales::SetPuntuacionMundial(driver, round, VariablesGlobales::array_puntuaciones_asignables[position]);
+      VariablesGlobales::SetPuntuacionMundial(driver, round,
+                                              VariablesGlobales::array_puntuaciones_asignables[position]);
     }
   }
   VariablesGlobalesEstadisticas::SetCampeonatosGanados(10);
@@ -131,7 +132,8 @@ void SeeCareer(Tourist& tourist) {
   tourist.Leave(kMenuPrincipal);
 
   PressFor(tourist.session(), "BotonLogros", kLogros);
-  for (int page = 0; page <= kNumeroDificultades; ++page) tourist.Open(fmt::format("PestanaLogros{}", page), fmt::format("achievements-{}", page));
+  for (int page = 0; page <= kNumeroDificultades; ++page)
+    tourist.Open(fmt::format("PestanaLogros{}", page), fmt::format("achievements-{}", page));
   tourist.Leave(kMenuPrincipal);
 }
 

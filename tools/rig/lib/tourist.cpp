@@ -34,7 +34,10 @@ void Tourist::Leave(std::string_view scene) {
 }
 
 Report Tourist::Write() const {
-  return {{"screens", screens_}, {"clipped_labels", faults_.clipped}, {"empty_labels", faults_.empty}, {"log_errors", session_.log_errors()}};
+  return {{"screens", screens_},
+          {"clipped_labels", faults_.clipped},
+          {"empty_labels", faults_.empty},
+          {"log_errors", session_.log_errors()}};
 }
 
 }  // namespace pelvanto::rig
