@@ -15,6 +15,7 @@ using testing::Values;
 Report CleanRace(const Options& options) {
   Report race = Race(options);
   EXPECT_TRUE(race["clean"]) << race.dump();
+  EXPECT_THAT(race["log_errors"], testing::IsEmpty());
   return race;
 }
 
@@ -65,6 +66,13 @@ TEST(SlowRace, LapTimesMatchTheGeneratedOnesAndABeginnerKeepsUp) {
   EXPECT_NEAR(laps.front() - extreme, 8.5, 3.5);
   EXPECT_LE(amateur["cars"][0]["best_lap_s"], laps[laps.size() / 2] + 1);
 }
+
+TEST(SlowRace, OverTwentyLapsEveryCarStopsForTyres) {
+  const Report race = CleanRace({.laps = 20});
+  for (const Report& car : race["cars"]) EXPECT_GE(car["pit_stops"], 1) << car["tag"];
+}
+
+TEST(SlowRace, IsCleanWhenStartedInHeavyRain) { CleanRace({.laps = 5, .weather = 3, .wet_start = true}); }
 
 }  // namespace
 }  // namespace pelvanto::rig

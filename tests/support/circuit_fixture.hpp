@@ -18,6 +18,8 @@ class CircuitFixture : public testing::Test {
  protected:
   explicit CircuitFixture(const rig::Options& options = {}) : session(options), layout(rig::ChosenCircuit(options)) {}
 
+  void TearDown() override { EXPECT_THAT(session.log_errors(), testing::IsEmpty()); }
+
   void Enter(TipoModoJuego mode) { rig::EnterCircuit(session, layout, mode); }
   void Start(TipoModoJuego mode) {
     Enter(mode);

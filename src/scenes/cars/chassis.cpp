@@ -23,18 +23,18 @@ struct Grip {
 };
 
 constexpr std::array<Grip, kNumeroModelos> kGripByModel{{
-    {1.137f, 5.1f},
-    {1.156f, 5.2f},
-    {1.111f, 5.0f},
-    {1.170f, 5.25f},
-    {1.176f, 5.3f},
-    {1.177f, 5.3f},
-    {1.04f, 4.5f},
-    {1.182f, 5.3f},
-    {1.143f, 5.15f},
-    {1.195f, 5.4f},
-    {1.61f, 5.5f},
-    {1.04f, 4.5f},
+    {1.137f, 5.3f},
+    {1.156f, 5.4f},
+    {1.111f, 5.2f},
+    {1.170f, 5.45f},
+    {1.176f, 5.5f},
+    {1.177f, 5.5f},
+    {1.04f, 4.8f},
+    {1.182f, 5.5f},
+    {1.143f, 5.35f},
+    {1.195f, 5.6f},
+    {1.61f, 6.0f},
+    {1.04f, 4.8f},
 }};
 
 /// With equal grip all round, the tail comes out at full lock.
@@ -44,7 +44,7 @@ CurvaDeFriccion StandardFriction(const Grip& grip) {
   return {{0.15f, 1.15f, 0.5f, 1, grip.traction}, {0.1f, 1, 0.5f, 0.9f, grip.cornering}};
 }
 
-/// More drag to overcome, and tyres that let go later and recover less readily.
+/// Tyres that let go later, and recover less readily.
 CurvaDeFriccion SimulationFriction(const Grip& grip) {
   return {{0.15f, 1.15f, 0.5f, 1, grip.traction}, {0.12f, 1, 0.5f, 0.85f, grip.cornering}};
 }

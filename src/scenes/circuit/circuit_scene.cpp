@@ -4,6 +4,7 @@
 #include "driving/controls/controles.hpp"
 #include "driving/pits/entrada_pit_stop.hpp"
 #include "driving/track/gestion_penalizacion.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "race/grid/gestionador_parrilla.hpp"
 #include "race/referee/game_logic.hpp"
 #include "race/referee/gestionador_modos_juego.hpp"
@@ -41,7 +42,7 @@ void AddRules(Object& game_logic, const CircuitWorld& circuit) {
   game_logic.Add<GestionarSalida>().semaforos = circuit.start_lights;
   game_logic.Add<GestionadorPosicionesCarrera>();
   game_logic.Add<GestionPenalizacion>();
-  game_logic.Add<EntradaPitStop>();
+  game_logic.Add<EntradaPitStop>().sound_atornillador = game_logic.AddChild("SonidoAtornillador").Add<AudioSource>();
   game_logic.Add<Controles>();
 }
 

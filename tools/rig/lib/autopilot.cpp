@@ -8,6 +8,7 @@
 #include "race/referee/game_logic.hpp"
 #include "race/referee/gestionar_salida.hpp"
 #include "race/sesion.hpp"
+#include "rig/lib/hands.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
 
@@ -35,6 +36,14 @@ constexpr float kBoxSpeed = 20;       // m/s
 constexpr float kPitBraking = 0.35f;  // m/s for each metre to the box.
 
 constexpr float kStuckSpeed = 2, kStuckSeconds = 1.5f, kReverseSeconds = 1.5f;
+
+TipoNeumatico WantedTyres() {
+  constexpr int kLapsOnMediums = 8;
+  if (Referencias::script_neumaticos_player->neumaticos_optimos == TipoNeumaticoOptimo::lluvia)
+    return TipoNeumatico::lluvia_intermedios;
+  const GameLogic& referee = *Referencias::script_gamelogic;
+  return referee.numero_vueltas_carrera - referee.lap > kLapsOnMediums ? TipoNeumatico::duros : TipoNeumatico::medios;
+}
 
 float HeadingOf(const Vec3& direction) { return std::atan2(direction.x, direction.z); }
 Vec3 DirectionOf(float heading) { return {std::sin(heading), 0, std::cos(heading)}; }
@@ -208,7 +217,14 @@ void Autopilot::ChangeTyres() {
   on_the_way_ = {};
   Hold({});
   stop_due_ = false;
-  session_.Tick();
+  if (Referencias::coche_seleccionado != kModeloNascar) {
+    Press(session_, fmt::format("BotonNeumatico{}", int(WantedTyres())));
+    session_.PressKey(Key::kEnter);
+  }
+  for (int wheel = 0; wheel < kNumeroRuedas; ++wheel) {
+    Press(session_, fmt::format("BotonQuitarRueda{}", wheel));
+    Press(session_, fmt::format("BotonColocarRueda{}", wheel));
+  }
 }
 
 }  // namespace pelvanto::rig

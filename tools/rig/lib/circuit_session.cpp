@@ -11,6 +11,15 @@
 namespace pelvanto::rig {
 namespace {
 
+constexpr char kPreRaceScene[] = "PRE_RACE";
+
+/// What the pre-race menu decides, without the menu.
+void BuildPreRaceScene(World& world) {
+  Object& menu = world.AddObject("PreRace");
+  menu.Add<ClimaCarreraPrevia>();
+  menu.Add<GestionadorNeumaticosPreviosCarrera>();
+}
+
 const std::string& SceneOf(const Options& options) {
   return VariablesGlobales::array_nombres_escenas_circuitos.at(options.circuit.value_or(0));
 }
@@ -30,10 +39,8 @@ void EnterCircuit(Session& session, const CircuitLayout& layout, TipoModoJuego m
   VariablesGlobales::es_circuito_nascar = layout.file.setting == Setting::kOval;
   VariablesGlobales::SetMensajeAsistenciasMostrado();
 
-  Object& menu = session.world().AddObject("PreRace");
-  menu.Add<ClimaCarreraPrevia>();
-  menu.Add<GestionadorNeumaticosPreviosCarrera>();
-  session.Tick();
+  session.world().RegisterScene(kPreRaceScene, BuildPreRaceScene);
+  session.Load(kPreRaceScene);
   if (tyres) VariablesGlobalesCoches::neumaticos_seleccionados = *tyres;
 
   const std::string& scene = SceneOf(session.options());
