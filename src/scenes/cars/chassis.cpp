@@ -59,20 +59,15 @@ void AddBody(Object& car) {
   body.max_lift_speed = 1;
 }
 
-/// A smooth prism with its corners cut, so that cars slide off walls and each other.
+/// A smooth prism that tapers beyond the axles, so that cars slide off walls and each other.
 void AddHull(Object& car) {
   constexpr float kFloor = 0.2f - kCarOriginHeight, kRoof = 0.3f;
-  constexpr float kCutLength = 0.6f, kCutWidth = 0.25f;
+  constexpr std::pair<float, float> kHalfWidthAndPlace[] = {
+      {0.5f, kCarNose}, {kCarHalfWidth, kWheelbase / 2}, {kCarHalfWidth, -kWheelbase / 2}, {0.6f, kCarTail}};
   ConvexCollider& hull = car.Add<ConvexCollider>();
   hull.material.friction = 0.2f;
-  for (const float y : {kFloor, kRoof}) {
-    for (const float side : {-1.0f, 1.0f}) {
-      const float flank = side * kCarHalfWidth, end = side * (kCarHalfWidth - kCutWidth);
-      hull.points.insert(hull.points.end(), {{end, y, kCarNose},
-                                             {flank, y, kCarNose - kCutLength},
-                                             {flank, y, kCarTail + kCutLength},
-                                             {end, y, kCarTail}});
-    }
+  for (const auto& [x, z] : kHalfWidthAndPlace) {
+    hull.points.insert(hull.points.end(), {{x, kFloor, z}, {-x, kFloor, z}, {x, kRoof, z}, {-x, kRoof, z}});
   }
 }
 

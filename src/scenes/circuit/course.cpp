@@ -18,6 +18,7 @@ namespace {
 static_assert(kGridSlots == kNumeroPilotos && kCheckpoints == kNumeroPosicionadores);
 
 constexpr float kTriggerHeight = 30;  // Takes in any banking.
+constexpr float kPitLaneSqueeze = 0.1f;
 
 BoxCollider& AddTrigger(Object& object, const Vec3& size, const Vec3& centre) {
   BoxCollider& trigger = object.Add<BoxCollider>();
@@ -49,9 +50,23 @@ std::vector<Waypoint*> AddChain(Object& parent, std::string_view stem, const std
   return chain;
 }
 
+/// A car aims at the first waypoint beyond its reach: with these close together it pulls out of its box more sharply.
+std::vector<RoutePoint> Subdivided(const std::vector<RoutePoint>& route) {
+  constexpr int kParts = 3;
+  std::vector<RoutePoint> fine{route.front()};
+  for (std::size_t i = 1; i < route.size(); ++i) {
+    for (int part = 1; part <= kParts; ++part) {
+      fine.emplace_back(route[i]).position = Lerp(route[i - 1].position, route[i].position, float(part) / kParts);
+    }
+  }
+  return fine;
+}
+
 void AddWaypoints(Object& route, const CircuitLayout& layout) {
   const std::vector<Waypoint*> lap = AddChain(route, "Waypoint", layout.route);
-  const std::vector<Waypoint*> pit_lane = AddChain(route, "WaypointPitlane", layout.pit.route);
+  const std::vector<Waypoint*> pit_lane = AddChain(route, "WaypointPitlane", Subdivided(layout.pit.route));
+  // Lanes are measured in a waypoint's own axes, and the pit lane has room for one.
+  for (Waypoint* waypoint : pit_lane) waypoint->object().SetLocalScale({kPitLaneSqueeze, 1, 1});
   lap.back()->SetNext(lap.front());
   lap[layout.pit.entry_waypoint]->es_punto_entrada_pitlane = true;
   pit_lane.front()->object().SetTag(kTagEntradaPitlane);
