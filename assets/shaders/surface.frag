@@ -59,7 +59,7 @@ vec3 Albedo(vec3 texel) {
 #endif
   vec3 albedo = u_color.rgb * texel * u_brightness;
 #if LIVERY_MAP
-  vec4 livery = texture(u_livery, v_uv);
+  vec4 livery = texture(u_livery, v_uv, -1.0);  // Bodywork is mostly seen aslant, which would blur it.
   albedo = albedo * (1.0 - livery.a) + Recolored(livery.rgb);
 #endif
 #if DETAIL_MAP

@@ -23,7 +23,8 @@ const std::array<UvRect, kPanels> kPanelRects{{
 /// What faces the road is in the car's own shade.
 void BakeShade(MeshData& mesh) {
   for (Vertex& vertex : mesh.vertices) {
-    const float open = SmoothStep(-0.9f, 0.1f, vertex.normal.y) * Lerp(0.6f, 1.0f, vertex.position.y / 0.35f);
+    const float height = vertex.position.y;
+    const float open = std::max(SmoothStep(-0.9f, 0.1f, vertex.normal.y) * Lerp(0.6f, 1.0f, height / 0.35f), SmoothStep(0.6f, 0.8f, height));
     vertex.color = Rgba::From(vertex.color.ToColor().Scaled(Lerp(0.55f, 1.0f, open)));
   }
 }
@@ -59,10 +60,11 @@ void Bodywork::PaintPair(const MeshData& right, Panel panel, int index, int coun
 
 float Well::HalfWidthAt(float z) const {
   const float along = std::abs(2 * InverseLerp(back, front, z) - 1);
-  return half_width * (0.5f + 0.5f * std::sqrt(1 - std::pow(along, 5.0f)));
+  return half_width * (1 - rounding + rounding * std::sqrt(1 - std::pow(along, 5.0f)));
 }
 
-std::vector<Ring> SectionsWithWell(const Hull& hull, const Well& well, std::vector<float> places, int half_sides) {
+MeshData SkinWithWell(const Hull& hull, const Well& well, std::vector<float> places, int half_sides, Front front) {
+  constexpr Rgba kSunk{1, 1, 2}, kLip{34, 34, 36};
   constexpr float kWall = 0.004f;
   std::erase_if(places, [&](float z) { return std::min(std::abs(z - well.front), std::abs(z - well.back)) < 0.02f; });
   places.insert(places.end(), {well.front + kWall, well.front, well.back, well.back - kWall});
@@ -72,17 +74,18 @@ std::vector<Ring> SectionsWithWell(const Hull& hull, const Well& well, std::vect
   for (const float z : places) {
     const Station station = hull.At(z);
     const bool open = z <= well.front && z >= well.back;
-    const float share = std::min(well.HalfWidthAt(z) / station.half_width, open ? 0.92f : 0.5f);
-    const float rim = std::asin(std::pow(share, hull.squareness / 2));
+    // Away from the well its rim drifts towards the centre line, so that the deck has vertices enough.
+    const float away = std::max({z - well.front, well.back - z, 0.0f});
+    const float share = std::min(well.HalfWidthAt(z) / station.half_width, Lerp(0.92f, 0.55f, away));
+    const auto angle_at = [&](float x) { return std::asin(std::pow(x, hull.squareness / 2)); };
+    const float rim = angle_at(share), step = kWall / station.half_width;
 
-    Ring right{{hull.Point(station, 0)}, {hull.Point(station, rim * 0.35f)}};
+    Ring right{{hull.Point(station, 0)}, {hull.Point(station, angle_at(away < 0.01f ? share - 2 * step : share * 0.6f))},
+               {hull.Point(station, angle_at(share - step))}};
     if (open) {
-      right[0] = {.position = {0, well.floor, z}, .color = {14, 14, 15}};
-      right[1] = {.position = {hull.Point(station, rim).x - kWall, well.floor, z}, .color = {14, 14, 15}};
+      right[0].color = right[1].color = kSunk;
+      right[2].color = kLip;
     }
-    const float lip = hull.Point(station, rim).x - kWall;
-    right.push_back({hull.Point(station, std::asin(std::pow(lip / (lip + kWall) * share, hull.squareness / 2)))});
-    if (open) right.back().color = {30, 30, 32};
     for (int j = 0; j <= half_sides; ++j) {
       right.push_back({hull.Point(station, Lerp(rim, kPi, std::pow(float(j) / float(half_sides), 1.3f)))});
     }
@@ -91,7 +94,12 @@ std::vector<Ring> SectionsWithWell(const Hull& hull, const Well& well, std::vect
     for (Vertex& vertex : ring) vertex.position.x *= -1;
     ring.insert(ring.end(), right.begin() + 1, right.end() - 1);
   }
-  return rings;
+  // Sunk last, so that the well bends neither the highlights nor the paint around it.
+  MeshData skin = CloseHull(std::move(rings), front);
+  for (Vertex& vertex : skin.vertices) {
+    if (vertex.color == kSunk) vertex.position.y = well.floor;
+  }
+  return skin;
 }
 
 MeshData SidePlate(const std::vector<Vec2>& outline, float x, float thickness, float radius) {

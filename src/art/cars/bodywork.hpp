@@ -33,17 +33,21 @@ Bodywork BuildBodywork(const CarDesign& design, Detail detail);
 /// The opening that the driver sits in.
 struct Well {
   float front, back, half_width, floor;
+  float rounding;  ///< The share of its width that it loses at each end.
+
   float HalfWidthAt(float z) const;
 };
 
-/// The sections of a hull, at `places` and at the ends of a dark well sunk into its top.
-std::vector<Ring> SectionsWithWell(const Hull& hull, const Well& well, std::vector<float> places, int half_sides);
+/// The skin of a hull, with sections at `places`, and a dark well sunk into its top.
+MeshData SkinWithWell(const Hull& hull, const Well& well, std::vector<float> places, int half_sides, Front front);
 
 /// A plate that stands along the car at `x`, from an outline of (z, y).
 MeshData SidePlate(const std::vector<Vec2>& outline, float x, float thickness, float radius);
 
 void BuildSingleSeater(const CarDesign& design, Bodywork& car);
 void AddWings(const CarDesign& design, Bodywork& car);
+/// The height of its trailing edge, on the centre line.
+float RearWingTop(const CarDesign& design);
 void AddFittings(const CarDesign& design, Bodywork& car);
 void BuildStockCar(const CarDesign& design, Bodywork& car);
 

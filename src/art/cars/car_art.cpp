@@ -138,13 +138,7 @@ MaterialPtr SharedMaterial(Finish finish) {
   return Resources::Cached<Material>(fmt::format("cars/finish_{}", int(finish)), [&] { return MakeFinish(finish); });
 }
 
-MaterialPtr MakeBodyMaterial() {
-  // The body colours on offer are deep tints, which the metallic base coat lifts.
-  constexpr float kBaseCoat = 2.3f;
-  MaterialPtr material = Polished(Shading::kPaint, kBlack, 0.9f, 0.25f);
-  material->Set(property::kBrightness, kBaseCoat);
-  return material;
-}
+MaterialPtr MakeBodyMaterial() { return Polished(Shading::kPaint, kBlack, 0.9f, 0.25f); }
 
 MaterialPtr MakeHelmetMaterial() { return Polished(Shading::kPaint, kWhite, 0.9f); }
 MaterialPtr MakeSuitMaterial() { return Polished(Shading::kPaint, kWhite, 0.1f); }

@@ -34,7 +34,7 @@ std::array<CarDesign, kCarDesigns> Designs() {
      .pod = {{{0.35f, 0.16f, 0.24f, 0.55f, 0.47f}, {0.05f, 0.24f, 0.08f, 0.585f, 0.45f}, {-0.5f, 0.27f, 0.06f, 0.55f, 0.40f}, {-1.0f, 0.20f, 0.06f, 0.43f, 0.27f}, {-1.5f, 0.08f, 0.08f, 0.30f, 0.13f}}, 3.4f, -0.25f},
      .cover = kSlimCover, .airbox = kPeakedAirbox,
      .front_wing = {0.72f, 2.42f, 0.09f, 0.48f, 3, 34, 0.03f, 0.06f, 0.23f},
-     .rear_wing = {0.50f, -1.68f, 0.76f, 0.38f, 2, 42, 0, 0, 0.52f},
+     .rear_wing = {0.50f, -1.68f, 0.76f, 0.40f, 2, 56, 0, 0, 0.52f},
      .floor = 0.70f, .wheels = {0.29f, 0.36f, 0.18f, Rim::kMesh, 0xC9CCD2},
      .fittings = kWingPylons | kBargeboards | kChimneys | kWinglets, .scheme = Scheme::kSweep, .sponsor = 0},
     // 1: the needle. A low nose on a flat wing, and low slab-sided pods.
@@ -42,7 +42,7 @@ std::array<CarDesign, kCarDesigns> Designs() {
      .pod = {{{0.5f, 0.17f, 0.08f, 0.44f, 0.46f}, {0.2f, 0.23f, 0.06f, 0.475f, 0.47f}, {-0.6f, 0.25f, 0.06f, 0.475f, 0.45f}, {-1.1f, 0.20f, 0.06f, 0.44f, 0.31f}, {-1.6f, 0.10f, 0.08f, 0.36f, 0.17f}}, 5},
      .cover = kLowCover, .airbox = kRoundAirbox,
      .front_wing = {0.70f, 2.42f, 0.08f, 0.48f, 2, 24, 0, 0, 0.19f},
-     .rear_wing = {0.50f, -1.62f, 0.80f, 0.50f, 3, 42, 0, 0, 0.66f},
+     .rear_wing = {0.50f, -1.62f, 0.80f, 0.50f, 3, 56, 0, 0, 0.66f},
      .floor = 0.72f, .wheels = {0.29f, 0.44f, 0.18f, Rim::kFiveSpoke, 0x55575C},
      .fittings = kWindscreen, .scheme = Scheme::kChevron, .sponsor = 1},
     // 2: the teapot. A shovel nose, a towering airbox and a bare engine between huge tyres.
@@ -50,7 +50,7 @@ std::array<CarDesign, kCarDesigns> Designs() {
      .pod = {{{0.85f, 0.08f, 0.09f, 0.26f, 0.30f}, {0.3f, 0.20f, 0.07f, 0.37f, 0.40f}, {-0.4f, 0.24f, 0.07f, 0.44f, 0.47f}, {-1.0f, 0.20f, 0.07f, 0.46f, 0.50f}}, 5.5f},
      .cover = kHeadrest,
      .airbox = {{{-0.34f, 0.12f, 0.98f, 1.22f}, {-0.5f, 0.135f, 0.72f, 1.23f}, {-0.75f, 0.15f, 0.58f, 1.14f}, {-1.05f, 0.14f, 0.58f, 0.88f}, {-1.25f, 0.08f, 0.58f, 0.66f}}, 3.4f},
-     .rear_wing = {0.55f, -1.80f, 0.84f, 0.50f, 2, 28, 0, 0, 0.28f},
+     .rear_wing = {0.55f, -1.80f, 0.84f, 0.50f, 2, 32, 0, 0, 0.28f},
      .wheels = {0.26f, 0.52f, 0.17f, Rim::kDished, 0xD9B25A},
      .fittings = kBareEngine | kWindscreen, .scheme = Scheme::kTwoTone, .sponsor = 2},
     // 3: the first halo. A thumb nose, a swept five-element wing and a fin.
@@ -58,8 +58,8 @@ std::array<CarDesign, kCarDesigns> Designs() {
      .pod = {{{0.42f, 0.18f, 0.40f, 0.58f, 0.49f}, {0.1f, 0.26f, 0.17f, 0.605f, 0.45f}, {-0.45f, 0.28f, 0.07f, 0.57f, 0.37f}, {-1.0f, 0.21f, 0.08f, 0.47f, 0.23f}, {-1.55f, 0.10f, 0.20f, 0.40f, 0.12f}}, 3, -0.5f},
      .cover = kTallCover, .airbox = kOvalAirbox,
      .front_wing = {0.90f, 2.55f, 0.075f, 0.52f, 5, 44, 0.18f, 0.01f, 0.21f},
-     .rear_wing = {0.48f, -1.80f, 0.70f, 0.38f, 2, 46, 0, 0.03f, 0.50f},
-     .floor = 0.80f, .wheels = {0.32f, 0.41f, 0.18f, Rim::kTenSpoke, 0x46484E},
+     .rear_wing = {0.48f, -1.80f, 0.70f, 0.42f, 2, 58, 0, 0.03f, 0.50f},
+     .floor = 0.80f, .wheels = {0.32f, 0.41f, 0.18f, Rim::kTenSpoke, 0x74777E},
      .fittings = kHalo | kFin | kBargeboards | kWingPylons, .scheme = Scheme::kSlashes, .sponsor = 3},
     // 4: the wing car. Pods from wheel to wheel, sealed to the road, and hardly any front wing.
     {.fuselage = Fuselage({{2.25f, 0.10f, 0.11f, 0.17f}, {2.1f, 0.16f, 0.09f, 0.27f}, {1.8f, 0.20f, 0.07f, 0.40f}, {1.45f, 0.225f, 0.07f, 0.50f}, {1.0f, 0.245f, 0.07f, 0.60f}}, kBroadTail, 3.6f),
@@ -81,15 +81,15 @@ std::array<CarDesign, kCarDesigns> Designs() {
      .pod = {{{0.45f, 0.17f, 0.45f, 0.59f, 0.48f}, {0.15f, 0.25f, 0.22f, 0.60f, 0.45f}, {-0.3f, 0.27f, 0.07f, 0.50f, 0.40f}, {-0.8f, 0.22f, 0.06f, 0.29f, 0.31f}, {-1.3f, 0.10f, 0.06f, 0.13f, 0.20f}}, 3.2f, -0.35f},
      .cover = kTallCover, .airbox = kPeakedAirbox,
      .front_wing = {0.98f, 2.58f, 0.075f, 0.54f, 4, 36, 0.16f, 0.02f, 0.23f},
-     .rear_wing = {0.53f, -1.78f, 0.79f, 0.42f, 2, 48, 0, 0, 0.62f},
-     .floor = 0.80f, .wheels = {0.32f, 0.41f, 0.18f, Rim::kMesh, 0x3A3B40},
+     .rear_wing = {0.53f, -1.78f, 0.79f, 0.44f, 2, 58, 0, 0, 0.62f},
+     .floor = 0.80f, .wheels = {0.32f, 0.41f, 0.18f, Rim::kMesh, 0x5E6168},
      .fittings = kHalo | kBargeboards | kWingPylons | kWinglets, .scheme = Scheme::kTwoTone, .sponsor = 6},
     // 7: the plough. A level nose high over a full-width wing, a sail, and a tall narrow rear wing.
     {.fuselage = Fuselage({{2.48f, 0.09f, 0.45f, 0.50f}, {2.3f, 0.125f, 0.43f, 0.55f}, {1.9f, 0.145f, 0.42f, 0.615f}, {1.45f, 0.165f, 0.39f, 0.65f}, {1.0f, 0.205f, 0.32f, 0.66f}}, kWaistedTail, 4.2f),
      .pod = {{{0.3f, 0.18f, 0.38f, 0.58f, 0.49f}, {0, 0.26f, 0.12f, 0.60f, 0.45f}, {-0.5f, 0.26f, 0.06f, 0.52f, 0.37f}, {-1.0f, 0.18f, 0.06f, 0.36f, 0.24f}, {-1.45f, 0.07f, 0.07f, 0.22f, 0.12f}}, 2.8f, -0.5f},
      .cover = kSlimCover, .airbox = kRoundAirbox,
      .front_wing = {0.92f, 2.48f, 0.08f, 0.52f, 3, 36, 0, 0, 0.25f},
-     .rear_wing = {0.38f, -1.72f, 0.86f, 0.36f, 2, 50, 0, 0, 0.70f},
+     .rear_wing = {0.38f, -1.72f, 0.86f, 0.38f, 2, 62, 0, 0, 0.70f},
      .floor = 0.70f, .wheels = {0.27f, 0.36f, 0.18f, Rim::kTenSpoke, 0xC9CCD2},
      .fittings = kFin | kWingPylons | kBargeboards, .scheme = Scheme::kSlashes, .sponsor = 7},
     // 8: the shark. A round snout, a drooping wing and tall square pods.
@@ -97,7 +97,7 @@ std::array<CarDesign, kCarDesigns> Designs() {
      .pod = {{{0.55f, 0.16f, 0.12f, 0.51f, 0.46f}, {0.25f, 0.22f, 0.06f, 0.54f, 0.47f}, {-0.55f, 0.25f, 0.06f, 0.53f, 0.44f}, {-1.05f, 0.20f, 0.06f, 0.47f, 0.32f}, {-1.55f, 0.10f, 0.08f, 0.37f, 0.17f}}, 4.2f},
      .cover = kTallCover, .airbox = kRoundAirbox,
      .front_wing = {0.70f, 2.36f, 0.15f, 0.46f, 2, 28, 0.04f, -0.07f, 0.22f},
-     .rear_wing = {0.48f, -1.66f, 0.68f, 0.46f, 3, 44, 0, 0, 0.54f},
+     .rear_wing = {0.48f, -1.66f, 0.68f, 0.48f, 3, 58, 0, 0, 0.54f},
      .floor = 0.70f, .wheels = {0.29f, 0.39f, 0.18f, Rim::kFiveSpoke, 0xE8E8E4},
      .fittings = kWingPylons | kWinglets, .scheme = Scheme::kNoseBand, .sponsor = 8},
     // 9: the speedway special. Razor wings, no airbox and faired rear wheels.
@@ -111,15 +111,15 @@ std::array<CarDesign, kCarDesigns> Designs() {
     // 10: the stock car.
     {.fuselage = {{{2.42f, 0.66f, 0.08f, 0.54f}, {2.3f, 0.86f, 0.07f, 0.66f}, {1.95f, 0.96f, 0.07f, 0.775f}, {1.5f, 0.99f, 0.07f, 0.84f}, {0.8f, 0.96f, 0.07f, 0.875f}, {-0.5f, 0.96f, 0.07f, 0.885f}, {-1.5f, 0.99f, 0.07f, 0.92f}, {-2.1f, 0.94f, 0.14f, 0.92f}, {-2.42f, 0.86f, 0.24f, 0.90f}}, 6.5f, 0.07f},
      .cabin = {{{1.0f, 0.74f, 0.84f, 0.86f}, {0.62f, 0.80f, 0.84f, 1.09f}, {0.2f, 0.83f, 0.84f, 1.285f}, {-0.3f, 0.83f, 0.84f, 1.325f}, {-0.85f, 0.82f, 0.84f, 1.285f}, {-1.4f, 0.78f, 0.85f, 1.10f}, {-1.9f, 0.70f, 0.87f, 0.90f}}},
-     .wheels = {0.33f, 0.33f, 0.225f, Rim::kTenSpoke, 0x4A4C52},
+     .wheels = {0.33f, 0.33f, 0.225f, Rim::kTenSpoke, 0x6E7178},
      .scheme = Scheme::kSweep, .sponsor = 5},
     // 11: today's car. Flowing wings, deep undercuts and covered wheels.
     {.fuselage = Fuselage({{2.54f, 0.065f, 0.145f, 0.20f}, {2.38f, 0.105f, 0.15f, 0.295f}, {1.98f, 0.135f, 0.24f, 0.45f}, {1.5f, 0.165f, 0.30f, 0.575f}, {1.05f, 0.205f, 0.22f, 0.64f}}, kWaistedTail, 3.2f),
-     .pod = {{{0.52f, 0.19f, 0.43f, 0.57f, 0.47f}, {0.22f, 0.265f, 0.27f, 0.60f, 0.48f}, {-0.3f, 0.29f, 0.16f, 0.575f, 0.45f}, {-0.85f, 0.25f, 0.09f, 0.43f, 0.36f}, {-1.25f, 0.17f, 0.07f, 0.27f, 0.26f}, {-1.55f, 0.08f, 0.08f, 0.17f, 0.17f}}, 3.4f, -0.42f},
+     .pod = {{{0.52f, 0.205f, 0.43f, 0.575f, 0.46f}, {0.25f, 0.275f, 0.25f, 0.595f, 0.47f}, {-0.3f, 0.32f, 0.07f, 0.585f, 0.44f}, {-0.85f, 0.30f, 0.06f, 0.47f, 0.36f}, {-1.22f, 0.21f, 0.06f, 0.31f, 0.27f}, {-1.55f, 0.10f, 0.07f, 0.17f, 0.18f}}, 4.2f, -0.4f},
      .cover = kTallCover, .airbox = kOvalAirbox,
      .front_wing = {0.96f, 2.62f, 0.115f, 0.54f, 4, 38, 0.24f, -0.03f, 0.24f},
-     .rear_wing = {0.54f, -1.76f, 0.75f, 0.42f, 2, 48, 0.04f, 0.06f, 0.56f},
-     .floor = 0.80f, .wheels = {0.32f, 0.41f, 0.235f, Rim::kCovered, 0x34363B},
+     .rear_wing = {0.56f, -1.76f, 0.73f, 0.46f, 2, 60, 0.04f, 0.045f, 0.58f},
+     .floor = 0.80f, .wheels = {0.32f, 0.41f, 0.235f, Rim::kCovered, 0x4C4F56},
      .fittings = kHalo | kWheelBrows | kLouvres, .scheme = Scheme::kSweep, .sponsor = 1},
   }};
 }
@@ -133,8 +133,8 @@ const CarDesign& DesignOf(int model) {
 }
 
 const Seat& SeatOf(const CarDesign& design) {
-  static const Seat kOpen{{0, 0.74f, -0.05f}, {0, 0.625f, 0.47f}, {0.47f, 0.715f, 0.66f}, {0.15f, 0.052f}};
-  static const Seat kClosed{{-0.36f, 1.06f, -0.35f}, {-0.36f, 0.82f, 0.26f}, {0.02f, 1.165f, 0.25f}, {0.3f, 0.065f}};
+  static const Seat kOpen{{0, 0.74f, -0.05f}, {0, 0.625f, 0.47f}, {0.455f, 0.675f, 0.76f}, {0.15f, 0.054f}};
+  static const Seat kClosed{{-0.36f, 1.08f, -0.35f}, {-0.36f, 0.81f, 0.26f}, {-0.08f, 1.215f, 0.2f}, {0.24f, 0.055f}};
   return design.closed() ? kClosed : kOpen;
 }
 

@@ -127,13 +127,13 @@ MeshData RoundWheel() {
   const MeshData spoke =
       Plain(Tube({{0, 0, 0.03f, 0.03f}, {0, -kRadius, 0, 0.018f}}, 1, 8, 0.15f, kForward), Color::Hex(0x9A9DA3));
   for (const float turn : {-90, 0, 90}) mesh.Append(Moved(spoke, {}, FromEuler(0, 0, turn)));
-  mesh.Append(Plain(Pebble({0, 0, 0.02f}, {0.048f, 0.048f, 0.022f}, 2.5f, 16), kSuede));
-  mesh.Append(Plain(Tube({{0, 0, 0.02f, 0.02f}, {0, 0, 0.35f, 0.02f}}, 1, 8), kSuede));
+  mesh.Append(Plain(Pebble({0, 0, 0.02f}, {0.04f, 0.04f, 0.022f}, 2.5f, 16), kSuede));
+  mesh.Append(Plain(Tube({{0, 0, 0.02f, 0.02f}, {0, -0.1f, 0.3f, 0.02f}}, 1, 8), kSuede));
   return mesh;
 }
 
 MeshData Glove() {
-  constexpr Color kBack = Color::Hex(0xE4E4E2), kPalm = Color::Hex(0x3A3B40);
+  constexpr Color kBack = kWhite, kPalm = kWhite.Scaled(0.25f);
   MeshData mesh =
       Tinted(Moved(Pebble({}, {0.017f, 0.042f, 0.046f}, 2.7f, 14), {0.023f, 0, -0.014f}, FromEuler(-8, 10, 0)), kBack);
   for (int i = 0; i < 4; ++i) {
@@ -142,9 +142,7 @@ MeshData Glove() {
                              {0.024f, y, 0.027f, radius * 1.1f},
                              {-0.004f, y, 0.032f, radius},
                              {-0.025f, y, 0.014f, radius * 0.9f},
-                             {-0.026f, y, 0.002f, 0}},
-                            3, 8),
-                       kBack));
+                             {-0.026f, y, 0.002f, 0}}, 3, 8), kBack.Scaled(0.8f)));
   }
   mesh.Append(Tinted(Tube({{0.016f, -0.008f, -0.045f, 0.019f},
                            {0.002f, 0.014f, -0.034f, 0.016f},

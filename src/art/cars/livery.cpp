@@ -18,6 +18,7 @@ constexpr std::array kSponsors{"KORVIKA", "ZUNDAVIA", "ORBELUNE", "NIMBRIX", "VO
 struct Spot {
   Vec3 at, normal;
   Panel panel;
+  float slice;  // How far down its panel, 0..1.
   Color paint = kTransparent;  // Premultiplied.
 
   void Coat(Color color, float cover) { paint = paint * (1 - cover) + color.WithAlpha(1) * cover; }
@@ -33,16 +34,17 @@ struct Spot {
 float Within(float value, float from, float to) { return std::min(value - from, to - value); }
 
 /// How far inside the scheme's accent a point of a single-seater is.
-float AccentDepth(Scheme scheme, const Spot& spot) {
+float AccentDepth(const CarDesign& design, const Spot& spot) {
   const float x = std::abs(spot.at.x), y = spot.at.y, z = spot.at.z;
   const bool spine = spot.panel == Panel::kCover || spot.panel == Panel::kAirbox || spot.panel == Panel::kFin;
   const float on_top = spot.normal.y > 0 ? 1 : -1;
-  switch (scheme) {
+  switch (design.scheme) {
     case Scheme::kSweep: {
-      const float arrow = std::min({0.02f + 0.042f * (z - 0.9f) - x, z - 0.6f, on_top});
-      const float crest = 0.30f + 0.27f * SmoothStep(-1.5f, 0.5f, z);
-      if (spine) return Within(y - 0.36f * z, 1.035f, 1.12f) * 0.9f;
-      return spot.panel == Panel::kPod ? Within(y, crest - 0.035f + 0.04f * z, crest + 0.012f) : arrow;
+      if (spine) return std::min(Within(y - 0.3f * z, 0.93f + 0.045f * z, 0.955f - 0.04f * z), -0.25f - z) * 0.9f;
+      if (spot.panel != Panel::kPod) return std::min({0.012f + 0.036f * (z - 0.9f) - x, z - 0.6f, on_top});
+      const Station pod = design.pod.At(z);
+      const float keel = pod.top - 0.285f;
+      return std::max((z - design.pod.front() + 0.06f - 0.2f * (y - pod.top)) * 0.9f, std::min(Within(y, keel - 0.035f, keel), x - pod.x));
     }
     case Scheme::kChevron:
       if (spine) return y - 0.92f - 0.24f * z;
@@ -70,25 +72,34 @@ float AccentDepth(Scheme scheme, const Spot& spot) {
 void PaintSingleSeater(const CarDesign& design, Spot& spot) {
   const float x = std::abs(spot.at.x), y = spot.at.y;
   switch (spot.panel) {
-    case Panel::kFrontWing: return spot.Fill(kAccent, x - design.front_wing.half_span * 0.8f);
-    case Panel::kRearWing: return spot.Fill(kAccent, x - design.rear_wing.half_span * 0.84f);
+    case Panel::kFrontWing:
+      // Under several flaps the main plane is bare carbon.
+      if (design.front_wing.elements > 2 && spot.slice < float(design.front_wing.elements / 2) / float(design.front_wing.elements)) return spot.Coat(kSoot, 1);
+      return spot.Flash((x - design.front_wing.half_span * 0.78f + 0.5f * (design.front_wing.z - spot.at.z - 0.4f)) * 0.9f);
+    case Panel::kRearWing:
+      return spot.Coat(kAccent, spot.slice > 1 - 1.0f / float(design.rear_wing.elements));
     case Panel::kFrontPlate:
+      return spot.Flash(y - design.front_wing.y - design.front_wing.rise - design.front_wing.plate * 0.45f);
     case Panel::kSmall: return spot.Coat(kAccent, 1);
     case Panel::kRearPlate:
-      spot.Flash(y - design.rear_wing.y - 0.09f);
+      spot.Flash(y - design.rear_wing.y - 0.11f);
       return spot.Fill(kSoot, design.rear_wing.y - 0.2f - y);
     default:
-      spot.Flash(AccentDepth(design.scheme, spot));
+      spot.Flash(AccentDepth(design, spot));
       if (design.floor > 0 && spot.at.z < 1.3f)
-        spot.Fill(kSoot, 0.11f + 0.13f * SmoothStep(-1, 0.5f, spot.at.z) * design.Has(kHalo) - y);
+        spot.Fill(kSoot, 0.11f + 0.16f * SmoothStep(-1.2f, 0.2f, spot.at.z) * design.Has(kHalo) - y);
   }
 }
 
 void PaintStockCar(Spot& spot) {
   const float x = std::abs(spot.at.x), y = spot.at.y, z = spot.at.z;
   if (spot.panel == Panel::kRearWing) return spot.Coat(kAccent, 1);
-  const float stripes = std::min(Within(x, 0.5f, 0.62f), y - 0.6f);
-  const float swoop = std::min(0.2f + 0.62f * SmoothStep(0.3f, -2.3f, z) - y, x - 0.7f);
+  if (spot.panel == Panel::kFin) {
+    spot.Fill(kSoot, std::max(Within(y, 0.65f, 0.79f), 0.47f - y));
+    return spot.Fill({0.95f, 0.1f, 0.08f}, std::min(0.035f - std::abs(std::abs(y - 0.72f) - 0.02f) * 2.6f, Within(x + 0.5f * y, 0.7f, 1.04f)));
+  }
+  const float stripes = std::min({Within(x, 0.5f, 0.6f), y - 0.62f, z - 0.9f});
+  const float swoop = 0.22f + 0.5f * SmoothStep(0.3f, -2.3f, z) - y;
   spot.Flash(std::max(stripes, swoop));
   if (z > 2.1f) {
     spot.Fill(kSoot, std::min(Within(y, 0.16f, 0.36f), 0.62f - x - 0.5f * y));
@@ -96,9 +107,6 @@ void PaintStockCar(Spot& spot) {
     const float lamp = std::min(Within(y - 0.12f * x, 0.39f, 0.49f), Within(x - 0.6f * y, 0.14f, 0.5f));
     spot.Fill(kSoot, lamp + 0.012f);
     spot.Fill(kChalk, lamp);
-  } else if (z < -2.4f) {
-    spot.Fill(kSoot, std::max(Within(y, 0.64f, 0.78f), 0.36f - y));
-    spot.Fill({0.9f, 0.08f, 0.08f}, std::min(Within(y, 0.675f, 0.745f), Within(x, 0.36f, 0.76f)));
   }
 }
 
@@ -122,14 +130,14 @@ class SignWriter {
  public:
   std::vector<Decal> decals;
 
-  /// White, edged in black so that it reads on any colour.
+  /// White edged in black, which reads on any colour; black on the rear wing, which is in the accent.
   void Write(Panel panel, const std::string& text, const Vec3& centre, const Vec3& right, const Vec3& up, Vec2 box) {
     constexpr float kPixelsPerMetre = 450, kOutline = 2;
     const Vec2 letters = box * kPixelsPerMetre, whole = letters + 10.0f;
     Painter painter(int(whole.x), int(whole.y), kSoot.WithAlpha(0));
-    for (int i = 0; i < 8; ++i)
-      painter.Text(text, whole / 2.0f + Squircle(float(i) * kPi / 4, 2) * kOutline, letters, kSoot, true);
-    painter.Text(text, whole / 2.0f, letters, kChalk, true);
+    const bool dark = panel == Panel::kRearWing;
+    for (int i = 0; i < 8 && !dark; ++i) painter.Text(text, whole / 2.0f + Squircle(float(i) * kPi / 4, 2) * kOutline, letters, kSoot, true);
+    painter.Text(text, whole / 2.0f, letters, dark ? kSoot : kChalk, true);
     decals.push_back({panel, centre, right, up, whole / kPixelsPerMetre, painter.Finish()});
   }
 
@@ -146,14 +154,14 @@ void SignSingleSeater(const CarDesign& design, SignWriter& writer) {
     writer.Sides(Panel::kFuselage, sponsor(0), 0.1f, 0.38f, {0.8f, 0.12f});
   } else {
     const float slope = (design.pod.At(0.1f).top - design.pod.At(-0.6f).top) / 0.7f;
-    writer.Sides(Panel::kPod, sponsor(0), -0.22f, design.pod.At(-0.22f).top - 0.185f, {0.72f, 0.105f}, slope);
+    writer.Sides(Panel::kPod, sponsor(0), -0.22f, design.pod.At(-0.22f).top - 0.165f, {0.72f, 0.105f}, slope);
   }
-  if (design.cover.back() < -1) writer.Sides(Panel::kCover, sponsor(1), -0.68f, 0.67f, {0.46f, 0.06f}, 0.08f);
+  if (design.cover.back() < -1) writer.Sides(Panel::kCover, sponsor(1), -0.56f, 0.675f, {0.4f, 0.055f}, 0.1f);
   if (design.Has(kBareEngine)) writer.Sides(Panel::kAirbox, sponsor(1), -0.75f, 0.84f, {0.4f, 0.08f});
   if (design.Has(kFin))
     writer.Sides(Panel::kFin, sponsor(4), -1.33f, design.airbox.empty() ? 0.66f : 0.81f, {0.38f, 0.065f});
   writer.Sides(Panel::kFuselage, sponsor(2), 0.95f, design.fuselage.At(0.95f).top - 0.15f, {0.4f, 0.055f}, -0.08f);
-  writer.Write(Panel::kFuselage, "PELVANTO", {0, 0, 1.02f}, kRight, kForward, {0.2f, 0.045f});
+  
 
   const Wing &front = design.front_wing, &rear = design.rear_wing;
   writer.Sides(Panel::kRearPlate, sponsor(3), rear.z - rear.chord * 0.42f, rear.y - (rear.plate > 0.4f ? 0.04f : 0),
@@ -164,21 +172,24 @@ void SignSingleSeater(const CarDesign& design, SignWriter& writer) {
                  Normalized({-1, 0, side * front.sweep * 1.05f}), Normalized({-side * front.sweep * 1.05f, 0, -1}),
                  {front.half_span * 0.48f, 0.07f});
   }
-  if (rear.angle < 35)
-    return writer.Write(Panel::kRearWing, sponsor(0), {0, 0, rear.z - rear.chord * 0.3f}, -kRight, -kForward,
-                        {0.75f, 0.15f});
-  const float flap = rear.y + rear.chord * 0.36f + rear.rise * 0.3f;
-  for (const float side : {1.0f, -1.0f})
-    writer.Write(Panel::kRearWing, sponsor(0), kUp * flap, kRight * side, kUp, {rear.half_span * 1.4f, 0.075f});
+  const float flap = rear.chord / (float(rear.elements) + 0.3f);
+  if (rear.angle < 35) {
+    const float back = rear.elements == 1 ? rear.chord / 2 : rear.chord - flap * 0.66f;
+    return writer.Write(Panel::kRearWing, sponsor(0), {0, 0, rear.z - back}, kRight, kForward, {0.75f, flap * 0.5f});
+  }
+  const float middle = RearWingTop(design) - flap * 0.42f;
+  for (const float side : {1.0f, -1.0f}) {
+    writer.Write(Panel::kRearWing, sponsor(0), kUp * middle, kRight * side, kUp, {rear.half_span * 1.25f, flap * 0.46f});
+  }
 }
 
 void SignStockCar(SignWriter& writer) {
   writer.Sides(Panel::kFuselage, kSponsors[0], 0.1f, 0.58f, {1.5f, 0.24f});
   writer.Sides(Panel::kFuselage, kSponsors[3], -1.75f, 0.8f, {0.6f, 0.08f});
   writer.Write(Panel::kFuselage, kSponsors[0], {0, 0, 1.6f}, -kRight, -kForward, {0.9f, 0.24f});
-  writer.Write(Panel::kFuselage, "PELVANTO", {0, 0.55f, 0}, kRight, kUp, {0.9f, 0.1f});
+  writer.Write(Panel::kFin, "PELVANTO", {0, 0.56f, 0}, kRight, kUp, {0.9f, 0.1f});
   writer.Write(Panel::kPod, kSponsors[4], {0, 0, -0.3f}, -kRight, -kForward, {0.9f, 0.24f});
-  writer.Write(Panel::kRearWing, kSponsors[5], {0, 0.945f, 0}, kRight, kUp, {1, 0.09f});
+  
 }
 
 /// Paints the texels of one triangle, and a margin round it that no other has covered, against seams.
@@ -193,6 +204,7 @@ void Rasterise(const std::array<Vertex, 3>& corner, Bitmap& bitmap, std::vector<
   const IVec2 from = glm::max(glm::min(a, glm::min(b, c)) - kMargin, 0.0f);
   const IVec2 to = glm::min(glm::max(a, glm::max(b, c)) + kMargin, kSize - 1.0f);
   const Panel panel = PanelAt(corner[0].uv);
+  const float slice = InverseLerp(PanelRect(panel).min.y, PanelRect(panel).max.y, (a.y + b.y + c.y) / 3 / kSize);
   for (int y = from.y; y <= to.y; ++y) {
     for (int x = from.x; x <= to.x; ++x) {
       const Vec2 p = Vec2(x, y) + 0.5f;
@@ -206,7 +218,7 @@ void Rasterise(const std::array<Vertex, 3>& corner, Bitmap& bitmap, std::vector<
       const auto blend = [&](Vec3 Vertex::*field) {
         return glm::mat3(corner[0].*field, corner[1].*field, corner[2].*field) * weight;
       };
-      const Color color = paint(Spot{blend(&Vertex::position), blend(&Vertex::normal), panel});
+      const Color color = paint(Spot{blend(&Vertex::position), blend(&Vertex::normal), panel, slice});
       bitmap.at(x, y) = Rgba::From(color.Scaled(1 / std::max(color.a, 0.001f)));
     }
   }
@@ -235,11 +247,10 @@ Bitmap PaintLivery(const CarDesign& design) {
 Bitmap PaintHaloLivery(bool striped) {
   // The hoop is the upper 70%, from left to right, with its top along the middle; the pillar is below it.
   Bitmap bitmap(1024, 128, Rgba::From(kSoot));
-  for (int y = 26; y < 64; ++y) {
+  for (int y = 32; y < 58; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
       const int from_middle = std::abs(x - bitmap.width / 2);
-      const bool accent =
-          striped ? from_middle > 150 && from_middle < 260 && (from_middle + y) % 36 < 20 : from_middle < 70;
+      const bool accent = striped ? std::abs(y - 45) < 2 && from_middle > 24 : from_middle < 50;
       bitmap.at(x, y) = Rgba::From(accent ? kAccent : kTransparent);
     }
   }

@@ -3,7 +3,7 @@
 namespace pelvanto {
 namespace {
 
-constexpr Well kCockpit{0.64f, -0.22f, 0.225f, 0.36f};
+constexpr Well kCockpit{0.64f, -0.22f, 0.225f, 0.36f, 0.5f};
 constexpr Color kPadding{0.6f, 0.6f, 0.6f};
 
 void AddHulls(const CarDesign& design, Bodywork& car) {
@@ -11,7 +11,7 @@ void AddHulls(const CarDesign& design, Bodywork& car) {
   const Front nose = design.Has(kNoseIntake) ? Front::kIntake : Front::kRounded;
   std::vector<float> places = design.fuselage.Places(steps);
   if (car.near()) places.insert(places.end(), {0.61f, 0.56f, -0.14f, -0.19f});
-  car.Paint(CloseHull(SectionsWithWell(design.fuselage, kCockpit, places, car.Steps(11, 3)), nose), Panel::kFuselage);
+  car.Paint(SkinWithWell(design.fuselage, kCockpit, places, car.Steps(11, 3), nose), Panel::kFuselage);
   if (!design.pod.empty()) car.PaintPair(Skin(design.pod, steps, car.Steps(22, 6), Front::kIntake), Panel::kPod);
   car.Paint(Skin(design.cover, steps, car.Steps(20, 6), Front::kRounded), Panel::kCover);
   if (!design.airbox.empty()) car.Paint(Skin(design.airbox, steps, car.Steps(16, 4), Front::kIntake), Panel::kAirbox);
@@ -23,7 +23,7 @@ void AddFloor(const CarDesign& design, Bodywork& car) {
                                {edge - 0.08f, -1.12f}, {0.54f, -1.16f},      {0.5f, -1.5f}};
   std::vector<Vec2> outline = plan;
   for (auto point = plan.rbegin(); point != plan.rend(); ++point) outline.push_back({-point->x, point->y});
-  car.carbon.Append(Moved(Plate(outline, 0.022f, car.near() ? 0.08f : 0), kUp * 0.065f, FromEuler(90, 0, 0)));
+  car.carbon.Append(Tinted(Moved(Plate(outline, 0.022f, car.near() ? 0.08f : 0), kUp * 0.065f, FromEuler(90, 0, 0)), kWhite.Scaled(0.7f)));
 
   const MeshData ramp = Plate({{-0.5f, 0}, {0.5f, 0}, {0.5f, -0.56f}, {-0.5f, -0.56f}}, 0.014f, 0);
   car.carbon.Append(Moved(ramp, {0, 0.07f, -1.45f}, FromEuler(110, 0, 0)));
@@ -88,31 +88,27 @@ void AddCockpitTrim(const CarDesign& design, Bodywork& car) {
 void AddMirrors(const CarDesign& design, Bodywork& car) {
   const Seat& seat = SeatOf(design);
   const Vec3 at = seat.mirror;
-  const Vec2 half = seat.mirror_size / 2.0f + 0.008f;
-  const auto section = [&](float ahead, float size) {
-    return Station{at.z + ahead, half.x * size, at.y - half.y * size, at.y + half.y * size, at.x};
-  };
-  const Hull housing{{section(0.05f, 0.6f), section(0.03f, 0.95f), section(0.012f, 1.05f)}, 5};
-  car.PaintPair(Skin(housing, 1, 16, Front::kRounded), Panel::kSmall, 0, 3);
-  const float z = at.z + 0.035f;
+  const Vec2 half = seat.mirror_size / 2.0f + 0.009f;
+  MeshData housing = Pebble({}, {half, 0.055f}, 4.5f, 20);
+  for (Vertex& vertex : housing.vertices) vertex.position.z = std::max(vertex.position.z, 0.0f);
+  car.PaintPair(Moved(housing, at + kForward * 0.003f), Panel::kSmall, 0, 3);
+  const float z = at.z + 0.025f;
   AppendPair(
       car.carbon,
-      Tube({{0.2f, 0.58f, z, 0.016f}, {0.32f, 0.64f, z, 0.014f}, {at.x - 0.04f, at.y - 0.02f, z, 0.012f}}, 2, 6, 0.4f));
+      Tube({{0.2f, 0.58f, z, 0.016f}, {0.32f, 0.615f, z, 0.014f}, {at.x - 0.04f, at.y - 0.02f, z, 0.012f}}, 2, 6, 0.4f));
 }
 
 void AddHalo(Bodywork& car) {
-  const std::vector<Vec4> right{{0.13f, 0.845f, 0.60f, 0.02f},
-                                {0.25f, 0.84f, 0.38f, 0.021f},
-                                {0.28f, 0.815f, 0.08f, 0.023f},
+  const std::vector<Vec4> right{{0.13f, 0.845f, 0.61f, 0.0165f}, {0.245f, 0.845f, 0.4f, 0.016f}, {0.28f, 0.82f, 0.08f, 0.02f},
                                 {0.275f, 0.74f, -0.16f, 0.028f},
                                 {0.255f, 0.6f, -0.32f, 0.036f}};
   std::vector<Vec4> hoop(right.rbegin(), right.rend());
   for (Vec4& point : hoop) point.x *= -1;
-  hoop.push_back({0, 0.845f, 0.66f, 0.021f});
+  hoop.push_back({0, 0.843f, 0.67f, 0.019f});
   hoop.insert(hoop.end(), right.begin(), right.end());
   const int steps = car.Steps(4, 1), sides = car.Steps(10, 3);
   const MeshData pillar = Tube(
-      {{0, 0.62f, 0.9f, 0.036f}, {0, 0.73f, 0.83f, 0.024f}, {0, 0.815f, 0.74f, 0.021f}, {0, 0.846f, 0.655f, 0.019f}},
+      {{0, 0.62f, 0.9f, 0.036f}, {0, 0.73f, 0.83f, 0.024f}, {0, 0.81f, 0.745f, 0.021f}, {0, 0.84f, 0.68f, 0.022f}, {0, 0.843f, 0.66f, 0}},
       steps, sides, 0.5f, kRight);
   car.halo.Append(Fitted(Tube(hoop, steps, sides, 0.85f), {{0, 0}, {1, 0.7f}}));
   car.halo.Append(Fitted(pillar, {{0, 0.75f}, {1, 1}}));

@@ -112,7 +112,7 @@ MeshData RimMesh(const Wheels& wheels) {
       Tinted(Turned({{-face, 0}, {-face, radius}, {face - 0.07f - depth, radius - 0.02f}, {face - 0.07f - depth, 0}},
                     kRimSides / 2),
              shade);
-  const MeshData lip = Turned({{face - 0.01f, radius},
+  const MeshData lip = Turned({{face - 0.08f - depth, radius}, {face - 0.01f, radius},
                                {face + 0.002f, radius - 0.004f},
                                {face - 0.004f, radius - 0.014f},
                                {face - 0.08f - depth, radius - 0.03f}},
@@ -128,7 +128,8 @@ MeshData RimMesh(const Wheels& wheels) {
                                  {face - 0.03f, 0.045f}},
                                 kRimSides),
                          color));
-      AddSpokes(mesh, 5, 0.007f, 0.25f, face + 0.016f, radius * 0.9f, Color::Hex(0x9A9DA4));
+      mesh.Append(Tinted(Turned({{face - 0.012f, radius * 0.9f}, {face + 0.001f, radius * 0.88f}, {face + 0.001f, radius * 0.82f}, {face - 0.01f, radius * 0.8f}}, kRimSides), kWhite.Scaled(0.8f)));
+      AddSpokes(mesh, 5, 0.016f, 0.25f, face + 0.006f, radius * 0.78f, shade);
       break;
     case Rim::kTenSpoke: AddSpokes(mesh, 10, 0.009f, 0, hub, radius, color); break;
     case Rim::kMesh:

@@ -28,7 +28,7 @@ std::vector<MeshData> Elements(const Wing& wing, const Bodywork& car, float (*lo
     const float across = 2 * float(i) / float(stations) - 1, out = std::abs(across);
     Vec3 edge = LeadingEdge(wing, out) + kRight * (across * wing.half_span);
     for (int k = 0; k < wing.elements; ++k) {
-      const float share = (k == 0 ? 1.5f : 1) / (float(wing.elements) + 0.5f);
+      const float share = (k == 0 ? 1.3f : 1) / (float(wing.elements) + 0.3f);
       const float angle = wing.angle * std::pow(float(k + 1) / float(wing.elements), 1.5f) * load(out) * kDegToRad;
       const Vec3 chord = Vec3(0, std::sin(angle), -std::cos(angle)) * (wing.chord * share);
       elements[k].push_back(Aerofoil(edge, chord, car.Steps(10, 4)));
@@ -81,7 +81,13 @@ void AddFrontWing(const CarDesign& design, Bodywork& car) {
 
 void AddRearWing(const CarDesign& design, Bodywork& car) {
   const Wing& wing = design.rear_wing;
-  const std::vector<MeshData> elements = Elements(wing, car, [](float out) { return 1 - 0.2f * out * out; });
+  std::vector<MeshData> elements = Elements(wing, car, [](float out) { return 1 - 0.2f * out * out; });
+  // Its underside is what a rival sees most of: it is lit as if upright, so that the team's colours show.
+  for (MeshData& element : elements) {
+    for (Vertex& vertex : element.vertices) {
+      if (vertex.normal.y < 0) vertex.normal = Normalized(vertex.normal * Vec3(1, 0.05f, 1) - kForward * 0.3f);
+    }
+  }
   PaintElements(elements, Panel::kRearWing, car);
 
   const Vec3 tip = LeadingEdge(wing, 1);
@@ -117,6 +123,12 @@ void AddRearWing(const CarDesign& design, Bodywork& car) {
 }
 
 }  // namespace
+
+float RearWingTop(const CarDesign& design) {
+  Wing middle = design.rear_wing;
+  middle.rise = 0;
+  return Elements(middle, {Detail::kFar}, [](float) { return 1.0f; }).back().CalculateBounds().max.y;
+}
 
 void AddWings(const CarDesign& design, Bodywork& car) {
   if (design.front_wing.half_span > 0) AddFrontWing(design, car);

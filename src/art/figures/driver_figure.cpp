@@ -35,16 +35,9 @@ MeshData Tailored(MeshData mesh, SuitPiece piece, bool reversed) {
 
 MeshData Torso() {
   // Drawn lying down, with z as the height and the chest towards -y.
-  const Hull torso{{{1.57f, 0.06f, -0.06f, 0.065f},
-                    {1.51f, 0.07f, -0.065f, 0.075f},
-                    {1.465f, 0.185f, -0.08f, 0.095f},
-                    {1.36f, 0.195f, -0.125f, 0.115f},
-                    {1.22f, 0.175f, -0.12f, 0.105f},
-                    {1.07f, 0.155f, -0.105f, 0.09f},
-                    {0.94f, 0.178f, -0.1f, 0.12f},
-                    {0.85f, 0.16f, -0.08f, 0.1f},
-                    {0.8f, 0.02f, -0.03f, 0.04f}},
-                   2.5f};
+  const Hull torso{{{1.56f, 0.065f, -0.065f, 0.07f}, {1.515f, 0.085f, -0.075f, 0.085f}, {1.46f, 0.2f, -0.095f, 0.105f}, {1.35f, 0.205f, -0.135f, 0.12f},
+                    {1.22f, 0.188f, -0.13f, 0.112f}, {1.07f, 0.172f, -0.115f, 0.1f}, {0.94f, 0.186f, -0.108f, 0.122f}, {0.85f, 0.15f, -0.085f, 0.1f},
+                    {0.79f, 0.02f, -0.03f, 0.04f}}, 2.5f};
   std::vector<Ring> rings;
   for (const float height : torso.Places(4)) {
     Ring& ring = rings.emplace_back(torso.Section(height, kSides));
@@ -57,21 +50,12 @@ MeshData Torso() {
 void AddSide(Figure& figure, float side, const Arm& arm) {
   const bool right = side > 0;
   const auto place = [&](const MeshData& mesh) { return right ? mesh : Mirrored(mesh); };
-  const Vec3 shoulder(0.2f, 1.415f, -0.005f);
-  const MeshData sleeve = Tube({{0.11f, 1.42f, -0.005f, 0.05f},
-                                {shoulder, 0.066f},
-                                {glm::mix(shoulder, arm.elbow, 0.5f), 0.059f},
-                                {arm.elbow, 0.051f},
-                                {glm::mix(arm.elbow, arm.wrist, 0.45f), 0.048f},
-                                {arm.wrist, 0.035f}},
+  const Vec3 shoulder = glm::mix(Vec3(0.19f, 1.41f, -0.005f), arm.elbow, 0.13f);
+  const MeshData sleeve = Tube({{0.1f, 1.425f, -0.005f, 0.055f}, {shoulder, 0.069f}, {glm::mix(shoulder, arm.elbow, 0.5f), 0.063f}, {arm.elbow, 0.056f},
+                                {glm::mix(arm.elbow, arm.wrist, 0.45f), 0.053f}, {arm.wrist, 0.037f}},
                                5, kSides, 1, kForward);
   figure.suit.Append(Tailored(place(sleeve), right ? SuitPiece::kRightArm : SuitPiece::kLeftArm, right));
-  const MeshData leg = Tube({{0.075f, 0.99f, -0.005f, 0.075f},
-                             {0.095f, 0.84f, 0, 0.095f},
-                             {0.115f, 0.66f, 0.015f, 0.083f},
-                             {0.13f, 0.5f, 0.02f, 0.066f},
-                             {0.145f, 0.33f, -0.01f, 0.066f},
-                             {0.16f, 0.11f, -0.015f, 0.047f}},
+  const MeshData leg = Tube({{0.075f, 1.02f, 0, 0.085f}, {0.095f, 0.85f, 0, 0.1f}, {0.113f, 0.66f, 0.015f, 0.09f}, {0.128f, 0.5f, 0.02f, 0.074f}, {0.143f, 0.33f, -0.01f, 0.072f}, {0.16f, 0.1f, -0.015f, 0.052f}},
                             6, kSides, 1.08f, kForward);
   figure.suit.Append(Tailored(place(leg), right ? SuitPiece::kRightLeg : SuitPiece::kLeftLeg, right));
 
@@ -108,7 +92,7 @@ Figure BuildFigure(Stance stance) {
   const bool celebrating = stance == Stance::kCelebrating;
   Figure figure;
   figure.suit = Torso();
-  figure.head = {{0, 1.665f, 0.005f}, FromEuler(celebrating ? -8 : 0, 0, 0)};
+  figure.head = {{0, 1.65f, 0.005f}, FromEuler(celebrating ? -8 : 0, 0, 0)};
   AddSide(figure, 1, celebrating ? kRaised : kHanging);
   AddSide(figure, -1, celebrating ? kOnHip : kHanging);
   return figure;
@@ -141,8 +125,7 @@ Bitmap PaintSuit() {
   painter.Text("NIMBRIX", {584, 150}, {80, 17}, kChalk, true);
   painter.Text("KORVIKA", {512, 268}, {130, 22}, kChalk);
   for (const SuitPiece arm : {SuitPiece::kRightArm, SuitPiece::kLeftArm}) {
-    patch(arm, {0, 0}, {1, 0.22f}, kMagentaKey);
-    patch(arm, {0, 0.22f}, {1, 0.235f}, kChalk);
+    patch(arm, {0, 0}, {1, 0.25f}, kMagentaKey); patch(arm, {0, 0.25f}, {1, 0.265f}, kChalk);
     patch(arm, {0, 0.8f}, {1, 0.85f}, kMagentaKey);
   }
   for (const auto& [leg, x] : {std::pair(SuitPiece::kRightLeg, 0.25f), std::pair(SuitPiece::kLeftLeg, 0.75f)}) {

@@ -44,7 +44,16 @@ MeshData HelmetVisor() {
     rings.push_back(
         {at(0, 0.98f), at(0.03f, 1.03f), at(0.2f, 1.032f), at(0.8f, 1.032f), at(0.97f, 1.03f), at(1, 0.98f)});
   }
-  return Tinted(Loft(rings), Color::Hex(0x384660));
+  // Without its inner face, which would blind a camera inside the helmet.
+  MeshData visor = Loft(rings);
+  std::vector<std::uint32_t> outer;
+  for (std::size_t i = 0; i < visor.indices.size(); i += 3) {
+    const auto corner = [&](int k) { return visor.vertices[visor.indices[i + k]].position; };
+    if (glm::dot(Normalized(glm::cross(corner(1) - corner(0), corner(2) - corner(0))), Normalized(corner(0))) < 0.1f) continue;
+    outer.insert(outer.end(), &visor.indices[i], &visor.indices[i] + 3);
+  }
+  visor.indices = outer;
+  return Tinted(visor, Color::Hex(0x384660));
 }
 
 Bitmap PaintHelmet() {

@@ -19,11 +19,21 @@ void PonerColoresEquipo(Material& material, int equipo, bool predeterminada, boo
   material.Set(property::kGreenAs, color(invertidos, kGreenKey));
 }
 
+/// The colours on offer are deep tints over a bright base coat, which lifts the darkest most.
+float BrilloDeFondo(Color color) {
+  constexpr float kLuminanciaBuscada = 0.38f, kBrilloMaximo = 2.4f;
+  const float luminancia = 0.25f * color.r + 0.65f * color.g + 0.1f * color.b;
+  const float saturacion = std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
+  return saturacion == 0 ? 1.25f : std::min(kLuminanciaBuscada / luminancia, kBrilloMaximo);
+}
+
 }  // namespace
 
 void PintarLibrea(Material& material, const TexturePtr& librea, int indice_color, bool predeterminada) {
   material.Set(property::kLiveryTex, librea);
-  material.Set(property::kBaseColor, VariablesGlobalesCoches::array_colores_carrocerias.at(indice_color));
+  const Color color = VariablesGlobalesCoches::array_colores_carrocerias.at(indice_color);
+  material.Set(property::kBaseColor, color);
+  material.Set(property::kBrightness, BrilloDeFondo(color));
   PonerColoresEquipo(material, indice_color, predeterminada);
 }
 

@@ -98,7 +98,7 @@ MeshRenderer& AddPiece(Object& parent, std::string name, MeshPtr mesh, MaterialP
 CarModel AddPlayerModel(Object& object, int model) {
   CarModel car = AddModel(object, model, "Halo", "MeshRuedaMonoplaza");
   AddControls(car.cockpit, DetailsOf(car), model);
-  AddDisplay(car.cockpit);
+  if (!DesignOf(model).closed()) AddDisplay(car.cockpit);
   AddLiveMirrors(car.cockpit, DetailsOf(car), model);
   AddViewPoints(car.cockpit, object, model);
   return car;

@@ -26,8 +26,8 @@ struct Views {
 };
 
 // Over the driver's head, on the airbox, and through the visor.
-const Views kOpenViews{{0, 1.15f, -0.1f}, {{{{0, 0.93f, -0.02f}, 10}, {{0, 1.2f, -0.42f}, 11}, {{0, 0.775f, 0}, 4}}}};
-const ViewPoint kStockCarEye{{-0.36f, 1.07f, -0.32f}, 5};
+const Views kOpenViews{{0, 1.15f, -0.1f}, {{{{0, 0.945f, -0.03f}, 11}, {{0, 1.2f, -0.42f}, 11}, {{0, 0.775f, 0}, 4}}}};
+const ViewPoint kStockCarEye{{-0.36f, 1.09f, -0.32f}, 6};
 const Views kClosedViews{{0, 1.5f, -0.5f}, {kStockCarEye, kStockCarEye, kStockCarEye}};
 
 ArmModel AddArm(const CockpitModel& cockpit, Object& parent, float side, float grip_radius) {
@@ -36,12 +36,13 @@ ArmModel AddArm(const CockpitModel& cockpit, Object& parent, float side, float g
   arm.hand = &cockpit.wheel_vibration->AddChild("Mano").SetLocalPosition(grip + kWrist * mirror);
   arm.grip = &cockpit.wheel_vibration->AddChild("PuntoAgarre")
                   .SetLocalPosition(arm.hand->local_position() + kForward * -kWrist.z);
-  AddPiece(*arm.hand, "Guante", MakeMesh(Moved(Glove(), -kWrist * mirror, {}, mirror)),
-           SharedMaterial(Finish::kLeather), false);
-
-  // The forearm is the lower half of the suit's sleeve.
+  // The forearm is the lower half of the suit's sleeve, and the glove takes the colour of its end.
   UvRect sleeve = SuitRect(side > 0 ? SuitPiece::kRightArm : SuitPiece::kLeftArm);
   sleeve.min.y = (sleeve.min.y + sleeve.max.y) / 2;
+  MeshData glove = Moved(Glove(), -kWrist * mirror, {}, mirror);
+  for (Vertex& vertex : glove.vertices) vertex.uv = glm::mix(sleeve.min, sleeve.max, Vec2(0.5f, 0.95f));
+  AddPiece(*arm.hand, "Guante", MakeMesh(glove), cockpit.suit, false);
+
   MeshData forearm = Forearm();
   for (Vertex& vertex : forearm.vertices) std::swap(vertex.uv.x, vertex.uv.y);
   const Vec3 reach = Normalized(Vec3(-0.04f, 0.42f, 1) * mirror);
@@ -53,7 +54,7 @@ ArmModel AddArm(const CockpitModel& cockpit, Object& parent, float side, float g
 
 void AddDial(CockpitModel& cockpit, Object& parent, const Vec3& wheel) {
   Object& dial = AddPiece(parent, "Tacometro", MakeMesh(Dial()), SharedMaterial(Finish::kDial), false).object();
-  dial.SetLocalPosition(wheel + Vec3(0, 0.02f, 0.215f)).SetLocalScale(Vec3(0.068f));
+  dial.SetLocalPosition(wheel + Vec3(0, 0.015f, 0.215f)).SetLocalScale(Vec3(0.074f));
   cockpit.needle = &AddPiece(dial, "Aguja", MakeMesh(Needle()), SharedMaterial(Finish::kLamp), false).object();
   cockpit.needle->SetLocalPosition(kForward * -0.04f).SetLocalRotation(FromEuler(0, 0, kDialRest));
 }

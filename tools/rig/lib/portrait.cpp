@@ -27,13 +27,14 @@ const Vec3 kDriversPlace{40, 0, 0};
 const View kViews[] = {
     {"front", {4.6f, 1.9f, 6}, {0, 0.3f, 0.35f}, 22},
     {"rear", {-4.4f, 2, -6}, {0, 0.4f, -0.3f}, 22},
-    {"side", {12, 0.9f, 0.2f}, {0, 0.5f, 0.2f}, 15},
+    {"chase", {0, 1.75f, -4.6f}, {0, 0.5f, -0.6f}, 36},
+ {"side", {12, 0.9f, 0.2f}, {0, 0.5f, 0.2f}, 15},
     {"top", {2, 12, 0.2f}, {0, 0.3f, 0.2f}, 15},
     {"close", {1.5f, 1.5f, 1.7f}, {0, 0.6f, 0.1f}, 30},
     {"cockpit0", {}, {}, 60, 2},
     {"cockpit1", {}, {}, 60, 3},
     {"cockpit2", {}, {}, 60, 4},
-    {"driver", kDriversPlace + Vec3(1.5f, 1.4f, 5), kDriversPlace + kUp, 26},
+    {"driver", kDriversPlace + Vec3(1.5f, 1.4f, 5), kDriversPlace + kUp * 1.02f, 24},
 };
 
 void AddStage(World& world, bool studio) {
@@ -88,7 +89,7 @@ Report Portrait(const Options& options, const PortraitOptions& portrait) {
     for (const View& view : kViews) {
       if (!portrait.views.empty() && portrait.views.find(view.name) == std::string::npos) continue;
       camera->field_of_view = view.field_of_view;
-      camera->near_plane = view.race_view > 0 ? 0.1f : 0.5f;
+      camera->near_plane = view.race_view == 4 ? 0.05f : 0.1f;
       if (view.race_view > 0) {
         camera->object().SetPose(car.cockpit.view_points.at(view.race_view)->pose());
       } else {
