@@ -24,7 +24,8 @@ const std::array<UvRect, kPanels> kPanelRects{{
 void BakeShade(MeshData& mesh) {
   for (Vertex& vertex : mesh.vertices) {
     const float height = vertex.position.y;
-    const float open = std::max(SmoothStep(-0.9f, 0.1f, vertex.normal.y) * Lerp(0.6f, 1.0f, height / 0.35f), SmoothStep(0.6f, 0.8f, height));
+    const float open = std::max(SmoothStep(-0.9f, 0.1f, vertex.normal.y) * Lerp(0.6f, 1.0f, height / 0.35f),
+                                SmoothStep(0.6f, 0.8f, height));
     vertex.color = Rgba::From(vertex.color.ToColor().Scaled(Lerp(0.55f, 1.0f, open)));
   }
 }
@@ -80,7 +81,8 @@ MeshData SkinWithWell(const Hull& hull, const Well& well, std::vector<float> pla
     const auto angle_at = [&](float x) { return std::asin(std::pow(x, hull.squareness / 2)); };
     const float rim = angle_at(share), step = kWall / station.half_width;
 
-    Ring right{{hull.Point(station, 0)}, {hull.Point(station, angle_at(away < 0.01f ? share - 2 * step : share * 0.6f))},
+    Ring right{{hull.Point(station, 0)},
+               {hull.Point(station, angle_at(away < 0.01f ? share - 2 * step : share * 0.6f))},
                {hull.Point(station, angle_at(share - step))}};
     if (open) {
       right[0].color = right[1].color = kSunk;

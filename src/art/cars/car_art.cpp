@@ -106,7 +106,8 @@ MaterialPtr MakeFinish(Finish finish) {
   };
   switch (finish) {
     case Finish::kCarbon: return Polished(Shading::kLit, Color::Hex(0x232326), 0.42f);
-    case Finish::kMetal: return Polished(Shading::kLit, kWhite, 0.72f, 0.6f);
+    case Finish::kMetal: return Polished(Shading::kLit, kWhite.Scaled(0.8f), 0.74f, 0.7f);
+    case Finish::kVisor: return Polished(Shading::kPaint, Color::Hex(0x10141E), 0.92f, 1);
     case Finish::kLeather: return Polished(Shading::kLit, kWhite, 0.25f);
     case Finish::kGlass: return Blended(Polished(Shading::kLit, Color::Hex(0x0C1218, 0.72f), 0.93f), 0);
     case Finish::kContactShadow: return Blended(MakeMaterial(Shading::kUnlit), kOverRoadPaint);

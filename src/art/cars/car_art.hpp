@@ -19,7 +19,7 @@ struct CarMeshes {
 std::shared_ptr<const CarMeshes> MeshesOfCar(int model);
 
 /// The finishes that all cars have alike.
-enum class Finish { kCarbon, kMetal, kLeather, kGlass, kContactShadow, kMirror, kWheelFace, kDial, kLamp };
+enum class Finish { kCarbon, kMetal, kVisor, kLeather, kGlass, kContactShadow, kMirror, kWheelFace, kDial, kLamp };
 MaterialPtr SharedMaterial(Finish finish);
 
 // Each call makes one for its wearer to paint.

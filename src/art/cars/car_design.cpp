@@ -8,7 +8,7 @@ using Stations = std::vector<Station>;
 /// Every single-seater has the same cockpit between a nose and a tail of its own.
 Hull Fuselage(Stations nose, const Stations& tail, float squareness) {
   nose.insert(nose.end(),
-              {{0.65f, 0.265f, 0.09f, 0.655f}, {0.2f, 0.325f, 0.06f, 0.635f}, {-0.25f, 0.335f, 0.06f, 0.665f}});
+              {{0.65f, 0.28f, 0.09f, 0.655f}, {0.2f, 0.365f, 0.06f, 0.635f}, {-0.25f, 0.365f, 0.06f, 0.665f}});
   nose.insert(nose.end(), tail.begin(), tail.end());
   return {std::move(nose), squareness, -0.12f};
 }
@@ -16,7 +16,7 @@ Hull Fuselage(Stations nose, const Stations& tail, float squareness) {
 // clang-format off
 const Stations kWaistedTail{{-0.7f, 0.32f, 0.06f, 0.61f}, {-1.2f, 0.21f, 0.07f, 0.52f}, {-1.7f, 0.10f, 0.20f, 0.44f}, {-2.05f, 0.05f, 0.27f, 0.38f}};
 const Stations kBroadTail{{-0.7f, 0.34f, 0.06f, 0.60f}, {-1.25f, 0.30f, 0.07f, 0.52f}, {-1.7f, 0.20f, 0.16f, 0.45f}, {-1.95f, 0.10f, 0.24f, 0.39f}};
-const Stations kCutTail{{-0.5f, 0.32f, 0.06f, 0.62f}, {-0.62f, 0.27f, 0.08f, 0.54f}};
+const Stations kCutTail{{-0.5f, 0.34f, 0.06f, 0.62f}, {-0.62f, 0.27f, 0.08f, 0.54f}};
 
 const Hull kTallCover{{{-0.24f, 0.25f, 0.50f, 0.87f}, {-0.55f, 0.30f, 0.42f, 0.93f}, {-1.0f, 0.24f, 0.36f, 0.80f}, {-1.45f, 0.13f, 0.36f, 0.62f}, {-1.8f, 0.055f, 0.40f, 0.52f}}, 2.2f, 0.55f};
 const Hull kSlimCover{{{-0.24f, 0.22f, 0.50f, 0.86f}, {-0.5f, 0.25f, 0.42f, 0.92f}, {-0.95f, 0.19f, 0.36f, 0.78f}, {-1.4f, 0.10f, 0.36f, 0.56f}, {-1.7f, 0.04f, 0.38f, 0.46f}}, 2.1f, 0.7f};
@@ -44,7 +44,7 @@ std::array<CarDesign, kCarDesigns> Designs() {
      .front_wing = {0.70f, 2.42f, 0.08f, 0.48f, 2, 24, 0, 0, 0.19f},
      .rear_wing = {0.50f, -1.62f, 0.80f, 0.50f, 3, 56, 0, 0, 0.66f},
      .floor = 0.72f, .wheels = {0.29f, 0.44f, 0.18f, Rim::kFiveSpoke, 0x55575C},
-     .fittings = kWindscreen, .scheme = Scheme::kChevron, .sponsor = 1},
+     .fittings = kWindscreen | kClassicWheel, .scheme = Scheme::kChevron, .sponsor = 1},
     // 2: the teapot. A shovel nose, a towering airbox and a bare engine between huge tyres.
     {.fuselage = Fuselage({{2.40f, 0.50f, 0.08f, 0.13f}, {2.15f, 0.56f, 0.07f, 0.26f}, {1.88f, 0.44f, 0.07f, 0.36f}, {1.5f, 0.25f, 0.07f, 0.45f}, {1.0f, 0.25f, 0.07f, 0.56f}}, kCutTail, 4),
      .pod = {{{0.85f, 0.08f, 0.09f, 0.26f, 0.30f}, {0.3f, 0.20f, 0.07f, 0.37f, 0.40f}, {-0.4f, 0.24f, 0.07f, 0.44f, 0.47f}, {-1.0f, 0.20f, 0.07f, 0.46f, 0.50f}}, 5.5f},
@@ -52,7 +52,7 @@ std::array<CarDesign, kCarDesigns> Designs() {
      .airbox = {{{-0.34f, 0.12f, 0.98f, 1.22f}, {-0.5f, 0.135f, 0.72f, 1.23f}, {-0.75f, 0.15f, 0.58f, 1.14f}, {-1.05f, 0.14f, 0.58f, 0.88f}, {-1.25f, 0.08f, 0.58f, 0.66f}}, 3.4f},
      .rear_wing = {0.55f, -1.80f, 0.84f, 0.50f, 2, 32, 0, 0, 0.28f},
      .wheels = {0.26f, 0.52f, 0.17f, Rim::kDished, 0xD9B25A},
-     .fittings = kBareEngine | kWindscreen, .scheme = Scheme::kTwoTone, .sponsor = 2},
+     .fittings = kBareEngine | kWindscreen | kClassicWheel, .scheme = Scheme::kTwoTone, .sponsor = 2},
     // 3: the first halo. A thumb nose, a swept five-element wing and a fin.
     {.fuselage = Fuselage({{2.55f, 0.04f, 0.17f, 0.24f}, {2.38f, 0.06f, 0.17f, 0.29f}, {2.22f, 0.135f, 0.24f, 0.37f}, {1.6f, 0.17f, 0.35f, 0.60f}, {1.05f, 0.205f, 0.29f, 0.655f}}, kWaistedTail, 3.8f),
      .pod = {{{0.42f, 0.18f, 0.40f, 0.58f, 0.49f}, {0.1f, 0.26f, 0.17f, 0.605f, 0.45f}, {-0.45f, 0.28f, 0.07f, 0.57f, 0.37f}, {-1.0f, 0.21f, 0.08f, 0.47f, 0.23f}, {-1.55f, 0.10f, 0.20f, 0.40f, 0.12f}}, 3, -0.5f},
@@ -68,14 +68,14 @@ std::array<CarDesign, kCarDesigns> Designs() {
      .front_wing = {0.58f, 2.18f, 0.14f, 0.27f, 1, 10, 0.03f, 0, 0.11f},
      .rear_wing = {0.53f, -1.70f, 0.72f, 0.50f, 2, 24, 0, 0, 0.52f},
      .wheels = {0.28f, 0.48f, 0.20f, Rim::kMesh, 0xD9B25A},
-     .fittings = kRollHoop | kWindscreen | kLouvres, .scheme = Scheme::kStripes, .sponsor = 4},
+     .fittings = kRollHoop | kWindscreen | kLouvres | kClassicWheel, .scheme = Scheme::kStripes, .sponsor = 4},
     // 5: the cigar. An open mouth, chrome pipes and a wing on stilts.
     {.fuselage = Fuselage({{2.25f, 0.15f, 0.22f, 0.36f}, {2.08f, 0.205f, 0.16f, 0.42f}, {1.8f, 0.24f, 0.12f, 0.485f}, {1.45f, 0.255f, 0.10f, 0.545f}, {1.0f, 0.26f, 0.09f, 0.61f}}, kCutTail, 2.5f),
      .cover = kHeadrest,
      .front_wing = {0.54f, 2.12f, 0.26f, 0.24f, 1, 12, 0.05f, 0, 0},
      .rear_wing = {0.62f, -1.38f, 1.12f, 0.36f, 1, 14, 0, 0, 0.14f},
      .wheels = {0.22f, 0.33f, 0.20f, Rim::kDished, 0xD5D8DC},
-     .fittings = kBareEngine | kRollHoop | kWindscreen | kNoseIntake, .scheme = Scheme::kNoseBand, .sponsor = 5},
+     .fittings = kBareEngine | kRollHoop | kWindscreen | kNoseIntake | kClassicWheel, .scheme = Scheme::kNoseBand, .sponsor = 5},
     // 6: the hybrid. A pencil nose, pods that dive to the floor, and a big square rear wing.
     {.fuselage = Fuselage({{2.55f, 0.055f, 0.19f, 0.26f}, {2.38f, 0.08f, 0.19f, 0.34f}, {1.95f, 0.095f, 0.29f, 0.49f}, {1.5f, 0.15f, 0.34f, 0.60f}, {1.05f, 0.20f, 0.28f, 0.65f}}, kWaistedTail, 2.8f),
      .pod = {{{0.45f, 0.17f, 0.45f, 0.59f, 0.48f}, {0.15f, 0.25f, 0.22f, 0.60f, 0.45f}, {-0.3f, 0.27f, 0.07f, 0.50f, 0.40f}, {-0.8f, 0.22f, 0.06f, 0.29f, 0.31f}, {-1.3f, 0.10f, 0.06f, 0.13f, 0.20f}}, 3.2f, -0.35f},
@@ -135,7 +135,8 @@ const CarDesign& DesignOf(int model) {
 const Seat& SeatOf(const CarDesign& design) {
   static const Seat kOpen{{0, 0.74f, -0.05f}, {0, 0.625f, 0.47f}, {0.455f, 0.675f, 0.76f}, {0.15f, 0.054f}};
   static const Seat kClosed{{-0.36f, 1.08f, -0.35f}, {-0.36f, 0.81f, 0.26f}, {-0.08f, 1.215f, 0.2f}, {0.24f, 0.055f}};
-  return design.closed() ? kClosed : kOpen;
+  static const Seat kClassic{kOpen.head, kOpen.wheel - kUp * 0.04f, kOpen.mirror, kOpen.mirror_size};
+  return design.closed() ? kClosed : design.Has(kClassicWheel) ? kClassic : kOpen;
 }
 
 }  // namespace pelvanto

@@ -46,6 +46,7 @@ enum Fitting : unsigned {
   kWinglets = 1 << 10,
   kLouvres = 1 << 11,
   kWheelFairings = 1 << 12,
+  kClassicWheel = 1 << 13,
 };
 
 /// The pattern of a default livery.

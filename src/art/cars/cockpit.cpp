@@ -9,6 +9,7 @@ namespace {
 const Vec2 kFaceSize{0.28f, 0.175f};
 const IVec2 kFacePixels{768, 480};
 const Vec2 kPlainUv{0.01f, 0.99f};
+const Vec2 kCarbonUv{0.99f, 0.99f};
 constexpr float kFace = -0.012f;
 constexpr Color kSuede = Color::Hex(0x2B2B2F);
 
@@ -36,7 +37,7 @@ MeshData Plain(MeshData mesh, Color color) {
 }
 
 MeshData Printed(MeshData mesh) {
-  for (Vertex& vertex : mesh.vertices) vertex.uv = FaceUv(vertex.position);
+  for (Vertex& vertex : mesh.vertices) vertex.uv = vertex.normal.z > 0.5f ? kCarbonUv : FaceUv(vertex.position);
   return mesh;
 }
 
@@ -118,17 +119,23 @@ MeshData ShiftLight(int group) {
   return mesh;
 }
 
-MeshData RoundWheel() {
-  constexpr float kRadius = 0.165f;
+MeshData RoundWheel(float radius) {
   std::vector<Vec4> circle;
-  for (int i = 0; i <= 32; ++i) circle.push_back({Squircle(float(i) * kPi / 16, 2) * kRadius, 0, 0.016f});
+  for (int i = 0; i <= 32; ++i) circle.push_back({Squircle(float(i) * kPi / 16, 2) * radius, 0, 0.016f});
   MeshData mesh = Plain(Tube(circle, 1, 10, 1, kForward), kSuede);
-  mesh.Append(Plain(Tube({{-0.014f, kRadius, 0, 0.017f}, {0.014f, kRadius, 0, 0.017f}}, 1, 10), Color::Hex(0xF2C51D)));
+  mesh.Append(Plain(Tube({{-0.014f, radius, 0, 0.017f}, {0.014f, radius, 0, 0.017f}}, 1, 10), Color::Hex(0xF2C51D)));
   const MeshData spoke =
-      Plain(Tube({{0, 0, 0.03f, 0.03f}, {0, -kRadius, 0, 0.018f}}, 1, 8, 0.15f, kForward), Color::Hex(0x9A9DA3));
+      Plain(Tube({{0, 0, 0.03f, 0.03f}, {0, -radius, 0, 0.018f}}, 1, 8, 0.15f, kForward), Color::Hex(0x9A9DA3));
   for (const float turn : {-90, 0, 90}) mesh.Append(Moved(spoke, {}, FromEuler(0, 0, turn)));
   mesh.Append(Plain(Pebble({0, 0, 0.02f}, {0.04f, 0.04f, 0.022f}, 2.5f, 16), kSuede));
   mesh.Append(Plain(Tube({{0, 0, 0.02f, 0.02f}, {0, -0.1f, 0.3f, 0.02f}}, 1, 8), kSuede));
+  return mesh;
+}
+
+MeshData ClassicWheel() {
+  MeshData mesh = RoundWheel(kGripRadius);
+  mesh.Append(
+      Printed(Plate({{-0.058f, 0.067f}, {0.058f, 0.067f}, {0.058f, -0.027f}, {-0.058f, -0.027f}}, -2 * kFace, 0.004f)));
   return mesh;
 }
 
@@ -142,7 +149,9 @@ MeshData Glove() {
                              {0.024f, y, 0.027f, radius * 1.1f},
                              {-0.004f, y, 0.032f, radius},
                              {-0.025f, y, 0.014f, radius * 0.9f},
-                             {-0.026f, y, 0.002f, 0}}, 3, 8), kBack.Scaled(0.8f)));
+                             {-0.026f, y, 0.002f, 0}},
+                            3, 8),
+                       kBack.Scaled(0.8f)));
   }
   mesh.Append(Tinted(Tube({{0.016f, -0.008f, -0.045f, 0.019f},
                            {0.002f, 0.014f, -0.034f, 0.016f},

@@ -7,6 +7,8 @@
 namespace pelvanto {
 
 inline constexpr int kShiftLights = 3;
+/// How far out a single-seater's wheel is held.
+inline constexpr float kGripRadius = 0.129f;
 inline constexpr float kForearmLength = 0.3f;
 
 /// Textured by PaintWheelFace.
@@ -14,7 +16,9 @@ MeshData RacingWheel();
 Bitmap PaintWheelFace();
 /// Five lamps of the strip along its top, lit.
 MeshData ShiftLight(int group);
-MeshData RoundWheel();
+MeshData RoundWheel(float radius);
+/// A round one with the display on its boss.
+MeshData ClassicWheel();
 
 /// A right glove closed round an upright grip at the origin; its wrist is at kWrist.
 MeshData Glove();

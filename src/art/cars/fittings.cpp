@@ -58,11 +58,12 @@ void AddWindscreen(const CarDesign&, Bodywork& car) {
   for (int i = -8; i <= 8; ++i) {
     const float angle = float(i) * 0.2f;
     const Vec3 out(std::sin(angle), 0, std::cos(angle));
-    const Vec3 foot = Vec3(0, 0.64f - 0.06f * std::abs(out.x), 0.34f) + out * Vec3(0.255f, 0, 0.42f);
-    const Vec3 top = foot + kUp * (0.03f + 0.055f * std::sqrt(std::max(out.z, 0.0f))) - out * Vec3(0.02f, 0, 0.07f);
+    const Vec3 foot = Vec3(0, 0.64f - 0.06f * std::abs(out.x), 0.34f) + out * Vec3(0.265f, 0, 0.42f);
+    const Vec3 top =
+        foot + kUp * (0.03f + 0.055f * std::sqrt(std::max(out.z, 0.0f)) * 0.8f) - out * Vec3(0.02f, 0, 0.07f);
     rings.push_back({{foot}, {top}, {top - out * 0.004f}, {foot - out * 0.004f}});
   }
-  car.glass.Append(Loft(rings));
+  car.glass.Append(Tinted(Loft(rings), kWhite.WithAlpha(0.5f)));
 }
 
 void AddChimneys(const CarDesign& design, Bodywork& car) {
@@ -102,7 +103,7 @@ void AddLouvres(const CarDesign& design, Bodywork& car) {
   for (int i = 0; i < 7; ++i) {
     const Station pod = design.pod.At(-0.12f - 0.075f * float(i));
     const Vec3 at(pod.x + 0.02f, pod.top - 0.002f, pod.z);
-    AppendPair(car.carbon, Tinted(Pebble(at, {0.085f, 0.007f, 0.014f}, 4, 6), kWhite.Scaled(0.4f)));
+    AppendPair(car.carbon, Tinted(Pebble(at, {0.085f, 0.009f, 0.02f}, 4, 4), kWhite.Scaled(0.4f)));
   }
 }
 

@@ -18,7 +18,7 @@ constexpr std::array kSponsors{"KORVIKA", "ZUNDAVIA", "ORBELUNE", "NIMBRIX", "VO
 struct Spot {
   Vec3 at, normal;
   Panel panel;
-  float slice;  // How far down its panel, 0..1.
+  float slice;                 // How far down its panel, 0..1.
   Color paint = kTransparent;  // Premultiplied.
 
   void Coat(Color color, float cover) { paint = paint * (1 - cover) + color.WithAlpha(1) * cover; }
@@ -44,7 +44,8 @@ float AccentDepth(const CarDesign& design, const Spot& spot) {
       if (spot.panel != Panel::kPod) return std::min({0.012f + 0.036f * (z - 0.9f) - x, z - 0.6f, on_top});
       const Station pod = design.pod.At(z);
       const float keel = pod.top - 0.285f;
-      return std::max((z - design.pod.front() + 0.06f - 0.2f * (y - pod.top)) * 0.9f, std::min(Within(y, keel - 0.035f, keel), x - pod.x));
+      return std::max((z - design.pod.front() + 0.06f - 0.2f * (y - pod.top)) * 0.9f,
+                      std::min(Within(y, keel - 0.035f, keel), x - pod.x));
     }
     case Scheme::kChevron:
       if (spine) return y - 0.92f - 0.24f * z;
@@ -74,10 +75,12 @@ void PaintSingleSeater(const CarDesign& design, Spot& spot) {
   switch (spot.panel) {
     case Panel::kFrontWing:
       // Under several flaps the main plane is bare carbon.
-      if (design.front_wing.elements > 2 && spot.slice < float(design.front_wing.elements / 2) / float(design.front_wing.elements)) return spot.Coat(kSoot, 1);
-      return spot.Flash((x - design.front_wing.half_span * 0.78f + 0.5f * (design.front_wing.z - spot.at.z - 0.4f)) * 0.9f);
-    case Panel::kRearWing:
-      return spot.Coat(kAccent, spot.slice > 1 - 1.0f / float(design.rear_wing.elements));
+      if (design.front_wing.elements > 2 &&
+          spot.slice < float(design.front_wing.elements / 2) / float(design.front_wing.elements))
+        return spot.Coat(kSoot, 1);
+      return spot.Flash((x - design.front_wing.half_span * 0.78f + 0.5f * (design.front_wing.z - spot.at.z - 0.4f)) *
+                        0.9f);
+    case Panel::kRearWing: return spot.Coat(kAccent, spot.slice > 1 - 1.0f / float(design.rear_wing.elements));
     case Panel::kFrontPlate:
       return spot.Flash(y - design.front_wing.y - design.front_wing.rise - design.front_wing.plate * 0.45f);
     case Panel::kSmall: return spot.Coat(kAccent, 1);
@@ -96,7 +99,8 @@ void PaintStockCar(Spot& spot) {
   if (spot.panel == Panel::kRearWing) return spot.Coat(kAccent, 1);
   if (spot.panel == Panel::kFin) {
     spot.Fill(kSoot, std::max(Within(y, 0.65f, 0.79f), 0.47f - y));
-    return spot.Fill({0.95f, 0.1f, 0.08f}, std::min(0.035f - std::abs(std::abs(y - 0.72f) - 0.02f) * 2.6f, Within(x + 0.5f * y, 0.7f, 1.04f)));
+    return spot.Fill({0.95f, 0.1f, 0.08f}, std::min(0.035f - std::abs(std::abs(y - 0.72f) - 0.02f) * 2.6f,
+                                                    Within(x + 0.5f * y, 0.7f, 1.04f)));
   }
   const float stripes = std::min({Within(x, 0.5f, 0.6f), y - 0.62f, z - 0.9f});
   const float swoop = 0.22f + 0.5f * SmoothStep(0.3f, -2.3f, z) - y;
@@ -136,7 +140,8 @@ class SignWriter {
     const Vec2 letters = box * kPixelsPerMetre, whole = letters + 10.0f;
     Painter painter(int(whole.x), int(whole.y), kSoot.WithAlpha(0));
     const bool dark = panel == Panel::kRearWing;
-    for (int i = 0; i < 8 && !dark; ++i) painter.Text(text, whole / 2.0f + Squircle(float(i) * kPi / 4, 2) * kOutline, letters, kSoot, true);
+    for (int i = 0; i < 8 && !dark; ++i)
+      painter.Text(text, whole / 2.0f + Squircle(float(i) * kPi / 4, 2) * kOutline, letters, kSoot, true);
     painter.Text(text, whole / 2.0f, letters, dark ? kSoot : kChalk, true);
     decals.push_back({panel, centre, right, up, whole / kPixelsPerMetre, painter.Finish()});
   }
@@ -161,7 +166,6 @@ void SignSingleSeater(const CarDesign& design, SignWriter& writer) {
   if (design.Has(kFin))
     writer.Sides(Panel::kFin, sponsor(4), -1.33f, design.airbox.empty() ? 0.66f : 0.81f, {0.38f, 0.065f});
   writer.Sides(Panel::kFuselage, sponsor(2), 0.95f, design.fuselage.At(0.95f).top - 0.15f, {0.4f, 0.055f}, -0.08f);
-  
 
   const Wing &front = design.front_wing, &rear = design.rear_wing;
   writer.Sides(Panel::kRearPlate, sponsor(3), rear.z - rear.chord * 0.42f, rear.y - (rear.plate > 0.4f ? 0.04f : 0),
@@ -179,7 +183,8 @@ void SignSingleSeater(const CarDesign& design, SignWriter& writer) {
   }
   const float middle = RearWingTop(design) - flap * 0.42f;
   for (const float side : {1.0f, -1.0f}) {
-    writer.Write(Panel::kRearWing, sponsor(0), kUp * middle, kRight * side, kUp, {rear.half_span * 1.25f, flap * 0.46f});
+    writer.Write(Panel::kRearWing, sponsor(0), kUp * middle, kRight * side, kUp,
+                 {rear.half_span * 1.25f, flap * 0.46f});
   }
 }
 
@@ -189,7 +194,6 @@ void SignStockCar(SignWriter& writer) {
   writer.Write(Panel::kFuselage, kSponsors[0], {0, 0, 1.6f}, -kRight, -kForward, {0.9f, 0.24f});
   writer.Write(Panel::kFin, "PELVANTO", {0, 0.56f, 0}, kRight, kUp, {0.9f, 0.1f});
   writer.Write(Panel::kPod, kSponsors[4], {0, 0, -0.3f}, -kRight, -kForward, {0.9f, 0.24f});
-  
 }
 
 /// Paints the texels of one triangle, and a margin round it that no other has covered, against seams.

@@ -10,10 +10,10 @@ void AddHulls(const CarDesign& design, Bodywork& car) {
   const int steps = car.Steps(3, 1);
   const Front nose = design.Has(kNoseIntake) ? Front::kIntake : Front::kRounded;
   std::vector<float> places = design.fuselage.Places(steps);
-  if (car.near()) places.insert(places.end(), {0.61f, 0.56f, -0.14f, -0.19f});
-  car.Paint(SkinWithWell(design.fuselage, kCockpit, places, car.Steps(11, 3), nose), Panel::kFuselage);
+  if (car.near()) places.insert(places.end(), {0.61f, 0.56f, -0.17f});
+  car.Paint(SkinWithWell(design.fuselage, kCockpit, places, car.Steps(10, 3), nose), Panel::kFuselage);
   if (!design.pod.empty()) car.PaintPair(Skin(design.pod, steps, car.Steps(22, 6), Front::kIntake), Panel::kPod);
-  car.Paint(Skin(design.cover, steps, car.Steps(20, 6), Front::kRounded), Panel::kCover);
+  car.Paint(Skin(design.cover, steps, car.Steps(16, 6), Front::kRounded), Panel::kCover);
   if (!design.airbox.empty()) car.Paint(Skin(design.airbox, steps, car.Steps(16, 4), Front::kIntake), Panel::kAirbox);
 }
 
@@ -23,7 +23,8 @@ void AddFloor(const CarDesign& design, Bodywork& car) {
                                {edge - 0.08f, -1.12f}, {0.54f, -1.16f},      {0.5f, -1.5f}};
   std::vector<Vec2> outline = plan;
   for (auto point = plan.rbegin(); point != plan.rend(); ++point) outline.push_back({-point->x, point->y});
-  car.carbon.Append(Tinted(Moved(Plate(outline, 0.022f, car.near() ? 0.08f : 0), kUp * 0.065f, FromEuler(90, 0, 0)), kWhite.Scaled(0.7f)));
+  car.carbon.Append(Tinted(Moved(Plate(outline, 0.022f, car.near() ? 0.08f : 0), kUp * 0.065f, FromEuler(90, 0, 0)),
+                           kWhite.Scaled(0.7f)));
 
   const MeshData ramp = Plate({{-0.5f, 0}, {0.5f, 0}, {0.5f, -0.56f}, {-0.5f, -0.56f}}, 0.014f, 0);
   car.carbon.Append(Moved(ramp, {0, 0.07f, -1.45f}, FromEuler(110, 0, 0)));
@@ -62,8 +63,8 @@ void AddSuspension(const CarDesign& design, Bodywork& car) {
     arm(mount(end * -0.42f, 0.25f), lower);
     arm(mount(end * -0.08f, 0.85f), lower);
     const float drum = design.wheels.rim_radius - 0.03f;
-    const MeshData brake = Turned(
-        {{-0.035f, 0}, {-0.03f, drum * 0.8f}, {0, drum}, {0.1f, drum}, {0.1f, 0.04f}, {0.17f, 0.03f}, {0.17f, 0}}, 12);
+    const MeshData brake =
+        Turned({{-0.035f, 0}, {-0.03f, drum * 0.8f}, {0, drum}, {0.1f, drum}, {0.1f, 0.04f}, {0.17f, 0}}, 10);
     AppendPair(car.carbon, Moved(brake, {hub, kTyreRadius, z}));
   }
 }
@@ -81,6 +82,11 @@ void AddCockpitTrim(const CarDesign& design, Bodywork& car) {
                                       rim(-0.08f, 0.9f, 0.05f), rim(-0.19f, 0.8f, 0.05f), rim(-0.21f, 0, 0.05f)},
                                      2, 8),
                                 kPadding));
+  const float deck = design.fuselage.At(front).top - 0.004f;
+  const MeshData bulkhead =
+      Plate({{-0.2f, kCockpit.floor}, {-0.13f, deck - 0.02f}, {0, deck}, {0.13f, deck - 0.02f}, {0.2f, kCockpit.floor}},
+            0.004f, 0);
+  car.carbon.Append(Tinted(Moved(bulkhead, kForward * (front - 0.006f)), kPadding));
   car.carbon.Append(Tinted(Pebble({0, 0.73f, -0.21f}, {0.1f, 0.085f, 0.03f}, 3, 10), kPadding));
   car.carbon.Append(Pebble({0, 0.53f, -0.02f}, {0.21f, 0.085f, 0.15f}, 2.4f, 10));  // The driver's shoulders.
 }
@@ -89,27 +95,32 @@ void AddMirrors(const CarDesign& design, Bodywork& car) {
   const Seat& seat = SeatOf(design);
   const Vec3 at = seat.mirror;
   const Vec2 half = seat.mirror_size / 2.0f + 0.009f;
-  MeshData housing = Pebble({}, {half, 0.055f}, 4.5f, 20);
+  MeshData housing = Pebble({}, {half, 0.055f}, 4.5f, 16);
   for (Vertex& vertex : housing.vertices) vertex.position.z = std::max(vertex.position.z, 0.0f);
   car.PaintPair(Moved(housing, at + kForward * 0.003f), Panel::kSmall, 0, 3);
   const float z = at.z + 0.025f;
-  AppendPair(
-      car.carbon,
-      Tube({{0.2f, 0.58f, z, 0.016f}, {0.32f, 0.615f, z, 0.014f}, {at.x - 0.04f, at.y - 0.02f, z, 0.012f}}, 2, 6, 0.4f));
+  AppendPair(car.carbon,
+             Tube({{0.2f, 0.58f, z, 0.016f}, {0.32f, 0.615f, z, 0.014f}, {at.x - 0.04f, at.y - 0.02f, z, 0.012f}}, 2, 6,
+                  0.4f));
 }
 
 void AddHalo(Bodywork& car) {
-  const std::vector<Vec4> right{{0.13f, 0.845f, 0.61f, 0.0165f}, {0.245f, 0.845f, 0.4f, 0.016f}, {0.28f, 0.82f, 0.08f, 0.02f},
+  const std::vector<Vec4> right{{0.13f, 0.845f, 0.61f, 0.0165f},
+                                {0.245f, 0.845f, 0.4f, 0.016f},
+                                {0.28f, 0.82f, 0.08f, 0.02f},
                                 {0.275f, 0.74f, -0.16f, 0.028f},
                                 {0.255f, 0.6f, -0.32f, 0.036f}};
   std::vector<Vec4> hoop(right.rbegin(), right.rend());
   for (Vec4& point : hoop) point.x *= -1;
   hoop.push_back({0, 0.843f, 0.67f, 0.019f});
   hoop.insert(hoop.end(), right.begin(), right.end());
-  const int steps = car.Steps(4, 1), sides = car.Steps(10, 3);
-  const MeshData pillar = Tube(
-      {{0, 0.62f, 0.9f, 0.036f}, {0, 0.73f, 0.83f, 0.024f}, {0, 0.81f, 0.745f, 0.021f}, {0, 0.84f, 0.68f, 0.022f}, {0, 0.843f, 0.66f, 0}},
-      steps, sides, 0.5f, kRight);
+  const int steps = car.Steps(4, 1), sides = car.Steps(8, 3);
+  const MeshData pillar = Tube({{0, 0.62f, 0.9f, 0.036f},
+                                {0, 0.73f, 0.83f, 0.024f},
+                                {0, 0.81f, 0.745f, 0.021f},
+                                {0, 0.84f, 0.68f, 0.022f},
+                                {0, 0.843f, 0.66f, 0}},
+                               steps, sides, 0.5f, kRight);
   car.halo.Append(Fitted(Tube(hoop, steps, sides, 0.85f), {{0, 0}, {1, 0.7f}}));
   car.halo.Append(Fitted(pillar, {{0, 0.75f}, {1, 1}}));
 }

@@ -84,20 +84,29 @@ void AddInterior(const CarDesign& design, Bodywork& car) {
     for (const Vec3& point : points) path.push_back({point, 0.016f});
     return Tinted(Tube(path, 3, 8, 1, up), kCage);
   };
-  AppendPair(car.metal, bar({{0.73f, 0.84f, 0.72f}, {0.645f, 1.07f, 0.44f}, {0.6f, 1.215f, 0.12f}, {0.6f, 1.24f, -0.6f}, {0.56f, 0.9f, -1.5f}}, kRight));
+  AppendPair(car.metal, bar({{0.73f, 0.84f, 0.72f},
+                             {0.645f, 1.07f, 0.44f},
+                             {0.6f, 1.215f, 0.12f},
+                             {0.6f, 1.24f, -0.6f},
+                             {0.56f, 0.9f, -1.5f}},
+                            kRight));
   car.metal.Append(bar({{-0.58f, 1.235f, 0.04f}, {0, 1.28f, 0.06f}, {0.58f, 1.235f, 0.04f}}, kUp));
   car.metal.Append(bar({{0.14f, 1.27f, 0.07f}, {0.14f, 1.09f, 0.54f}, {0.14f, 0.86f, 0.9f}}, kRight));
   AppendPair(car.metal, bar({{0.7f, 0.76f, 0.7f}, {0.7f, 0.76f, -0.7f}}, kUp));
   AppendPair(car.carbon, SidePlate({{0.75f, 0.4f}, {0.75f, 0.885f}, {-1.3f, 0.885f}, {-1.3f, 0.4f}}, 0.77f, 0.08f, 0));
   AppendPair(car.metal, bar({{0.58f, 1.24f, -0.6f}, {-0.68f, 0.6f, -0.62f}}, kForward));
-  car.carbon.Append(Pebble({0, 0.735f, 0.72f}, {0.8f, 0.155f, 0.22f}, 7, 16));                  // Dashboard.
+  car.carbon.Append(Pebble({0, 0.735f, 0.72f}, {0.8f, 0.155f, 0.22f}, 7, 16));                 // Dashboard.
   car.carbon.Append(Pebble(head + Vec3(0, -0.25f, -0.2f), {0.24f, 0.4f, 0.06f}, 4, 10));       // Seat.
   car.carbon.Append(Pebble(head + Vec3(0, -0.36f, -0.02f), {0.22f, 0.24f, 0.13f}, 2.6f, 10));  // The driver.
   const Seat& seat = SeatOf(design);
   car.carbon.Append(Pebble(seat.mirror + kForward * 0.014f, {seat.mirror_size / 2.0f + 0.008f, 0.012f}, 10, 24));
-  car.carbon.Append(Tube({{seat.mirror + kForward * 0.016f, 0.008f}, {seat.mirror + Vec3(0, 0.08f, 0.005f), 0.008f}}, 1, 6, 1, kForward));
+  car.carbon.Append(Tube({{seat.mirror + kForward * 0.016f, 0.008f}, {seat.mirror + Vec3(0, 0.08f, 0.005f), 0.008f}}, 1,
+                         6, 1, kForward));
   // The switch panel.
-  car.metal.Append(Tinted(Moved(Plate({{-0.16f, -0.04f}, {0.16f, -0.04f}, {0.16f, 0.04f}, {-0.16f, 0.04f}}, 0.02f, 0.012f), {0.1f, 0.79f, 0.5f}), kCage.Scaled(0.55f)));
+  car.metal.Append(
+      Tinted(Moved(Plate({{-0.16f, -0.04f}, {0.16f, -0.04f}, {0.16f, 0.04f}, {-0.16f, 0.04f}}, 0.02f, 0.012f),
+                   {0.1f, 0.79f, 0.5f}),
+             kCage.Scaled(0.55f)));
   for (int i = 0; i < 6; ++i) {
     const Vec3 at(-0.025f + 0.05f * float(i), 0.79f, 0.485f);
     car.metal.Append(Tinted(Pebble(at, {0.009f, 0.02f, 0.014f}, 4, 8), i < 2 ? Color::Hex(0xE03828) : kWhite));
@@ -109,7 +118,8 @@ void AddAerodynamics(const CarDesign& design, Bodywork& car) {
   const MeshData spoiler =
       Plate({{-0.76f, 0}, {0.76f, 0}, {0.74f, 0.17f}, {-0.74f, 0.17f}}, 0.014f, car.near() ? 0.03f : 0);
   car.Paint(Moved(spoiler, {0, tail.top - 0.03f, tail.z + 0.08f}, FromEuler(-28, 0, 0)), Panel::kRearWing);
-  const MeshData panel = Plate({{-0.74f, 0.34f}, {0.74f, 0.34f}, {0.72f, 0.82f}, {-0.72f, 0.82f}}, 0.02f, car.near() ? 0.12f : 0);
+  const MeshData panel =
+      Plate({{-0.74f, 0.34f}, {0.74f, 0.34f}, {0.72f, 0.82f}, {-0.72f, 0.82f}}, 0.02f, car.near() ? 0.12f : 0);
   car.Paint(Moved(panel, kForward * (tail.z - 0.008f)), Panel::kFin);
   const MeshData splitter =
       Plate({{-0.96f, 1.92f}, {-0.93f, 2.36f}, {-0.6f, 2.54f}, {0.6f, 2.54f}, {0.93f, 2.36f}, {0.96f, 1.92f}}, 0.02f,

@@ -104,7 +104,7 @@ MeshData TyreMesh(const Wheels& wheels) {
 }
 
 MeshData RimMesh(const Wheels& wheels) {
-  constexpr int kRimSides = 24;
+  constexpr int kRimSides = 20;
   const float face = wheels.front_width / 2 - 0.014f, radius = wheels.rim_radius + 0.005f;
   const Color color = Color::Hex(wheels.rim_color), shade = Color::Hex(0x17171A);
   const float depth = wheels.rim == Rim::kDished ? 0.075f : 0.02f;
@@ -112,7 +112,8 @@ MeshData RimMesh(const Wheels& wheels) {
       Tinted(Turned({{-face, 0}, {-face, radius}, {face - 0.07f - depth, radius - 0.02f}, {face - 0.07f - depth, 0}},
                     kRimSides / 2),
              shade);
-  const MeshData lip = Turned({{face - 0.08f - depth, radius}, {face - 0.01f, radius},
+  const MeshData lip = Turned({{face - 0.08f - depth, radius},
+                               {face - 0.01f, radius},
                                {face + 0.002f, radius - 0.004f},
                                {face - 0.004f, radius - 0.014f},
                                {face - 0.08f - depth, radius - 0.03f}},
@@ -128,7 +129,12 @@ MeshData RimMesh(const Wheels& wheels) {
                                  {face - 0.03f, 0.045f}},
                                 kRimSides),
                          color));
-      mesh.Append(Tinted(Turned({{face - 0.012f, radius * 0.9f}, {face + 0.001f, radius * 0.88f}, {face + 0.001f, radius * 0.82f}, {face - 0.01f, radius * 0.8f}}, kRimSides), kWhite.Scaled(0.8f)));
+      mesh.Append(Tinted(Turned({{face - 0.012f, radius * 0.9f},
+                                 {face + 0.001f, radius * 0.88f},
+                                 {face + 0.001f, radius * 0.82f},
+                                 {face - 0.01f, radius * 0.8f}},
+                                kRimSides),
+                         kWhite.Scaled(0.8f)));
       AddSpokes(mesh, 5, 0.016f, 0.25f, face + 0.006f, radius * 0.78f, shade);
       break;
     case Rim::kTenSpoke: AddSpokes(mesh, 10, 0.009f, 0, hub, radius, color); break;
@@ -138,13 +144,9 @@ MeshData RimMesh(const Wheels& wheels) {
     case Rim::kFiveSpoke: AddSpokes(mesh, 5, 0.02f, 0, hub, radius, color); break;
     case Rim::kDished: AddSpokes(mesh, 6, 0.024f, 0, hub, radius * 0.92f, color); break;
   }
-  mesh.Append(Tinted(Turned({{hub - 0.06f, 0.05f},
-                             {hub - 0.025f, 0.042f},
-                             {hub - 0.02f, 0.026f},
-                             {hub + 0.004f, 0.022f},
-                             {hub + 0.006f, 0}},
-                            8),
-                     Color::Hex(0xC8483C)));
+  mesh.Append(
+      Tinted(Turned({{hub - 0.06f, 0.05f}, {hub - 0.022f, 0.032f}, {hub + 0.004f, 0.022f}, {hub + 0.006f, 0}}, 6),
+             Color::Hex(0xC8483C)));
   return mesh;
 }
 

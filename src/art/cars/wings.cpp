@@ -22,7 +22,7 @@ Vec3 LeadingEdge(const Wing& wing, float out) {
 
 /// One mesh for each element. `load` says how steep the flaps are, from the centre line (0) to the tips (1).
 std::vector<MeshData> Elements(const Wing& wing, const Bodywork& car, float (*load)(float out)) {
-  const int stations = car.Steps(16, 2);
+  const int stations = wing.sweep == 0 && wing.rise == 0 ? car.Steps(6, 2) : car.Steps(14, 2);
   std::vector<std::vector<Ring>> elements(wing.elements);
   for (int i = 0; i <= stations; ++i) {
     const float across = 2 * float(i) / float(stations) - 1, out = std::abs(across);
@@ -31,7 +31,7 @@ std::vector<MeshData> Elements(const Wing& wing, const Bodywork& car, float (*lo
       const float share = (k == 0 ? 1.3f : 1) / (float(wing.elements) + 0.3f);
       const float angle = wing.angle * std::pow(float(k + 1) / float(wing.elements), 1.5f) * load(out) * kDegToRad;
       const Vec3 chord = Vec3(0, std::sin(angle), -std::cos(angle)) * (wing.chord * share);
-      elements[k].push_back(Aerofoil(edge, chord, car.Steps(10, 4)));
+      elements[k].push_back(Aerofoil(edge, chord, car.Steps(8, 4)));
       edge += chord + Vec3(0, 0.016f, 0.012f);
     }
   }

@@ -35,9 +35,16 @@ MeshData Tailored(MeshData mesh, SuitPiece piece, bool reversed) {
 
 MeshData Torso() {
   // Drawn lying down, with z as the height and the chest towards -y.
-  const Hull torso{{{1.56f, 0.065f, -0.065f, 0.07f}, {1.515f, 0.085f, -0.075f, 0.085f}, {1.46f, 0.2f, -0.095f, 0.105f}, {1.35f, 0.205f, -0.135f, 0.12f},
-                    {1.22f, 0.188f, -0.13f, 0.112f}, {1.07f, 0.172f, -0.115f, 0.1f}, {0.94f, 0.186f, -0.108f, 0.122f}, {0.85f, 0.15f, -0.085f, 0.1f},
-                    {0.79f, 0.02f, -0.03f, 0.04f}}, 2.5f};
+  const Hull torso{{{1.56f, 0.065f, -0.065f, 0.07f},
+                    {1.515f, 0.085f, -0.075f, 0.085f},
+                    {1.46f, 0.2f, -0.095f, 0.105f},
+                    {1.35f, 0.205f, -0.135f, 0.12f},
+                    {1.22f, 0.188f, -0.13f, 0.112f},
+                    {1.07f, 0.172f, -0.115f, 0.1f},
+                    {0.94f, 0.186f, -0.108f, 0.122f},
+                    {0.85f, 0.15f, -0.085f, 0.1f},
+                    {0.79f, 0.02f, -0.03f, 0.04f}},
+                   2.5f};
   std::vector<Ring> rings;
   for (const float height : torso.Places(4)) {
     Ring& ring = rings.emplace_back(torso.Section(height, kSides));
@@ -51,11 +58,20 @@ void AddSide(Figure& figure, float side, const Arm& arm) {
   const bool right = side > 0;
   const auto place = [&](const MeshData& mesh) { return right ? mesh : Mirrored(mesh); };
   const Vec3 shoulder = glm::mix(Vec3(0.19f, 1.41f, -0.005f), arm.elbow, 0.13f);
-  const MeshData sleeve = Tube({{0.1f, 1.425f, -0.005f, 0.055f}, {shoulder, 0.069f}, {glm::mix(shoulder, arm.elbow, 0.5f), 0.063f}, {arm.elbow, 0.056f},
-                                {glm::mix(arm.elbow, arm.wrist, 0.45f), 0.053f}, {arm.wrist, 0.037f}},
+  const MeshData sleeve = Tube({{0.1f, 1.425f, -0.005f, 0.055f},
+                                {shoulder, 0.069f},
+                                {glm::mix(shoulder, arm.elbow, 0.5f), 0.063f},
+                                {arm.elbow, 0.056f},
+                                {glm::mix(arm.elbow, arm.wrist, 0.45f), 0.053f},
+                                {arm.wrist, 0.037f}},
                                5, kSides, 1, kForward);
   figure.suit.Append(Tailored(place(sleeve), right ? SuitPiece::kRightArm : SuitPiece::kLeftArm, right));
-  const MeshData leg = Tube({{0.075f, 1.02f, 0, 0.085f}, {0.095f, 0.85f, 0, 0.1f}, {0.113f, 0.66f, 0.015f, 0.09f}, {0.128f, 0.5f, 0.02f, 0.074f}, {0.143f, 0.33f, -0.01f, 0.072f}, {0.16f, 0.1f, -0.015f, 0.052f}},
+  const MeshData leg = Tube({{0.075f, 1.02f, 0, 0.085f},
+                             {0.095f, 0.85f, 0, 0.1f},
+                             {0.113f, 0.66f, 0.015f, 0.09f},
+                             {0.128f, 0.5f, 0.02f, 0.074f},
+                             {0.143f, 0.33f, -0.01f, 0.072f},
+                             {0.16f, 0.1f, -0.015f, 0.052f}},
                             6, kSides, 1.08f, kForward);
   figure.suit.Append(Tailored(place(leg), right ? SuitPiece::kRightLeg : SuitPiece::kLeftLeg, right));
 
@@ -68,7 +84,8 @@ void AddSide(Figure& figure, float side, const Arm& arm) {
   figure.leather.Append(
       place(Tinted(Moved(Skin(boot, 3, 14, Front::kRounded), {0.162f, 0, -0.005f}, FromEuler(0, 12, 0)), kBoot)));
 
-  MeshData fist = Tube({{0, 0, -0.07f, 0.048f}, {0, 0, 0, 0.036f}, {0, 0, 0.03f, 0.03f}}, 2, 12);
+  MeshData fist =
+      Tube({{0, 0, -0.052f, 0.03f}, {0, 0, -0.05f, 0.053f}, {0, 0, 0, 0.045f}, {0, 0, 0.04f, 0.026f}}, 1, 14);
   fist.Append(Pebble({0, 0, 0.06f}, {0.024f, 0.045f, 0.055f}, 2.8f, 12));
   for (const float y : {-0.031f, -0.01f, 0.011f, 0.032f}) {
     fist.Append(Tube({{0.008f, y, 0.08f, 0.012f},
@@ -125,7 +142,8 @@ Bitmap PaintSuit() {
   painter.Text("NIMBRIX", {584, 150}, {80, 17}, kChalk, true);
   painter.Text("KORVIKA", {512, 268}, {130, 22}, kChalk);
   for (const SuitPiece arm : {SuitPiece::kRightArm, SuitPiece::kLeftArm}) {
-    patch(arm, {0, 0}, {1, 0.25f}, kMagentaKey); patch(arm, {0, 0.25f}, {1, 0.265f}, kChalk);
+    patch(arm, {0, 0}, {1, 0.25f}, kMagentaKey);
+    patch(arm, {0, 0.25f}, {1, 0.265f}, kChalk);
     patch(arm, {0, 0.8f}, {1, 0.85f}, kMagentaKey);
   }
   for (const auto& [leg, x] : {std::pair(SuitPiece::kRightLeg, 0.25f), std::pair(SuitPiece::kLeftLeg, 0.75f)}) {

@@ -49,11 +49,12 @@ MeshData HelmetVisor() {
   std::vector<std::uint32_t> outer;
   for (std::size_t i = 0; i < visor.indices.size(); i += 3) {
     const auto corner = [&](int k) { return visor.vertices[visor.indices[i + k]].position; };
-    if (glm::dot(Normalized(glm::cross(corner(1) - corner(0), corner(2) - corner(0))), Normalized(corner(0))) < 0.1f) continue;
+    if (glm::dot(Normalized(glm::cross(corner(1) - corner(0), corner(2) - corner(0))), Normalized(corner(0))) < 0.1f)
+      continue;
     outer.insert(outer.end(), &visor.indices[i], &visor.indices[i] + 3);
   }
   visor.indices = outer;
-  return Tinted(visor, Color::Hex(0x384660));
+  return visor;
 }
 
 Bitmap PaintHelmet() {

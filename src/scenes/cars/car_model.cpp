@@ -42,7 +42,7 @@ void AddHelmet(CarModel& car, Object& parent, int model) {
   const auto meshes = MeshesOfCar(model);
   car.helmet = &parent.AddChild("Casco").SetLocalPosition(SeatOf(DesignOf(model)).head + neck);
   car.helmet_shell = &AddPiece(*car.helmet, "F1Helmet_LOD0", meshes->helmet, MakeHelmetMaterial(), false);
-  AddPiece(car.helmet_shell->object().SetLocalPosition(-neck), "Visera", meshes->visor, SharedMaterial(Finish::kMetal),
+  AddPiece(car.helmet_shell->object().SetLocalPosition(-neck), "Visera", meshes->visor, SharedMaterial(Finish::kVisor),
            false);
 }
 

@@ -30,6 +30,13 @@ const Views kOpenViews{{0, 1.15f, -0.1f}, {{{{0, 0.945f, -0.03f}, 11}, {{0, 1.2f
 const ViewPoint kStockCarEye{{-0.36f, 1.09f, -0.32f}, 6};
 const Views kClosedViews{{0, 1.5f, -0.5f}, {kStockCarEye, kStockCarEye, kStockCarEye}};
 
+constexpr float kStockWheelRadius = 0.165f;
+
+MeshData SteeringWheel(const CarDesign& design) {
+  if (design.closed()) return RoundWheel(kStockWheelRadius);
+  return design.Has(kClassicWheel) ? ClassicWheel() : RacingWheel();
+}
+
 ArmModel AddArm(const CockpitModel& cockpit, Object& parent, float side, float grip_radius) {
   const Vec3 mirror(side, 1, 1), grip(grip_radius * side, 0.008f, 0);
   ArmModel arm;
@@ -67,11 +74,10 @@ void AddControls(CockpitModel& cockpit, Object& parent, int model) {
   cockpit.suit = MakeSuitMaterial();
   cockpit.steering_wheel =
       &parent.AddChild(closed ? "VolanteNascarPlayer" : "VolanteMonoplazaPlayer").SetLocalPosition(wheel);
-  cockpit.wheel_vibration =
-      &AddPiece(*cockpit.steering_wheel, "Volante", MakeMesh(closed ? RoundWheel() : RacingWheel()),
-                SharedMaterial(Finish::kWheelFace), false)
-           .object();
-  const float grip_radius = closed ? 0.165f : 0.129f;
+  cockpit.wheel_vibration = &AddPiece(*cockpit.steering_wheel, "Volante", MakeMesh(SteeringWheel(DesignOf(model))),
+                                      SharedMaterial(Finish::kWheelFace), false)
+                                 .object();
+  const float grip_radius = closed ? kStockWheelRadius : kGripRadius;
   cockpit.arms = {AddArm(cockpit, parent, 1, grip_radius), AddArm(cockpit, parent, -1, grip_radius)};
   if (closed) return AddDial(cockpit, parent, wheel);
 

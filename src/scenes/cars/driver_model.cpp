@@ -13,7 +13,7 @@ DriverModel AddDriverModel(Object& stand, Stance stance) {
   AddPiece(stand, "GuantesYBotas", MakeMesh(std::move(figure.leather)), SharedMaterial(Finish::kLeather));
   driver.head = &AddPiece(stand, "Casco", MakeMesh(HelmetShell()), driver.helmet).object();
   driver.head->SetLocalPosition(figure.head.position).SetLocalRotation(figure.head.rotation);
-  AddPiece(*driver.head, "Visera", MakeMesh(HelmetVisor()), SharedMaterial(Finish::kMetal), false);
+  AddPiece(*driver.head, "Visera", MakeMesh(HelmetVisor()), SharedMaterial(Finish::kVisor), false);
   driver.right_hand = &stand.AddChild("ManoDerecha").SetLocalPosition(figure.right_hand);
   driver.left_hand = &stand.AddChild("ManoIzquierda").SetLocalPosition(figure.left_hand);
   return driver;

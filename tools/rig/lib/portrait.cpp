@@ -24,11 +24,13 @@ struct View {
 };
 
 const Vec3 kDriversPlace{40, 0, 0};
+const Vec3 kFieldsPlace{-150, 0, 0};
 const View kViews[] = {
+    {"teams", kFieldsPlace + Vec3(0, 1.75f, -30), kFieldsPlace, 30},
     {"front", {4.6f, 1.9f, 6}, {0, 0.3f, 0.35f}, 22},
     {"rear", {-4.4f, 2, -6}, {0, 0.4f, -0.3f}, 22},
     {"chase", {0, 1.75f, -4.6f}, {0, 0.5f, -0.6f}, 36},
- {"side", {12, 0.9f, 0.2f}, {0, 0.5f, 0.2f}, 15},
+    {"side", {12, 0.9f, 0.2f}, {0, 0.5f, 0.2f}, 15},
     {"top", {2, 12, 0.2f}, {0, 0.3f, 0.2f}, 15},
     {"close", {1.5f, 1.5f, 1.7f}, {0, 0.6f, 0.1f}, 30},
     {"cockpit0", {}, {}, 60, 2},
@@ -56,15 +58,24 @@ void AddDrivers(World& world, int team) {
   }
 }
 
-CarModel AddCar(World& world, int model, int team) {
-  const CarModel car = AddPlayerModel(world.AddObject("Car").SetPosition(kUp * kCarOriginHeight), model);
+void Paint(const CarModel& car, int model, int team) {
   const Coche& livery =
       VariablesGlobalesCoches::array_coches_modelo.at(model).at(model == kModeloNascar ? 2 * team : team);
   PintarCarroceria(*car.body->material, livery);
   if (car.halo) PintarHalo(*car.halo->material, livery);
   PintarCasco(*car.helmet_shell->material, VariablesGlobales::array_pilotos.at(2 * team));
-  PintarRopa(*car.cockpit.suit, VariablesGlobales::array_pilotos.at(2 * team));
-  return car;
+  if (car.cockpit.suit) PintarRopa(*car.cockpit.suit, VariablesGlobales::array_pilotos.at(2 * team));
+}
+
+/// A row of the far model, one for each team.
+void AddField(World& world, int model) {
+  for (int team = 0; team < kNumeroEquipos; ++team) {
+    const Vec3 place(2.6f * float(team - kNumeroEquipos / 2), kCarOriginHeight, 0);
+    const CarModel car = AddComputerModel(world.AddObject("Rival").SetPosition(kFieldsPlace + place), model);
+    Paint(car, model, team);
+    for (Object* piece : car.near) piece->SetActive(false);
+    for (Object* piece : car.far) piece->SetActive(true);
+  }
 }
 
 }  // namespace
@@ -81,7 +92,9 @@ Report Portrait(const Options& options, const PortraitOptions& portrait) {
       const int team = options.car ? portrait.team : (portrait.team + model) % kNumeroEquipos;
       AddStage(world, portrait.studio);
       AddDrivers(world, team);
-      car = AddCar(world, model, team);
+      AddField(world, model);
+      car = AddPlayerModel(world.AddObject("Car").SetPosition(kUp * kCarOriginHeight), model);
+      Paint(car, model, team);
       camera = world.AddObject("Eye").Add<Camera>();
     });
     session.Load(scene);

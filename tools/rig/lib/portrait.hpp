@@ -14,7 +14,8 @@ struct PortraitOptions {
   bool studio = false;
 };
 
-/// Pictures of the chosen car model, or of every one, from all sides and from its cockpit; and of a driver.
+/// Pictures of the chosen car model, or of every one, from all sides and from its cockpit; of the teams from afar; and
+/// of a driver.
 Report Portrait(const Options& options, const PortraitOptions& portrait);
 
 }  // namespace pelvanto::rig

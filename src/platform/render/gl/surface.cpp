@@ -10,6 +10,9 @@ constexpr std::array<std::string_view, Surface::kFeatureCount> kMacros{
     "GLOSSY",    "PAINT",      "CUTOUT",       "BLENDED",      "EMISSIVE",  "TWO_SIDED", "CLOUDS",
     "LIGHT_MAP", "SHADOWED",   "SOFT_SHADOWS", "LAST_PICTURE", "DEPTH_ONLY"};
 
+// Paint duller than this, such as cloth, shows no clouds.
+constexpr float kLeastMirroringGloss = 0.5f;
+
 // In the order of Unit.
 constexpr std::array kTextureNames{property::kMainTex, property::kLiveryTex, property::kBumpMap,     property::kDetail,
                                    property::kCube,    property::kLayerTex,  property::kLayerWeights};
@@ -85,7 +88,7 @@ void Surface::ChooseFeatures(const View& view, bool shadowed, bool moving) {
   Want(kBlended, blended);
   Want(kEmissive, Vec3(values[kEmission]) != Vec3(0));
   Want(kTwoSided, material.two_sided && glossy);
-  Want(kClouds, paint && view.lighting.sky.clouds);
+  Want(kClouds, paint && values[kFinish].x >= kLeastMirroringGloss && view.lighting.sky.clouds);
   Want(kLightMap, lit && view.lighting.light_map);
   Want(kShadowed, lit && shadowed);
   Want(kSoftShadows, lit && shadowed && view.soft_shadows && detail >= Quality::kHighDetail);
