@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kRadius = 17;
 constexpr float kWallHeight = 14;
-constexpr float kTurntableRadius = 3.7f;
+constexpr float kTurntableRadius = 3.15f;
 constexpr int kBays = 9;
 constexpr float kBayWidth = 2 * kPi * kRadius / kBays;
 constexpr int kSides = 8 * kBays;
@@ -98,7 +98,7 @@ std::vector<SetPiece> MakePieces() {
       Revolve(6, [](float v) { return std::pair(Vec2(std::lerp(kRadius, kTurntableRadius, v), 0), Rgba()); });
   const MeshPtr table = Revolve(6, [](float v) {
     return std::pair(Vec2(kTurntableRadius * (1 - v), 0),
-                     Exposed(Vec3(0.94f, 0.96f, 1) * std::lerp(0.19f, 0.33f, SmoothStep(0, 0.7f, v))));
+                     Exposed(Vec3(0.86f, 0.92f, 1.06f) * std::lerp(0.2f, 0.36f, SmoothStep(0, 0.7f, v))));
   });
   return {{wall, MakeMaterial(Shading::kUnlit, kWhite, PaintedTexture("showroom wall", {768, 640}, WallColor))},
           {floor, MakeMaterial(Shading::kUnlit, kWhite, PaintedTexture("showroom floor", {192, 640}, FloorColor))},

@@ -4,6 +4,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/world.hpp"
+#include "presentation/cars/libreas.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_pilotos.hpp"
 
@@ -30,8 +31,8 @@ void LogicaEscenaPodium::AsignarTexturasPilotosPodium() {
   for (std::size_t puesto = 0; puesto < array_materiales_ropa_pilotos_podium.size(); ++puesto) {
     const Piloto& piloto =
         VariablesGlobales::array_pilotos.at(VariablesGlobales::array_indice_pilotos_ganadores[puesto]);
-    array_materiales_ropa_pilotos_podium[puesto]->Set(property::kMainTex, piloto.textura_ropa);
-    array_materiales_casco_pilotos_podium[puesto]->Set(property::kMainTex, piloto.textura_casco);
+    PintarRopa(*array_materiales_ropa_pilotos_podium[puesto], piloto);
+    PintarCasco(*array_materiales_casco_pilotos_podium[puesto], piloto);
   }
 }
 

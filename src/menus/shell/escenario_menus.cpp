@@ -1,6 +1,7 @@
 #include "menus/shell/escenario_menus.hpp"
 
 #include "platform/scene/world.hpp"
+#include "presentation/quality/gestion_calidad_grafica.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 
@@ -9,7 +10,7 @@ namespace {
 
 constexpr float kDensidadNiebla = 0.01f;
 constexpr float kDistanciaSombras = 20;
-constexpr int kResolucionSombras = 2048;
+
 
 }  // namespace
 
@@ -29,13 +30,11 @@ void ConfiguradorRenderSettingMenus::OnStart() {
   entorno.lighting.fog_color = color_niebla_despejado;
   entorno.lighting.sky = skybox;
   entorno.lighting.ambient_color = iluminacion_color_despejado;
-  entorno.quality.shadows = Shadows::kSoft;
-  entorno.quality.shadow_resolution = kResolucionSombras;
-  entorno.quality.shadow_distance = kDistanciaSombras;
+  
 
   const Handle<Light> luz_escena = world().Find<Light>("Luz_1");
   luz_escena->intensity = intensidad_luz_despejado;
-  luz_escena->shadows = Shadows::kSoft;
+  ActivarSombrasSuaves(*luz_escena, kDistanciaSombras);
 }
 
 void EstablecerCocheMostradoMenu::OnCreate() {

@@ -28,7 +28,7 @@ void Label::SetIcon(std::string_view name) {
 }
 
 void Label::LayOut(const Vec2& room) const {
-  const TextLayout::Style style{bold, italic, capitals, markup, tracking};
+  const TextLayout::Style style{bold, italic, capitals, markup, tracking, line_height};
   const Fitting fitting{room, font_size, smallest_share, wrap};
   if (shaped_as_ == style && fitted_as_ == fitting) return;
   if (shaped_as_ != style) layout_.Shape(text_, icon_, style);
@@ -112,7 +112,7 @@ void Label::PaintGlyphs(Brush& brush, const Surroundings& surroundings, bool hal
       pen.x += layout_.glyphs()[i].advance * fitted_size_;
     }
     if (line.cut) paint(layout_.ellipsis(), pen);
-    baseline -= TextLayout::kLineHeight * fitted_size_;
+    baseline -= line_height * fitted_size_;
   }
 }
 

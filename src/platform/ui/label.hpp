@@ -24,6 +24,7 @@ class Label : public Element {
   bool capitals = false;
   bool markup = true;
   float tracking = 0;  ///< Ems added between letters.
+  float line_height = TextLayout::kLineHeight;  ///< Ems.
   Align align = Align::kStart;
   Align vertical_align = Align::kCentre;  ///< The start is the top.
   bool wrap = false;

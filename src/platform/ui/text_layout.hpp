@@ -21,6 +21,7 @@ class TextLayout {
     bool capitals = false;
     bool markup = true;
     float tracking = 0;
+    float line_height = kLineHeight;
     friend bool operator==(const Style&, const Style&) = default;
   };
 

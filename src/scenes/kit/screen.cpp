@@ -51,7 +51,7 @@ void MenuScreen::RemoveFooter() const {
 }
 
 Box TopBarRow(Box page) {
-  const Box bar = Paint(page, kBackdrop.WithAlpha(0.78f)).Top(kTopBarHeight);
+  const Box bar = Paint(page, kBackdrop.WithAlpha(0.88f)).Top(kTopBarHeight);
   Paint(bar, kAccent).FadingRight(kAccent.WithAlpha(0)).Bottom(3);
   return Row(bar, kGap + kTightGap).Inset(kMargin, 0);
 }

@@ -8,8 +8,8 @@ namespace pelvanto::kit {
 // Surfaces, from the back to the front.
 inline constexpr Color kBackdrop = Color::Hex(0x0B0C0F);
 inline constexpr Color kScrim = kBackdrop.WithAlpha(0.72f);
-inline constexpr Color kPanel = Color::Hex(0x14161B, 0.88f);
-inline constexpr Color kSolidPanel = Color::Hex(0x181A20);
+inline constexpr Color kPanel = Color::Hex(0x1B1E25, 0.93f);
+inline constexpr Color kSolidPanel = Color::Hex(0x1B1E25);
 /// Sunk into a panel: a field, the track of a bar.
 inline constexpr Color kWell = kBlack.WithAlpha(0.42f);
 /// Raised from a panel: a row, a card.

@@ -147,6 +147,7 @@ void BuildAchievements(World& world) {
   AddShowroom(world);
   const MenuScreen screen = AddMenuScreen(world);
   screen.RemoveFooter();
+  ShadeAll(screen);
   AddAchievements(screen.body, screen.title);
 }
 
@@ -158,6 +159,7 @@ void BuildStatistics(World& world) {
   AddShowroom(world);
 
   const MenuScreen screen = AddMenuScreen(world);
+  ShadeAll(screen);
   textos.guitext_titulo_estadisticas_0 = screen.title;
   logica.barra_superior = screen.top_bar;
   logica.panel_principal = screen.page;

@@ -56,7 +56,7 @@ Widget<Label> AddCircuitTile(Box cell, int circuit, Logica& logica) {
 
   const Box map = Picture(inside, on_calendar ? card->small_outline : card->large_outline)
                       .Set(&Image::color, kInk.WithAlpha(locked ? 0.25f : 1))
-                      .Inset(on_calendar ? 84 : 0, 0, 0, 52);
+                      .Inset(on_calendar ? 84 : 0, on_calendar ? 0 : 28, 0, 52);
   if (locked) Icon(map, "lock", 72, kSoftInk);
   if (on_calendar)
     Text(inside, kFigure.Sized(44).Tinted(kDisabledInk), fmt::format("{:02}", circuit + 1)).At(kTopLeft, {72, 52});
@@ -100,6 +100,7 @@ void BuildCircuitChoice(World& world) {
   const MenuScreen screen = AddMenuScreen(world);
   screen.RemoveFooter();
   const bool calendar = VariablesGlobales::tipo_circuito == TipoCircuito::circuito_carreras;
+  if (calendar) ShadeAll(screen);
   const Widget<Label> other_title = Text(screen.top_row, kTitle).Hidden();
   textos.guitext_titulo_circuitos_del_campeonato = calendar ? screen.title : other_title;
   textos.guitext_titulo_circuitos_libres = calendar ? other_title : screen.title;

@@ -86,7 +86,7 @@ StandingTile AddStandingTile(Box row, std::string name, TextoEscenaMenuPrincipal
   const Box inside = button.Padded(kGap + kTightGap, kGap);
   const auto title = Text(inside, kHeading.Sized(26)).Top(36).Inset(0, 0, kWideGap, 0);
   Icon(inside, "chevron_right", 36, kMutedInk).At(kTopRight, Vec2(36), {-kTightGap, 0});
-  const Box figures = Row(inside).Bottom(100);
+  const Box figures = Row(inside).Bottom(100, -kTightGap);
   const Reading position = ReadingTile(figures);
   const Reading points = ReadingTile(figures);
   textos.guitext_posicion.push_back(position.name.Set(&Label::font_size, 20.0f));
@@ -97,7 +97,7 @@ StandingTile AddStandingTile(Box row, std::string name, TextoEscenaMenuPrincipal
 void AddChampionship(Box area, const MainMenu& menu) {
   const Box column = Column(area, kTightGap).Set(&Stack::justify, 0.5f);
   menu.campeonato.guitext_titulo_campeonato_del_mundo =
-      Text(column, kDisplay.Sized(76)).Wrapped().Height(172).Set(&Label::vertical_align, Label::Align::kEnd);
+      Text(column, kDisplay.Sized(80)).Wrapped().Set(&Label::line_height, 1.0f).Height(164).Set(&Label::vertical_align, Label::Align::kEnd);
   menu.textos.guitext_subtitulo_campeonato_del_mundo = Text(column, kBody.Tinted(kMutedInk));
   Spacer(column, kTightGap);
   AddNextRace(column, menu.datos);
@@ -120,8 +120,9 @@ void AddModes(Box row, const MainMenu& menu) {
   const auto mode = [&](const char* name, const char* icon, void (LogicaEscenaOtrasCarreras::*handler)()) {
     const auto tile =
         TileButton(row, name, kControl.WithAlpha(0.92f)).FadingRight(kPanel).OnClick(menu.logica, handler);
-    Icon(Paint(tile, kAccent).Slanted().Left(116, kGap + kTightGap).Inset(0, kGap + kTightGap), icon, 52);
-    return Text(tile, kHeading.Sized(36)).Inset(160, 0, kGap, 0);
+    Icon(tile, icon, 64, kAccentInk).Left(64, kPadding);
+    Paint(tile, kHairline).Slanted().At(kLeftSide, {17, 64}, {112, 0});
+    return Text(tile, kHeading.Sized(36)).Inset(144, 0, kGap, 0);
   };
   menu.textos.guitext_boton_carrera_rapida = mode("BotonCarreraRapida", "sports_score", &Logica::BotonCarreraRapida);
   menu.textos.guitext_boton_torneo = mode("BotonTorneo", "emoji_events", &Logica::BotonTorneo);

@@ -28,6 +28,8 @@ void ShadeLeft(const MenuScreen& screen) {
       .SetSiblingIndex(0);
 }
 
+void ShadeAll(const MenuScreen& screen) { Paint(screen.canvas, kBackdrop.WithAlpha(0.55f)).object().SetSiblingIndex(0); }
+
 void AddShine(Box button) {
   const Box window = button.Padded(kGap, 0);
   window.Add<Mask>();
@@ -38,6 +40,7 @@ void AddShine(Box button) {
 
 Sheet AddSheet(Box canvas, const std::string& name) {
   const Box root = canvas.Child(name).Hidden();
+  Paint(root, kBackdrop.WithAlpha(0.55f));
   const Box bar = TopBarRow(root);
   const auto close = IconButton(bar, name + "Cerrar", "arrow_back").OnKey(Key::kEscape);
   return {root, Text(bar, kTitle), close,

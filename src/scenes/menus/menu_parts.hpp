@@ -16,6 +16,8 @@ kit::Widget<Image> Flag(kit::Box parent, TexturePtr flag, float width);
 
 /// Darkens the left of the set, so that text can stand on it with no panel.
 void ShadeLeft(const kit::MenuScreen& screen);
+/// Darkens the whole set, behind a screen that is full of figures.
+void ShadeAll(const kit::MenuScreen& screen);
 /// Sends a stripe of light across a button now and then.
 void AddShine(kit::Box button);
 

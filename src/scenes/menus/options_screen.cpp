@@ -58,7 +58,7 @@ constexpr OptionRow kRows[] = {
 
 /// The arrows are named "Opcion" + the option's number + "Izquierda" or "Derecha".
 LogicaOpcion::Flechas AddRow(Box list, const OptionRow& row, Logica& logica, Textos& textos) {
-  const Box line = Row(Panel(list).Height(104).Padded(kGap + kTightGap, 0), kGap + kTightGap);
+  const Box line = Row(Panel(list).Height(120).Padded(kGap + kTightGap, 0), kGap + kTightGap);
   Icon(line, row.icon, 40, kMutedInk);
   textos.*row.title = Text(line, kHeading.Sized(31)).Wrapped().Height(80);
   const Stepper stepper = AddStepper(line, "Opcion" + std::to_string(int(row.option)));
@@ -100,6 +100,7 @@ void BuildOptions(World& world) {
 
   const MenuScreen screen = AddMenuScreen(world, {.standard_navigation = false});
   screen.RemoveFooter();
+  ShadeLeft(screen);
   screen.back.OnClick(logica, &Logica::BotonAtras);
   textos.titulo_menu = screen.title;
   logica.panel_principal = screen.page;

@@ -9,6 +9,8 @@
 #include "presentation/podium/animacion_ganadores.hpp"
 #include "presentation/podium/podium_camera.hpp"
 #include "presentation/quality/gestion_calidad_grafica.hpp"
+#include "presentation/track/decorados.hpp"
+#include "scenes/cars/driver_model.hpp"
 #include "scenes/menus/celebration.hpp"
 #include "scenes/menus/menu_parts.hpp"
 #include "scenes/menus/menu_scenes.hpp"
@@ -48,9 +50,14 @@ void AddNamePlate(Object& step, int place) {
 void AddFinisher(Object& podium, int place, LogicaEscenaPodium& logica) {
   Object& step = podium.AddChild("Puesto").SetLocalPosition(PodiumStep(place));
   AddNamePlate(step, place);
-  logica.array_materiales_ropa_pilotos_podium[place] = MakeMaterial(Shading::kMatte);
-  logica.array_materiales_casco_pilotos_podium[place] = MakeMaterial(Shading::kLit);
-  Object& hand = step.AddChild("Mano").SetLocalPosition({0.4f, 1.8f, 0});
+  Object& stand = step.AddChild("Piloto").SetLocalRotation(FromEuler(0, 180, 0)).AddChild("Balanceo");
+  auto& sway = stand.Add<GiroPeriodico>();
+  sway.velocidad_rotacion = 1.7f - 0.3f * float(place);
+  sway.angulo_maximo = 14;
+  const DriverModel driver = AddDriverModel(stand, Stance::kCelebrating);
+  logica.array_materiales_ropa_pilotos_podium[place] = driver.suit;
+  logica.array_materiales_casco_pilotos_podium[place] = driver.helmet;
+  Object& hand = driver.right_hand->AddChild("Agarre").SetLocalPosition({0, -0.19f, 0});
 
   // The cup in gold, silver and bronze.
   constexpr int kCups[] = {0, 4, 8};

@@ -8,6 +8,8 @@
 #include "platform/ui/canvas.hpp"
 #include "presentation/quality/gestion_calidad_grafica.hpp"
 #include "presentation/track/decorados.hpp"
+#include "scenes/cars/car_model.hpp"
+#include "state/variables_globales_coches.hpp"
 
 namespace pelvanto {
 namespace {
@@ -36,6 +38,15 @@ class Framing : public Component {
                          AngleAxis(std::atan(offset.y) * kRadToDeg, kRight));
   }
 };
+
+void AddSelectedCar(World& world) {
+  Object& turntable = world.AddObject("Coches");
+  auto& mostrado = turntable.Add<EstablecerCocheMostradoMenu>();
+  for (int model = 0; model < kNumeroModelos; ++model) mostrado.array_coches.push_back(turntable.AddChild("Coche"));
+  // The choice cannot change while the scene lasts, so the other stands stay empty.
+  const int selected = VariablesGlobalesCoches::GetCocheSeleccionado();
+  AddShowroomModel(*mostrado.array_coches.at(selected), selected);
+}
 
 }  // namespace
 
@@ -67,6 +78,7 @@ void AddStudio(World& world) {
 
 Camera& AddShowroom(World& world, const ShowroomOptions& options) {
   AddStudio(world);
+  if (options.with_car) AddSelectedCar(world);
 
   Object& pivot = world.AddObject("PivoteCamara");
   pivot.Add<MantenerRotacionPosicionEntreEscenas>();

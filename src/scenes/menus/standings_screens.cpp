@@ -30,6 +30,7 @@ std::pair<Handle<Label>, Handle<Label>> AddSeasonTable(Listado& table, int rows)
   AddShowroom(table.world());
   const MenuScreen screen = AddMenuScreen(table.world());
   screen.RemoveFooter();
+  ShadeAll(screen);
   const TableRow header = AddPointsTable(screen.body, table, kRondasCampeonato, rows);
   for (int round = 0; round < kRondasCampeonato; ++round)
     Flag(header.cells[kFirstRaceColumn + round], CardOf(round)->flag, 38);

@@ -47,9 +47,11 @@ void BuildPreload(World& world) {
 
   const int circuit = VariablesGlobales::ObtenerIndiceCircuito();
   const auto card = CardOf(circuit);
-  const Box stage = canvas.Child().At(kMiddle, {1680, 640}, {0, 96});
-  Picture(stage, card->large_outline).Right(880);
-  const Box names = Column(stage, kTightGap).Set(&Stack::justify, 0.5f).Left(760);
+  const Box map = Picture(canvas, card->large_outline).At(kMiddle, {840, 560}, {380, 136});
+  const Box names = Column(canvas, kTightGap).Set(&Stack::justify, 0.5f).At(kMiddle, {760, 560}, {-440, 136});
+  auto& spread = logic.Add<AjustePanelesLaterales>();
+  spread.panel_referencia = map;
+  spread.array_paneles_ajuste = {map, names};
   Flag(names, card->flag, 144).Left(144);
   Text(names, kDisplay.Sized(128), VariablesGlobales::array_nombres_texto_circuitos.at(circuit));
   const Box rule = Paint(names, kAccent).Slanted().Height(10).Left(320);

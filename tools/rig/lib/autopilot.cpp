@@ -80,6 +80,7 @@ void Autopilot::DriveToTheFlag() {
 
 void Autopilot::Drive() {
   if (Referencias::script_entrada_pitstop->en_parada) return ChangeTyres();
+  if (Time::scale == 0 && CanPress(session_, kAssistsNotice)) Press(session_, kAssistsNotice);
   Look();
   const Keys decided = Decide();
   Hold(on_the_way_.front());

@@ -12,6 +12,9 @@ namespace pelvanto::rig {
 /// braking for corners to the assist where there is one, goes round slower cars and stops when its tyres call for it.
 class Autopilot {
  public:
+  /// The button that closes the notice which stops a first race.
+  static constexpr char kAssistsNotice[] = "BotonContinuarAsistencias";
+
   /// The session is on that circuit. Both must outlive it.
   Autopilot(Session& session, const CircuitLayout& layout);
   ~Autopilot();

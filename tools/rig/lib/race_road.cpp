@@ -19,12 +19,16 @@ CircuitLayout AwaitCircuit(Session& session) {
   return LayOutCircuit(ReadCircuit(CircuitPath(scene)));
 }
 
-void RunSession(Session& session) {
+void FinishSession(Session& session, const CircuitLayout& layout) {
   constexpr float kLongestFarewell = 40;
-  Press(session, "BotonContinuar");
-  const CircuitLayout layout = AwaitCircuit(session);
+  
   Autopilot(session, layout).DriveToTheFlag();
   session.AwaitScene(escenas::kResumen, kLongestFarewell);
+}
+
+void RunSession(Session& session) {
+  Press(session, "BotonContinuar");
+  FinishSession(session, AwaitCircuit(session));
 }
 
 }  // namespace pelvanto::rig

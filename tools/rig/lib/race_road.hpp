@@ -11,6 +11,8 @@ namespace pelvanto::rig {
 void ReachMainMenu(Session& session);
 /// From the pre-load scene, or the press that leads to it, until the circuit has loaded. Returns its layout.
 CircuitLayout AwaitCircuit(Session& session);
+/// From anywhere in a session, drives it to its end and goes on to the summary.
+void FinishSession(Session& session, const CircuitLayout& layout);
 /// From the menu before a session, drives it to its end and goes on to the summary.
 void RunSession(Session& session);
 

@@ -18,6 +18,7 @@ namespace {
 using namespace escenas;
 
 constexpr float kCountUp = 2;  // s
+constexpr float kLongestIntro = 60;  // s
 
 void SeeFirstStart(Tourist& tourist) {
   tourist.See("splash", 1.5f);
@@ -99,7 +100,12 @@ void SeeLastRound(Tourist& tourist) {
   SeeOneLap(tourist, "qualifying");
   tourist.See("main-menu-in-season");
   tourist.Enter("BotonContinuarCampeonatoDelMundo", kMenuCarrera, "pre-race");
-  RunSession(session);
+  Press(session, "BotonContinuar");
+  const CircuitLayout layout = AwaitCircuit(session);
+  tourist.See("race-intro", 3);
+  session.RunUntil([&] { return CanPress(session, Autopilot::kAssistsNotice); }, kLongestIntro, "the assists notice");
+  tourist.See("assists-notice");
+  FinishSession(session, layout);
   tourist.See("race-summary", kCountUp);
   tourist.Open("BotonParadas", "pit-stops");
   tourist.Close();
