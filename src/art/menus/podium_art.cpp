@@ -7,8 +7,8 @@ namespace pelvanto {
 namespace {
 
 constexpr float kStepWidth = 1.7f;
-constexpr float kWallWidth = 11;
-constexpr float kWallHeight = 4.5f;
+constexpr float kWallWidth = 16;
+constexpr float kWallHeight = 5.2f;
 constexpr float kLean = 0.3f;
 constexpr Color kCharcoal = Color::Hex(0x1E2128), kRed = Color::Hex(0xC83232), kPale = Color::Hex(0xE4E7EC);
 constexpr Color kMedals[] = {Color::Hex(0xF2C14E), Color::Hex(0xC9CED6), Color::Hex(0xCD8A52)};
@@ -39,14 +39,14 @@ void AddWall(const Sculptor& sculptor) {
   sculptor.Box({0, 0, kPodiumWall + 0.16f}, {kWallWidth, kWallHeight, 0.3f}, kCharcoal);
   sculptor.Box({0, kWallHeight, kPodiumWall + 0.1f}, {kWallWidth + 0.2f, 0.12f, 0.5f}, kRed);
   for (const float side : {-1.0f, 1.0f}) {
-    for (const Vec2& stripe : {Vec2(3.7f, 0.5f), Vec2(4.28f, 0.2f), Vec2(4.62f, 0.08f)}) {
+    for (const Vec2& stripe : {Vec2(3.9f, 0.5f), Vec2(4.48f, 0.2f), Vec2(4.82f, 0.08f)}) {
       const Vec3 foot(side * stripe.x - kLean * kWallHeight / 2, 0, kPodiumWall);
       const Vec3 half = kRight * (stripe.y / 2);
       const Vec3 rise(kLean * kWallHeight, kWallHeight, 0);
       sculptor.Quad({foot - half, foot - half + rise, foot + half + rise, foot + half}, kRed);
     }
     // A chequered band along the foot of the wall.
-    for (int square = 0; square < 27; ++square) {
+    for (int square = 0; square < 40; ++square) {
       const float height = float((square + (side > 0)) % 2) * 0.2f;
       sculptor.Panel({side * (0.2f * float(square) + 0.1f), height, kPodiumWall - 0.01f}, Vec2(0.2f), kPale);
     }
@@ -76,8 +76,8 @@ std::vector<SetPiece> PodiumPieces(const TexturePtr& flag) {
   AddWall(Sculptor(mesh));
   AddBuilding(Sculptor(mesh));
   return {{MakeMesh(std::move(mesh)), MakeMaterial(Shading::kMatte)},
-          Posters(flag, {{-2.3f, 3.42f, kOnWall}, {2.3f, 3.42f, kOnWall}}, {0.72f, 0.54f}),
-          Posters(MarkTexture(), {{-2.95f, 1.1f, kOnWall}, {2.7f, 1.1f, kOnWall}}, {0.66f, 0.53f})};
+          Posters(flag, {{-2.35f, 3.76f, kOnWall}, {2.35f, 3.76f, kOnWall}}, {0.72f, 0.54f}),
+          Posters(MarkTexture(), {{-6.2f, 2, kOnWall}, {6.2f, 2, kOnWall}}, {1.5f, 1.2f})};
 }
 
 }  // namespace pelvanto

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kRound = 28;
 constexpr Color kPlinth = Color::Hex(0x1A1A1E);
-constexpr Color kBronze = Color::Hex(0xE09A5E), kSilver = Color::Hex(0xE6EAF0), kGold = Color::Hex(0xFFCE55),
+constexpr Color kBronze = Color::Hex(0xE09A5E), kSilver = Color::Hex(0xE6EAF0), kGold = Color::Hex(0xFFC445),
                 kRuby = Color::Hex(0xE02A2A);
 
 // The shapes are one unit high, above a plinth that takes the lowest 0.16.
@@ -91,7 +91,8 @@ void Wheel(const Sculptor& sculptor, const Color& metal, const Color& trim) {
 MaterialPtr Polished(float metallic) {
   const MaterialPtr material = MakeMaterial(Shading::kLit);
   material->Set(property::kMetallic, metallic);
-  material->Set(property::kGlossiness, 0.78f);
+  material->Set(property::kBrightness, 1.35f);
+  material->Set(property::kGlossiness, 0.84f);
   return material;
 }
 
@@ -110,7 +111,7 @@ SetPiece Trophy(int design) {
   sculptor.Lathe({}, {{0.21f, 0}, {0.21f, 0.03f}, {0.19f, 0.04f}, {0.18f, 0.16f}, {0, 0.16f}}, kRound, kPlinth);
   sculptor.Lathe({}, {{0.192f, 0.07f}, {0.187f, 0.12f}}, kRound, trim);
   kShapes[design % kShapes.size()](sculptor, metal, trim);
-  return {MakeMesh(std::move(mesh)), Polished(0.6f)};
+  return {MakeMesh(std::move(mesh)), Polished(0.8f)};
 }
 
 SetPiece Bottle() {

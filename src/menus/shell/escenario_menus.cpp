@@ -11,7 +11,6 @@ namespace {
 constexpr float kDensidadNiebla = 0.01f;
 constexpr float kDistanciaSombras = 20;
 
-
 }  // namespace
 
 void MantenerRotacionPosicionEntreEscenas::OnStart() {
@@ -30,7 +29,6 @@ void ConfiguradorRenderSettingMenus::OnStart() {
   entorno.lighting.fog_color = color_niebla_despejado;
   entorno.lighting.sky = skybox;
   entorno.lighting.ambient_color = iluminacion_color_despejado;
-  
 
   const Handle<Light> luz_escena = world().Find<Light>("Luz_1");
   luz_escena->intensity = intensidad_luz_despejado;

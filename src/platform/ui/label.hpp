@@ -23,7 +23,7 @@ class Label : public Element {
   bool italic = false;
   bool capitals = false;
   bool markup = true;
-  float tracking = 0;  ///< Ems added between letters.
+  float tracking = 0;                           ///< Ems added between letters.
   float line_height = TextLayout::kLineHeight;  ///< Ems.
   Align align = Align::kStart;
   Align vertical_align = Align::kCentre;  ///< The start is the top.

@@ -76,7 +76,8 @@ void TextLayout::Cut(const Vec2& room) {
   const Typeface typeface = font::Choose(U'…', style_.bold, style_.italic);
   ellipsis_ = {font::Shape(typeface, U"…")[0], typeface, U'…'};
 
-  const auto most_lines = std::size_t(1 + std::clamp((room.y + kSlack - 1) / style_.line_height, 0.0f, float(lines_.size())));
+  const auto most_lines =
+      std::size_t(1 + std::clamp((room.y + kSlack - 1) / style_.line_height, 0.0f, float(lines_.size())));
   if (lines_.size() > most_lines) {
     lines_.resize(most_lines);
     lines_.back().cut = true;

@@ -36,6 +36,7 @@ MenuScreen AddMenuScreen(World& world, const ScreenOptions& options) {
   screen.canvas = AddCanvas(world);
   screen.page = screen.canvas.Child("Pagina");
   screen.body = screen.page.Child().Inset(kMargin, kTopBarHeight + kWideGap, kMargin, kFooterRoom);
+  FadeIn(screen.body);
   screen.footer = FooterRow(screen.page);
   AddTopBar(screen, options);
   return screen;

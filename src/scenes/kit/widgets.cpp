@@ -1,5 +1,7 @@
 #include "scenes/kit/widgets.hpp"
 
+#include "platform/core/time.hpp"
+
 namespace pelvanto::kit {
 namespace {
 
@@ -7,6 +9,13 @@ constexpr float kLineRoom = 1.3f;  // Ems.
 constexpr float kHairlineWidth = 2;
 constexpr float kTextInset = 20;
 constexpr TextStyle kButtonText = kHeading.Sized(29);
+
+class Entrance : public CanvasGroup {
+  static constexpr float kSeconds = 0.16f;
+
+  void OnEnable() override { alpha = 0; }
+  void OnLateFrame() override { alpha = MoveTowards(alpha, 1, Time::real_delta() / kSeconds); }
+};
 
 Color FaceColor(Emphasis emphasis) {
   return emphasis == Emphasis::kPrimary ? kAccent : emphasis == Emphasis::kQuiet ? kTransparent : kControl;
@@ -43,6 +52,8 @@ Widget<Image> Panel(Box parent, std::string name) {
 Widget<Image> Card(Box parent, std::string name) { return Paint(parent, kRaised).Named(std::move(name)).Rounded(); }
 Widget<Image> Divider(Box column) { return Paint(column, kHairline).Height(kHairlineWidth); }
 Widget<Image> ProgressBar(Box parent, const Color& color) { return Paint(Paint(parent, kHairline), color); }
+
+void FadeIn(Box box) { box.Add<Entrance>(); }
 
 Widget<Label> Text(Box parent, const TextStyle& style, std::string_view text) {
   Label& label = parent.Child().Height(std::ceil(style.size * kLineRoom)).Add<Label>();
@@ -189,6 +200,7 @@ TableRow AddTableRow(Box parent, std::span<const TableColumn> columns, float hei
 Dialog AddDialog(Box canvas, const std::string& name, const Vec2& size, bool with_actions) {
   const Box root = Paint(canvas, kScrim).Set(&Image::blocks_pointers, true).Named(name).Hidden();
   const Box panel = Paint(root, kSolidPanel).At(kMiddle, size);
+  FadeIn(panel);
   Paint(panel, kAccent).Top(4);
   const Box column = Column(panel.Padded(kPadding + kTightGap), kGap + kTightGap);
   const Box head = Row(column).Height(kControlHeight);

@@ -31,6 +31,9 @@ Widget<Image> Divider(Box column);
 /// Returns the bar's fill: set its `fill_amount`. Place the bar through `parent`.
 Widget<Image> ProgressBar(Box parent, const Color& color = kAccent);
 
+/// Fades `box` in, each time it is shown.
+void FadeIn(Box box);
+
 // Text.
 
 Widget<Label> Text(Box parent, const TextStyle& style = kBody, std::string_view text = {});

@@ -144,7 +144,7 @@ Box AddRankLadder(Box canvas, Logica& logica, Textos& textos) {
 }  // namespace
 
 void BuildAchievements(World& world) {
-  AddShowroom(world);
+  AddShowroom(world, {.with_car = false});
   const MenuScreen screen = AddMenuScreen(world);
   screen.RemoveFooter();
   ShadeAll(screen);
@@ -156,7 +156,7 @@ void BuildStatistics(World& world) {
   Object& logic = world.AddObject("LogicaEscena");
   auto& logica = logic.Add<Logica>();
   auto& textos = logic.Add<Textos>();
-  AddShowroom(world);
+  AddShowroom(world, {.with_car = false});
 
   const MenuScreen screen = AddMenuScreen(world);
   ShadeAll(screen);

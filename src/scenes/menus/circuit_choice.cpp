@@ -74,7 +74,7 @@ void BuildCircuitTypeChoice(World& world) {
   Object& logic = world.AddObject("LogicaEscena");
   auto& logica = logic.Add<Tipo>();
   auto& textos = logic.Add<TextoEscenaMenuSeleccionTipoCircuitos>();
-  AddShowroom(world, {.car_at = {0.77f, 0.46f}, .distance = 13});
+  AddShowroom(world, {.car_at = {0.77f, 0.46f}, .distance = 15});
 
   const MenuScreen screen = AddMenuScreen(world);
   screen.RemoveFooter();
@@ -95,11 +95,11 @@ void BuildCircuitChoice(World& world) {
   Object& logic = world.AddObject("LogicaEscena");
   auto& logica = logic.Add<Logica>();
   auto& textos = logic.Add<TextoEscenaMenuSeleccionCircuitos>();
-  AddShowroom(world, {.car_at = {0.82f, 0.25f}, .distance = 16});
+  const bool calendar = VariablesGlobales::tipo_circuito == TipoCircuito::circuito_carreras;
+  AddShowroom(world, {.car_at = {0.815f, 0.25f}, .distance = 16.5f, .with_car = !calendar});
 
   const MenuScreen screen = AddMenuScreen(world);
   screen.RemoveFooter();
-  const bool calendar = VariablesGlobales::tipo_circuito == TipoCircuito::circuito_carreras;
   if (calendar) ShadeAll(screen);
   const Widget<Label> other_title = Text(screen.top_row, kTitle).Hidden();
   textos.guitext_titulo_circuitos_del_campeonato = calendar ? screen.title : other_title;

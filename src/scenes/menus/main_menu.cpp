@@ -96,8 +96,11 @@ StandingTile AddStandingTile(Box row, std::string name, TextoEscenaMenuPrincipal
 
 void AddChampionship(Box area, const MainMenu& menu) {
   const Box column = Column(area, kTightGap).Set(&Stack::justify, 0.5f);
-  menu.campeonato.guitext_titulo_campeonato_del_mundo =
-      Text(column, kDisplay.Sized(80)).Wrapped().Set(&Label::line_height, 1.0f).Height(164).Set(&Label::vertical_align, Label::Align::kEnd);
+  menu.campeonato.guitext_titulo_campeonato_del_mundo = Text(column, kDisplay.Sized(80))
+                                                            .Wrapped()
+                                                            .Set(&Label::line_height, 1.0f)
+                                                            .Height(164)
+                                                            .Set(&Label::vertical_align, Label::Align::kEnd);
   menu.textos.guitext_subtitulo_campeonato_del_mundo = Text(column, kBody.Tinted(kMutedInk));
   Spacer(column, kTightGap);
   AddNextRace(column, menu.datos);
@@ -196,7 +199,7 @@ void BuildMainMenu(World& world) {
   Object& logic = world.AddObject("LogicaEscena");
   const MainMenu menu{logic.Add<Logica>(), logic.Add<LogicaDatosMenuPrincipal>(), logic.Add<TextoEscenaMenuPrincipal>(),
                       logic.Add<TextoEscenaCampeonato>()};
-  AddShowroom(world, {.car_at = {0.68f, 0.54f}});
+  AddShowroom(world, {.car_at = {0.685f, 0.55f}});
 
   const MenuScreen screen = AddMenuScreen(world, {.standard_navigation = false});
   ShadeLeft(screen);

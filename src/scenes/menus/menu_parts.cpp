@@ -28,7 +28,9 @@ void ShadeLeft(const MenuScreen& screen) {
       .SetSiblingIndex(0);
 }
 
-void ShadeAll(const MenuScreen& screen) { Paint(screen.canvas, kBackdrop.WithAlpha(0.55f)).object().SetSiblingIndex(0); }
+void ShadeAll(const MenuScreen& screen) {
+  Paint(screen.canvas, kBackdrop.WithAlpha(0.55f)).object().SetSiblingIndex(0);
+}
 
 void AddShine(Box button) {
   const Box window = button.Padded(kGap, 0);
@@ -43,8 +45,9 @@ Sheet AddSheet(Box canvas, const std::string& name) {
   Paint(root, kBackdrop.WithAlpha(0.55f));
   const Box bar = TopBarRow(root);
   const auto close = IconButton(bar, name + "Cerrar", "arrow_back").OnKey(Key::kEscape);
-  return {root, Text(bar, kTitle), close,
-          root.Child().Inset(kMargin, kTopBarHeight + kWideGap, kMargin, kFooterMargin)};
+  const Box body = root.Child().Inset(kMargin, kTopBarHeight + kWideGap, kMargin, kFooterMargin);
+  FadeIn(body);
+  return {root, Text(bar, kTitle), close, body};
 }
 
 TableRow AddResultTable(Box parent, Listado& table, std::span<const TableColumn> columns, int rows, bool emblems) {

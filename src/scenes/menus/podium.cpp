@@ -70,12 +70,12 @@ void AddFinisher(Object& podium, int place, LogicaEscenaPodium& logica) {
 }
 
 void AddCamera(World& world) {
-  Object& holder = world.AddObject("CamaraPodium").SetPosition({4, 3.4f, -12});
+  Object& holder = world.AddObject("CamaraPodium").SetPosition({2.4f, 2.6f, -12});
   auto& flight = holder.Add<PodiumCamera>();
   flight.podiumCenter = world.AddObject("CentroPodium").SetPosition({0, 1.6f, 0});
-  flight.winnerPosition = world.AddObject("PosicionGanador").SetPosition({0, 2, 0});
+  flight.winnerPosition = world.AddObject("PosicionGanador").SetPosition({0, 2.1f, 0});
   flight.startDistance = 11;
-  flight.endDistance = 7.2f;
+  flight.endDistance = 6.9f;
   flight.duration = 2.2f;
   flight.oscillationSpeed = 8;
   AddMenuCamera(holder, 36);
@@ -93,14 +93,14 @@ void BuildPodium(World& world) {
   auto& logica = podium.Add<LogicaEscenaPodium>();
   logica.escenaACargar = escenas::kIntermedia;
   logica.panelTransicion = Paint(AddCanvas(world), kBackdrop);
-  logica.texto_tipo_carrera = AddLettering(podium, {0, 4.17f, kPodiumWall - 0.03f}, 0.26f, kAccentInk);
-  logica.texto_circuito = AddLettering(podium, {0, 3.7f, kPodiumWall - 0.03f}, 0.68f, kInk);
+  logica.texto_tipo_carrera = AddLettering(podium, {0, 4.52f, kPodiumWall - 0.03f}, 0.26f, kAccentInk);
+  logica.texto_circuito = AddLettering(podium, {0, 4.03f, kPodiumWall - 0.03f}, 0.68f, kInk);
   logica.texto_circuito->max_width = 3.5f;
 
   for (const SetPiece& piece : PodiumPieces(CardOf(VariablesGlobales::ObtenerIndiceCircuito())->flag))
     AddProp(podium, "Decorado", piece);
   for (int place = 0; place < 3; ++place) AddFinisher(podium, place, logica);
-  AddConfetti(podium, {0, 5, -1}, {10, 4}, 0.045f);
+  AddConfetti(podium, {0, 5, -1}, {12, 3}, 0.034f);
   podium.Add<AudioSource>(FanfareSound()).play_on_enable = true;
 }
 

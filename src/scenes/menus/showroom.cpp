@@ -16,8 +16,9 @@ namespace {
 
 constexpr float kFieldOfView = 28;
 constexpr float kCameraPitch = 11;
-constexpr float kFirstYaw = -128;  // A front three-quarter view, with the nose to the left.
+constexpr float kFirstYaw = 124;  // A front three-quarter view, with the nose to the left.
 constexpr float kDegreesASecond = 3;
+constexpr float kCarMiddle = 0.25f;  // m ahead of its origin.
 
 /// Keeps a camera's picture in step with the canvas as the screen changes shape.
 class Framing : public Component {
@@ -40,7 +41,7 @@ class Framing : public Component {
 };
 
 void AddSelectedCar(World& world) {
-  Object& turntable = world.AddObject("Coches");
+  Object& turntable = world.AddObject("Coches").SetPosition({0, 0, -kCarMiddle});
   auto& mostrado = turntable.Add<EstablecerCocheMostradoMenu>();
   for (int model = 0; model < kNumeroModelos; ++model) mostrado.array_coches.push_back(turntable.AddChild("Coche"));
   // The choice cannot change while the scene lasts, so the other stands stay empty.

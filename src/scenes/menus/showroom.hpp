@@ -9,7 +9,7 @@ struct ShowroomOptions {
   /// Where on the screen the car stands, each 0..1 from the bottom left.
   Vec2 car_at{0.5f, 0.5f};
   /// From the camera, in metres.
-  float distance = 10.5f;
+  float distance = 11.5f;
   bool with_car = true;
 };
 

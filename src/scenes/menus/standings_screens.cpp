@@ -27,7 +27,7 @@ TableRow AddPointsTable(Box parent, Listado& table, int races, int rows) {
 
 /// A screen that is one table of the season, each round under its flag. Returns the title and the head of the names.
 std::pair<Handle<Label>, Handle<Label>> AddSeasonTable(Listado& table, int rows) {
-  AddShowroom(table.world());
+  AddShowroom(table.world(), {.with_car = false});
   const MenuScreen screen = AddMenuScreen(table.world());
   screen.RemoveFooter();
   ShadeAll(screen);
@@ -99,7 +99,7 @@ void BuildTournament(World& world) {
   auto& gestion = logic.Add<GestionTorneo>();
   auto& paneles = logic.Add<PanelesTorneo>();
   auto& textos = logic.Add<TextoEscenaTorneos>();
-  AddShowroom(world, {.car_at = {0.5f, 0.71f}, .distance = 14});
+  AddShowroom(world, {.car_at = {0.5f, 0.72f}, .distance = 13});
 
   const MenuScreen screen = AddMenuScreen(world);
   textos.guitext_titulo_panel_principal = screen.title;

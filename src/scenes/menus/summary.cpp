@@ -169,7 +169,7 @@ void Summary::AddWayOn(Box page) const {
 }
 
 void BuildSummary(World& world) {
-  AddShowroom(world, {.car_at = {0.74f, 0.48f}, .distance = 12});
+  AddShowroom(world, {.car_at = {0.74f, 0.48f}, .distance = 13.5f});
   const TipoModoJuego mode = VariablesGlobales::modo_juego;
   const MenuScreen screen =
       AddMenuScreen(world, {mode == TipoModoJuego::Entrenamiento   ? TextoJuego::final_entrenamiento

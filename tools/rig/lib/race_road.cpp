@@ -21,7 +21,7 @@ CircuitLayout AwaitCircuit(Session& session) {
 
 void FinishSession(Session& session, const CircuitLayout& layout) {
   constexpr float kLongestFarewell = 40;
-  
+
   Autopilot(session, layout).DriveToTheFlag();
   session.AwaitScene(escenas::kResumen, kLongestFarewell);
 }

@@ -17,7 +17,7 @@ namespace {
 
 using namespace escenas;
 
-constexpr float kCountUp = 2;  // s
+constexpr float kCountUp = 2;        // s
 constexpr float kLongestIntro = 60;  // s
 
 void SeeFirstStart(Tourist& tourist) {
