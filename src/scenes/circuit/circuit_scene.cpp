@@ -26,7 +26,7 @@ void AddNavigation(Object& game_logic, const Track& track) {
   navigation.distancia_carriles = std::min(0.6f * track.half_width, 5.0f);
   // Every car sheds the same speed at a braking point, so a slow field would crawl round the corners without this
   // floor.
-  navigation.velocidad_minima_frenada = 44;
+  navigation.velocidad_minima_frenada = 46;
   // Match speeds early and stand on the brakes late: otherwise each car brakes harder than the one before, and the
   // back of the field comes to a halt in the first corner.
   navigation.diferencia_vel_max = 3;
