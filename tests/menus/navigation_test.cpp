@@ -1,0 +1,171 @@
+#include "menus/menu_fixture.hpp"
+#include "menus/options/logica_opcion.hpp"
+#include "menus/shell/musica_fondo.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/time.hpp"
+#include "platform/scene/resources.hpp"
+#include "state/variables_globales_coches.hpp"
+#include "state/variables_globales_estadisticas.hpp"
+#include "state/variables_globales_opciones.hpp"
+
+namespace pelvanto {
+namespace {
+
+using namespace escenas;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+class NavigationTest : public MenuFixture {
+ protected:
+  void Back(std::string_view scene) {
+    session->PressKey(Key::kEscape);
+    session->AwaitScene(scene);
+  }
+
+  static std::string Arrow(TipoOpcionMenu option, std::string_view side = "Derecha") {
+    return fmt::format("Opcion{}{}", int(option), side);
+  }
+
+  /// Steps an option from whichever tab has it.
+  void Step(TipoOpcionMenu option, std::string_view side = "Derecha") {
+    for (const char* tab :
+         {"PestanaGeneral", "PestanaCarrera", "PestanaDificultad", "PestanaGraficos", "PestanaCamara"}) {
+      if (!CanPress(Arrow(option, side))) Press(tab);
+    }
+    Press(Arrow(option, side));
+    if (option == TipoOpcionMenu::conduccion) session->PressKey(Key::kEscape);
+  }
+
+  std::vector<int> StoredOptions() {
+    std::vector<int> values;
+    for (LogicaOpcion* row : session->world().FindComponents<LogicaOpcion>())
+      values.push_back(row->ObtenerOpcionGuardada());
+    return values;
+  }
+
+  int MusicPlaying() { return int(MusicaFondo::instance->object().GetAllInChildren<AudioSource>().size()); }
+};
+
+TEST_F(NavigationTest, TheGuideOpensByItselfOnlyOnce) {
+  session.emplace(rig::Options{.data_dir = folder.path()});
+  session->AwaitScene(kMenuPrincipal);
+  EXPECT_FALSE(CanPress("BotonContinuarGuia"));
+  Press("BotonInformacionJuego");
+  EXPECT_FALSE(CanPress("BotonOpciones"));
+}
+
+TEST_F(NavigationTest, BackRetracesTheWayOfEachMode) {
+  PressFor("BotonCarreraRapida", kTipoCircuitos);
+  PressFor("BotonCircuitosCampeonato", kCircuitos);
+  PressFor("BotonCircuito11", kMenuCarrera);
+  EXPECT_THAT(Texts(), IsSupersetOf({"Belgium", "QUICK RACE", "3 LAPS"}));
+  PressFor("BotonOpciones", kOpciones);
+  for (const char* scene : {kMenuCarrera, kCircuitos, kTipoCircuitos, kMenuPrincipal}) Back(scene);
+
+  PressFor("BotonTorneo", kTorneo);
+  PressFor("BotonContinuarTorneo", kMenuCarrera);
+  for (const char* scene : {kTorneo, kMenuPrincipal}) Back(scene);
+}
+
+TEST_F(NavigationTest, AnOvalNeedsTheRankOfProfessional) {
+  PressFor("BotonEntrenamiento", kTipoCircuitos);
+  PressFor("BotonOtrosCircuitos", kCircuitos);
+  Press("BotonCircuito21");
+  Press("BotonAceptar");
+  session->Run(1);
+  EXPECT_EQ(session->world().scene_name(), kCircuitos);
+  EXPECT_EQ(VariablesGlobales::indice_circuito_entrenamiento, 0);
+
+  VariablesGlobalesEstadisticas::SetRangoActualPiloto(500);
+  PressFor("BotonCircuito21", kMenuCarrera);
+  EXPECT_TRUE(VariablesGlobales::es_circuito_nascar);
+  EXPECT_EQ(VariablesGlobales::indice_circuito_carrera_rapida, 21);
+}
+
+TEST_F(NavigationTest, ARoundBeginsWithQualifyingOnlyWhileThatIsOnAndStillToBeRun) {
+  VariablesGlobalesOpciones::SetTipoPosicionamientoCarrera(1);
+  PressFor("BotonContinuarCampeonatoDelMundo", kMenuCarrera);
+  EXPECT_EQ(VariablesGlobales::modo_juego, TipoModoJuego::Clasificacion);
+  EXPECT_THAT(Texts(), IsSupersetOf({"QUALIFYING", "5 LAPS"}));
+
+  VariablesGlobales::clasificacion_efectuada = true;
+  PressFor("BotonOpciones", kOpciones);
+  Press("PestanaDificultad");
+  EXPECT_FALSE(CanPress(Arrow(TipoOpcionMenu::dificultad_ia_campeonato)));
+  EXPECT_TRUE(CanPress(Arrow(TipoOpcionMenu::dificultad_ia_carrera_rapida)));
+  Back(kMenuCarrera);
+  EXPECT_EQ(VariablesGlobales::modo_juego, TipoModoJuego::CampeonatoDelMundo);
+}
+
+TEST_F(NavigationTest, TheStartingTyreSuitsTheCarAndTheWeatherUntilThePlayerChooses) {
+  VariablesGlobalesCoches::SetCocheSeleccionado(kModeloNascar);
+  session->Load(kMenuCarrera);
+  EXPECT_FALSE(CanPress("BotonEstrategia"));
+  EXPECT_THAT(Texts(), Contains("Slick Tyres"));
+
+  VariablesGlobalesCoches::SetCocheSeleccionado(11);
+  VariablesGlobalesOpciones::SetClimaCarrera(2);
+  VariablesGlobalesOpciones::SetForzarLluviaInicio(1);
+  session->Load(kMenuCarrera);
+  EXPECT_THAT(Texts(), Contains("Wet"));
+
+  Press("BotonEstrategia");
+  Press("BotonNeumatico2");
+  session->PressKey(Key::kEnter);
+  EXPECT_THAT(Texts(), Contains("Hard"));
+  EXPECT_EQ(VariablesGlobalesCoches::neumaticos_seleccionados, TipoNeumatico::duros);
+}
+
+TEST_F(NavigationTest, EachOptionChangesItselfAloneAndPersists) {
+  PressFor("BotonOpciones", kOpciones);
+  const std::vector<LogicaOpcion*> rows = session->world().FindComponents<LogicaOpcion>();
+  ASSERT_EQ(rows.size(), 19u);
+  std::vector<int> expected = StoredOptions();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    Step(rows[i]->tipo_opcion_menu);
+    expected[i] = (expected[i] + 1) % rows[i]->numero_opciones;
+    EXPECT_EQ(StoredOptions(), expected) << "row " << i;
+  }
+  EXPECT_FALSE(CanPress(Arrow(TipoOpcionMenu::ajustes_fov))) << "the dynamic field of view locks it";
+
+  session.emplace(rig::Options{.weather = 2, .data_dir = folder.path()});
+  session->Load(kOpciones);
+  EXPECT_EQ(StoredOptions(), expected);
+  EXPECT_EQ(VariablesGlobalesOpciones::GetNumeroVueltasCarrera(), 5);
+}
+
+TEST_F(NavigationTest, ANewLanguageRelabelsTheOptionsAtOnce) {
+  PressFor("BotonOpciones", kOpciones);
+  Step(TipoOpcionMenu::idioma, "Izquierda");
+  Step(TipoOpcionMenu::idioma, "Izquierda");
+  Press("PestanaCarrera");
+  EXPECT_THAT(Texts(), IsSupersetOf({"OPTIONEN", "RUNDEN", "WETTER"}));
+  EXPECT_THAT(Texts(), testing::Not(Contains("DISABLED")));
+}
+
+TEST_F(NavigationTest, AfterADuelTheMenuStoresChoicesAgain) {
+  VariablesGlobales::modo_juego = TipoModoJuego::Multijugador;
+  Time::scale = 0;
+  session->Load(kIntermedia);
+  session->AwaitScene(kMenuPrincipal);
+  EXPECT_EQ(VariablesGlobales::modo_juego, TipoModoJuego::CampeonatoDelMundo);
+}
+
+TEST_F(NavigationTest, TheMusicStopsForARaceAndNeverPlaysTwice) {
+  PressFor("BotonContinuarCampeonatoDelMundo", kMenuCarrera);
+  MusicaFondo::instance->ActivarAudio();
+  EXPECT_EQ(MusicPlaying(), 1);
+  PressFor("BotonContinuar", kPrecarga);
+  EXPECT_EQ(MusicPlaying(), 0);
+  session->Load(kIntermedia);
+  EXPECT_EQ(MusicPlaying(), 1);
+  EXPECT_TRUE(MusicaFondo::instance->sound_source->playing());
+
+  const std::vector<float>& samples = Resources::Load<AudioClip>(MusicaFondo::kRecurso)->samples();
+  const auto [lowest, highest] = std::ranges::minmax(samples);
+  EXPECT_THAT(std::max(highest, -lowest), testing::AllOf(testing::Gt(0.4f), testing::Lt(1.0f)));
+  EXPECT_NEAR(samples.front(), samples.back(), 0.05f);
+}
+
+}  // namespace
+}  // namespace pelvanto

@@ -1,0 +1,138 @@
+#include "platform/ui/image.hpp"
+#include "platform/ui/interface_fixture.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/ui/stack.hpp"
+
+namespace pelvanto {
+namespace {
+
+using LayoutTest = InterfaceFixture;
+
+TEST_F(LayoutTest, AStackSharesWhatFixedLengthsLeaveAndFollowsTheScreen) {
+  Rect& row = AddRect(canvas, {}, {0, 100});
+  row.anchor_max.x = 1;
+  Stack& stack = row.object().Add<Stack>();
+  stack.direction = Stack::Direction::kRow;
+  stack.gap = 10;
+  AddRect(row.object(), {}, {400, 100});
+  AddRect(row.object(), {}, {700, 100}).object().SetActive(false);
+  AddRect(row.object(), {}, {0, 100}).flex = 1;
+  Rect& last = AddRect(row.object(), {}, {0, 100});
+  last.flex = 2;
+
+  const std::tuple<IVec2, float, float> cases[] = {
+      {{1920, 1080}, 920, 100}, {{960, 720}, 460, 50}, {{2520, 1080}, 1120, 100}};
+  for (const auto& [screen, left, height] : cases) {
+    engine.Resize(screen);
+    Tick();
+    EXPECT_NEAR(last.screen_area().min.x, left, 0.01f);
+    EXPECT_NEAR(last.screen_area().max.x, float(screen.x), 0.01f);
+    EXPECT_NEAR(last.screen_area().max.y, height, 0.01f);
+  }
+}
+
+TEST_F(LayoutTest, AScreenPositionHoldsUnderATurnedAndScaledParent) {
+  Rect& parent = AddRect(canvas, {600, 300}, Vec2(200));
+  parent.object().SetLocalRotation(AngleAxis(30, kForward)).SetLocalScale(Vec3(2));
+  Rect& child = AddRect(parent.object(), {}, Vec2(10));
+  child.SetScreenPosition({123, 456});
+  EXPECT_LT(glm::distance(child.screen_position(), Vec2(123, 456)), 0.01f);
+}
+
+TEST_F(LayoutTest, ALabelWrapsThenShrinksThenCutsItsText) {
+  struct Case {
+    Vec2 room;
+    bool wrap, clipped;
+    float least_height, most_height;
+  };
+  for (const Case& c : {Case{{900, 50}, false, false, 40, 40}, Case{{300, 50}, false, false, 24, 39},
+                        Case{{100, 50}, false, true, 24, 24}, Case{{220, 200}, true, false, 88, 140},
+                        Case{{100, 30}, true, true, 24, 24}}) {
+    Label& label = Add<Label>(canvas, {}, c.room);
+    label.font_size = 40;
+    label.wrap = c.wrap;
+    label.SetText("the quick <b>brown</b> fox jumps");
+    SCOPED_TRACE(c.room.x);
+    EXPECT_EQ(label.clipped(), c.clipped);
+    EXPECT_LE(label.text_size().x, c.room.x + 0.1f);
+    EXPECT_THAT(label.text_size().y,
+                testing::AllOf(testing::Ge(c.least_height - 0.1f), testing::Le(c.most_height + 0.1f)));
+  }
+}
+
+TEST_F(LayoutTest, FiguresAreOfOneWidth) {
+  Label& label = Add<Label>(canvas, {}, {});
+  label.SetText("1:11.11");
+  const float narrow = label.text_size().x;
+  label.SetText("0:48.70");
+  EXPECT_FLOAT_EQ(label.text_size().x, narrow);
+}
+
+TEST(MarkupTest, TagsStyleTheTextAndEscapedTextShowsAsItStands) {
+  // A capital stands for bold, and * for a red character.
+  const std::pair<std::string, std::string> cases[] = {
+      {"a<b>b<color=#FF0000>c</color>d</b>e", "aB*De"},
+      {"<color=#ff0000>a<color=white>b</color>c", "*b*"},
+      {"</b></color>a<u>b<color=#12>c<", "a<u>b<color=#12>c<"},
+      {"<b>" + EscapeMarkup("</b><color=red>x\ny") + "</b>z", "</B><COLOR=RED>X Yz"},
+  };
+  for (const auto& [markup, expected] : cases) {
+    std::vector<StyledCharacter> characters;
+    ReadMarkup(markup, true, false, characters);
+    std::string seen;
+    for (const StyledCharacter& c : characters)
+      seen += c.color == Rgba{255, 0, 0} ? '*' : char(c.bold ? std::toupper(c.code) : c.code);
+    EXPECT_EQ(seen, expected);
+  }
+}
+
+TEST(FontTest, SymbolsFallBackAndIconsGoByName) {
+  EXPECT_EQ(font::Choose(U'ñ', true, false), Typeface::kBold);
+  EXPECT_EQ(font::Choose(U'🔌', true, false), Typeface::kSymbols);
+  EXPECT_NE(font::FindIcon("arrow_back"), 0u);
+  EXPECT_EQ(font::FindIcon("no_such_icon"), 0u);
+}
+
+class DrawingTest : public InterfaceFixture {
+ protected:
+  DrawingTest() : InterfaceFixture(EngineOptions::Display::kOffscreen) {
+    Add<Image>(canvas, {}, {1920, 1080}).color = kBlack;
+  }
+
+  static int Red(const Bitmap& picture, int x, int y) { return picture.at(x, picture.height - 1 - y).r; }
+};
+
+TEST_F(DrawingTest, ShapesMasksAndGroupsReachTheScreenInFewBatches) {
+  Add<Image>(canvas, {0, 0}, Vec2(100)).corner_radius = 40;
+  Add<Image>(canvas, {200, 0}, Vec2(100)).fill_amount = 0.5f;
+  Image& faded = Add<Image>(canvas, {400, 0}, Vec2(100));
+  faded.object().Add<CanvasGroup>().alpha = 0.5f;
+  Add<Label>(canvas, {0, 200}, {400, 50}).SetText("text between shapes");
+  Add<Image>(Add<Mask>(canvas, {600, 0}, {50, 100}).object(), {}, Vec2(100));
+  Tick();
+
+  const Bitmap picture = engine.Capture();
+  const std::tuple<int, int, int> probes[] = {{50, 50, 255},  {4, 4, 0},      {249, 50, 255}, {250, 50, 0},
+                                              {450, 50, 128}, {649, 50, 255}, {650, 50, 0}};
+  for (const auto& [x, y, red] : probes) EXPECT_NEAR(Red(picture, x, y), red, 2) << x << ", " << y;
+
+  Overlay overlay;
+  world.Use<Interface>().Draw(overlay);
+  EXPECT_EQ(overlay.batches.size(), 2u);
+}
+
+TEST_F(DrawingTest, TextStaysWholeWhenItsGlyphsOverflowTheAtlas) {
+  for (int row = 0; row < 12; ++row) {
+    Label& label = Add<Label>(canvas, {0, 700}, {0, 0});
+    label.font_size = 150 + 4 * float(row);
+    label.SetText("ABCDEFGHJKLMNOPQ");
+  }
+  Label& last = Add<Label>(canvas, {}, Vec2(200));
+  last.font_size = 200;
+  last.SetIcon("stop");
+  Tick();
+  EXPECT_EQ(Red(engine.Capture(), 100, 100), 255);
+}
+
+}  // namespace
+}  // namespace pelvanto
