@@ -37,7 +37,16 @@ MeshData Plain(MeshData mesh, Color color) {
 }
 
 MeshData Printed(MeshData mesh) {
-  for (Vertex& vertex : mesh.vertices) vertex.uv = vertex.normal.z > 0.5f ? kCarbonUv : FaceUv(vertex.position);
+  for (Vertex& vertex : mesh.vertices) vertex.uv = FaceUv(vertex.position);
+  return mesh;
+}
+
+/// Printed on the driver's side only.
+MeshData Fascia(const std::vector<Vec2>& outline, float radius) {
+  MeshData mesh = Printed(Plate(outline, -2 * kFace, radius));
+  for (Vertex& vertex : mesh.vertices) {
+    if (vertex.normal.z > -0.5f) vertex.uv = kCarbonUv;
+  }
   return mesh;
 }
 
@@ -50,7 +59,7 @@ MeshData Stud(Vec2 at, float radius, float height) {
 }  // namespace
 
 MeshData RacingWheel() {
-  MeshData mesh = Printed(Plate({{-0.125f, 0.068f},
+  MeshData mesh = Fascia({{-0.125f, 0.068f},
                                  {-0.06f, 0.072f},
                                  {0.06f, 0.072f},
                                  {0.125f, 0.068f},
@@ -62,7 +71,7 @@ MeshData RacingWheel() {
                                  {-0.086f, -0.04f},
                                  {-0.088f, 0.03f},
                                  {-0.125f, 0.036f}},
-                                -2 * kFace, 0.012f));
+                                0.012f);
   AppendPair(mesh, Plain(Tube({{0.112f, 0.073f, 0, 0},
                                {0.118f, 0.062f, 0, 0.016f},
                                {0.13f, 0.01f, 0, 0.016f},
@@ -135,44 +144,40 @@ MeshData RoundWheel(float radius) {
 MeshData ClassicWheel() {
   MeshData mesh = RoundWheel(kGripRadius);
   mesh.Append(
-      Printed(Plate({{-0.058f, 0.067f}, {0.058f, 0.067f}, {0.058f, -0.027f}, {-0.058f, -0.027f}}, -2 * kFace, 0.004f)));
+      Fascia({{-0.058f, 0.067f}, {0.058f, 0.067f}, {0.058f, -0.027f}, {-0.058f, -0.027f}}, 0.004f));
   return mesh;
 }
 
 MeshData Glove() {
-  constexpr Color kBack = kWhite, kPalm = kWhite.Scaled(0.25f);
-  MeshData mesh =
-      Tinted(Moved(Pebble({}, {0.017f, 0.042f, 0.046f}, 2.7f, 14), {0.023f, 0, -0.014f}, FromEuler(-8, 10, 0)), kBack);
+  const Color grip = kWhite.Scaled(0.3f);
+  // The back of the hand, from the wrist to the knuckles, with fingers that close round the front.
+  MeshData mesh = Tube({{kWrist, 0.027f}, {0.023f, -0.004f, -0.032f, 0.036f}, {0.026f, 0.002f, -0.002f, 0.042f}, {0.025f, 0.003f, 0.018f, 0.036f}, {0.022f, 0.003f, 0.026f, 0}}, 3, 14, 0.5f, kRight);
   for (int i = 0; i < 4; ++i) {
     const float y = 0.033f - 0.0195f * float(i), radius = 0.0115f - 0.0006f * float(i);
-    mesh.Append(Tinted(Tube({{0.027f, y, 0, radius},
-                             {0.024f, y, 0.027f, radius * 1.1f},
-                             {-0.004f, y, 0.032f, radius},
-                             {-0.025f, y, 0.014f, radius * 0.9f},
-                             {-0.026f, y, 0.002f, 0}},
-                            3, 8),
-                       kBack.Scaled(0.8f)));
+    MeshData finger = Tube({{0.027f, y, 0, radius * 0.9f}, {0.024f, y, 0.025f, radius * 1.1f}, {-0.004f, y, 0.031f, radius}, {-0.023f, y, 0.016f, radius * 0.9f}, {-0.024f, y, 0.005f, 0}}, 3, 8);
+    for (Vertex& vertex : finger.vertices) vertex.color = Rgba::From(vertex.position.x < -0.006f ? grip : kWhite);
+    mesh.Append(finger);
   }
-  mesh.Append(Tinted(Tube({{0.016f, -0.008f, -0.045f, 0.019f},
-                           {0.002f, 0.014f, -0.034f, 0.016f},
-                           {-0.016f, 0.028f, -0.026f, 0.0115f},
-                           {-0.031f, 0.033f, -0.02f, 0.0095f},
-                           {-0.038f, 0.034f, -0.018f, 0}},
-                          3, 10),
-                     kBack));
-  mesh.Append(Tinted(Moved(Pebble({}, {0.008f, 0.03f, 0.024f}, 3, 10), {0.036f, 0.004f, -0.012f}, FromEuler(-8, 10, 0)),
-                     kPalm));
-  mesh.Append(Tinted(Pebble(kWrist, {0.026f, 0.03f, 0.03f}, 2.2f, 12), kPalm));
+  MeshData thumb = Tube({{0.017f, -0.008f, -0.05f, 0.014f}, {0.006f, 0.006f, -0.036f, 0.0165f}, {-0.009f, 0.022f, -0.028f, 0.012f}, {-0.022f, 0.027f, -0.023f, 0.0105f}, {-0.031f, 0.028f, -0.02f, 0.008f}, {-0.034f, 0.028f, -0.019f, 0}}, 3, 10);
+  for (Vertex& vertex : thumb.vertices) vertex.color = Rgba::From(Lerp(grip, kWhite, SmoothStep(-0.012f, -0.006f, vertex.position.x)));
+  mesh.Append(thumb);
+  mesh.Append(Pebble(kWrist, {0.022f, 0.026f, 0.026f}, 2, 12));
   return mesh;
 }
 
 MeshData Forearm() {
-  return Tube({{0, 0, -0.05f, 0},
-               {0, 0, 0, 0.047f},
-               {0, 0, 0.12f, 0.044f},
-               {0, 0, kForearmLength - 0.04f, 0.033f},
-               {0, 0, kForearmLength, 0.027f}},
-              2, 12);
+  constexpr float kCuff = kForearmLength - 0.075f;
+  MeshData mesh = Tube({{0, 0, -0.05f, 0}, {0, 0, 0, 0.044f}, {0, 0, 0.12f, 0.041f}, {0, 0, kCuff, 0.032f}}, 4, 16);
+  for (Vertex& vertex : mesh.vertices) {
+    const float fold = std::sin(vertex.position.z * 130 + vertex.position.x * 60);
+    vertex.normal = Normalized(vertex.normal + kForward * (0.3f * fold));
+  }
+  // The glove's gauntlet, over the sleeve.
+  MeshData cuff = Tube({{0, 0, kCuff - 0.001f, 0.03f}, {0, 0, kCuff, 0.038f}, {0, 0, kCuff + 0.04f, 0.031f}, {0, 0, kForearmLength, 0.023f}}, 1, 16);
+  const Vec2 sleeve_end = mesh.vertices.back().uv;
+  for (Vertex& vertex : cuff.vertices) vertex.uv = sleeve_end;
+  mesh.Append(Tinted(cuff, kWhite.Scaled(0.3f)));
+  return mesh;
 }
 
 MeshData Dial() {

@@ -45,7 +45,8 @@ void AddSuspension(const CarDesign& design, Bodywork& car) {
   MeshData& mesh = steel ? car.metal : car.carbon;
   const auto arm = [&](const Vec3& from, const Vec3& to) {
     const float radius = steel ? 0.011f : 0.026f;
-    AppendPair(mesh, Tube({{from, radius}, {to, radius * 0.8f}}, 1, car.Steps(6, 3), steel ? 1 : 0.35f));
+    const MeshData rod = Tube({{from, radius}, {to, radius * 0.8f}}, 1, car.Steps(6, 3), steel ? 1 : 0.35f);
+ AppendPair(mesh, Tinted(rod, kWhite.Scaled(steel ? 0.65f : 1)));
   };
   for (const float end : {1.0f, -1.0f}) {
     const float z = end * kAxleZ, width = end > 0 ? design.wheels.front_width : design.wheels.rear_width;
@@ -64,7 +65,7 @@ void AddSuspension(const CarDesign& design, Bodywork& car) {
     arm(mount(end * -0.08f, 0.85f), lower);
     const float drum = design.wheels.rim_radius - 0.03f;
     const MeshData brake =
-        Turned({{-0.035f, 0}, {-0.03f, drum * 0.8f}, {0, drum}, {0.1f, drum}, {0.1f, 0.04f}, {0.17f, 0}}, 10);
+        Turned({{-0.035f, 0}, {-0.03f, drum * 0.8f}, {0, drum}, {0.1f, drum}, {0.1f, 0.04f}, {0.17f, 0}}, 14);
     AppendPair(car.carbon, Moved(brake, {hub, kTyreRadius, z}));
   }
 }
@@ -77,7 +78,7 @@ void AddCockpitTrim(const CarDesign& design, Bodywork& car) {
     return Vec4(design.fuselage.Point(station, angle) - kUp * (radius * 0.3f), radius);
   };
   const float front = kCockpit.front;
-  AppendPair(car.carbon, Tinted(Tube({rim(front, 0, 0.011f), rim(front, 0.85f, 0.011f), rim(0.6f, 1, 0.011f),
+  AppendPair(car.carbon, Tinted(Tube({rim(front, 0, 0.011f) - Vec4(0.01f, 0, 0, 0), rim(front, 0.85f, 0.011f), rim(0.6f, 1, 0.011f),
                                       rim(0.5f, 1, 0.011f), rim(0.3f, 1, 0.013f), rim(0.14f, 0.93f, 0.036f),
                                       rim(-0.08f, 0.9f, 0.05f), rim(-0.19f, 0.8f, 0.05f), rim(-0.21f, 0, 0.05f)},
                                      2, 8),
@@ -94,11 +95,13 @@ void AddCockpitTrim(const CarDesign& design, Bodywork& car) {
 void AddMirrors(const CarDesign& design, Bodywork& car) {
   const Seat& seat = SeatOf(design);
   const Vec3 at = seat.mirror;
-  const Vec2 half = seat.mirror_size / 2.0f + 0.009f;
-  MeshData housing = Pebble({}, {half, 0.055f}, 4.5f, 16);
+  const Vec2 half = seat.mirror_size / 2.0f + 0.005f;
+  MeshData housing = Pebble({}, {half, 0.04f}, 4.5f, 16);
   for (Vertex& vertex : housing.vertices) vertex.position.z = std::max(vertex.position.z, 0.0f);
-  car.PaintPair(Moved(housing, at + kForward * 0.003f), Panel::kSmall, 0, 3);
-  const float z = at.z + 0.025f;
+  car.PaintPair(Moved(housing, at + kForward * 0.016f), Panel::kSmall, 0, 3);
+  const MeshData bezel = Plate({-half, {-half.x, half.y}, half, {half.x, -half.y}}, 0.016f, 0.024f);
+  AppendPair(car.carbon, Moved(bezel, at + kForward * 0.009f));
+  const float z = at.z + 0.03f;
   AppendPair(car.carbon,
              Tube({{0.2f, 0.58f, z, 0.016f}, {0.32f, 0.615f, z, 0.014f}, {at.x - 0.04f, at.y - 0.02f, z, 0.012f}}, 2, 6,
                   0.4f));

@@ -91,9 +91,9 @@ void AddInterior(const CarDesign& design, Bodywork& car) {
                              {0.56f, 0.9f, -1.5f}},
                             kRight));
   car.metal.Append(bar({{-0.58f, 1.235f, 0.04f}, {0, 1.28f, 0.06f}, {0.58f, 1.235f, 0.04f}}, kUp));
-  car.metal.Append(bar({{0.14f, 1.27f, 0.07f}, {0.14f, 1.09f, 0.54f}, {0.14f, 0.86f, 0.9f}}, kRight));
-  AppendPair(car.metal, bar({{0.7f, 0.76f, 0.7f}, {0.7f, 0.76f, -0.7f}}, kUp));
-  AppendPair(car.carbon, SidePlate({{0.75f, 0.4f}, {0.75f, 0.885f}, {-1.3f, 0.885f}, {-1.3f, 0.4f}}, 0.77f, 0.08f, 0));
+  car.metal.Append(bar({{0.14f, 1.28f, 0.07f}, {0.14f, 1.13f, 0.47f}, {0.14f, 0.85f, 0.96f}}, kRight));
+  AppendPair(car.metal, bar({{0.69f, 0.76f, 0.7f}, {0.69f, 0.76f, -0.7f}}, kUp));
+  AppendPair(car.carbon, SidePlate({{0.75f, 0.4f}, {0.75f, 0.885f}, {-1.3f, 0.885f}, {-1.3f, 0.4f}}, 0.75f, 0.08f, 0));
   AppendPair(car.metal, bar({{0.58f, 1.24f, -0.6f}, {-0.68f, 0.6f, -0.62f}}, kForward));
   car.carbon.Append(Pebble({0, 0.735f, 0.72f}, {0.8f, 0.155f, 0.22f}, 7, 16));                 // Dashboard.
   car.carbon.Append(Pebble(head + Vec3(0, -0.25f, -0.2f), {0.24f, 0.4f, 0.06f}, 4, 10));       // Seat.

@@ -109,8 +109,7 @@ MeshData RimMesh(const Wheels& wheels) {
   const Color color = Color::Hex(wheels.rim_color), shade = Color::Hex(0x17171A);
   const float depth = wheels.rim == Rim::kDished ? 0.075f : 0.02f;
   MeshData mesh =
-      Tinted(Turned({{-face, 0}, {-face, radius}, {face - 0.07f - depth, radius - 0.02f}, {face - 0.07f - depth, 0}},
-                    kRimSides / 2),
+      Tinted(Turned({{-face + 0.006f, 0}, {-face + 0.006f, radius + 0.004f}, {face - 0.07f - depth, radius - 0.02f}, {face - 0.07f - depth, 0}}, kRimSides),
              shade);
   const MeshData lip = Turned({{face - 0.08f - depth, radius},
                                {face - 0.01f, radius},
