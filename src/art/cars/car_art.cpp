@@ -30,7 +30,7 @@ MeshData MirrorGlass(const CarDesign& design) {
   for (Vertex& vertex : mesh.vertices) {
     const float side = design.closed() || vertex.position.x > 0 ? 1 : -1;
     const Vec2 place = (Vec2(vertex.position) - Vec2(seat.mirror.x * side, seat.mirror.y)) / seat.mirror_size;
-    vertex.normal = Normalized({0, 1, -0.6f});  // Lit like the land that it shows.
+    vertex.normal = kUp;  // Lit like the land that it shows.
     vertex.uv = design.closed() ? 0.5f - place : 0.5f - Vec2(0.2f * side, 0) - place * Vec2(0.6f, 0.7f);
   }
   return mesh;
@@ -112,7 +112,8 @@ MaterialPtr MakeFinish(Finish finish) {
     case Finish::kLeather: return Polished(Shading::kLit, kWhite, 0.25f);
     case Finish::kGlass: return Blended(Polished(Shading::kLit, Color::Hex(0x0C1218, 0.72f), 0.93f), 0);
     case Finish::kContactShadow: return Blended(MakeMaterial(Shading::kUnlit), kOverRoadPaint);
-    case Finish::kMirror: return Polished(Shading::kLit, kWhite, 0.85f, 0, picture("cars/mirror", PaintMirror));
+    case Finish::kMirror:
+      return MakeMaterial(Shading::kMatte, kWhite.Scaled(0.85f), picture("cars/mirror", PaintMirror));
     case Finish::kWheelFace: return Polished(Shading::kLit, kWhite, 0.3f, 0, picture("cars/wheel", PaintWheelFace));
     case Finish::kDial: return MakeMaterial(Shading::kUnlit, kWhite.Scaled(0.85f), picture("cars/dial", PaintDial));
     case Finish::kLamp: break;

@@ -60,18 +60,18 @@ MeshData Stud(Vec2 at, float radius, float height) {
 
 MeshData RacingWheel() {
   MeshData mesh = Fascia({{-0.125f, 0.068f},
-                                 {-0.06f, 0.072f},
-                                 {0.06f, 0.072f},
-                                 {0.125f, 0.068f},
-                                 {0.125f, 0.036f},
-                                 {0.088f, 0.03f},
-                                 {0.086f, -0.04f},
-                                 {0.06f, -0.074f},
-                                 {-0.06f, -0.074f},
-                                 {-0.086f, -0.04f},
-                                 {-0.088f, 0.03f},
-                                 {-0.125f, 0.036f}},
-                                0.012f);
+                          {-0.06f, 0.072f},
+                          {0.06f, 0.072f},
+                          {0.125f, 0.068f},
+                          {0.125f, 0.036f},
+                          {0.088f, 0.03f},
+                          {0.086f, -0.04f},
+                          {0.06f, -0.074f},
+                          {-0.06f, -0.074f},
+                          {-0.086f, -0.04f},
+                          {-0.088f, 0.03f},
+                          {-0.125f, 0.036f}},
+                         0.012f);
   AppendPair(mesh, Plain(Tube({{0.112f, 0.073f, 0, 0},
                                {0.118f, 0.062f, 0, 0.016f},
                                {0.13f, 0.01f, 0, 0.016f},
@@ -143,23 +143,38 @@ MeshData RoundWheel(float radius) {
 
 MeshData ClassicWheel() {
   MeshData mesh = RoundWheel(kGripRadius);
-  mesh.Append(
-      Fascia({{-0.058f, 0.067f}, {0.058f, 0.067f}, {0.058f, -0.027f}, {-0.058f, -0.027f}}, 0.004f));
+  mesh.Append(Fascia({{-0.058f, 0.067f}, {0.058f, 0.067f}, {0.058f, -0.027f}, {-0.058f, -0.027f}}, 0.004f));
   return mesh;
 }
 
 MeshData Glove() {
-  const Color grip = kWhite.Scaled(0.3f);
+  const Color grip = kWhite.Scaled(0.7f);
   // The back of the hand, from the wrist to the knuckles, with fingers that close round the front.
-  MeshData mesh = Tube({{kWrist, 0.027f}, {0.023f, -0.004f, -0.032f, 0.036f}, {0.026f, 0.002f, -0.002f, 0.042f}, {0.025f, 0.003f, 0.018f, 0.036f}, {0.022f, 0.003f, 0.026f, 0}}, 3, 14, 0.5f, kRight);
+  MeshData mesh = Tube({{kWrist, 0.027f},
+                        {0.023f, -0.004f, -0.032f, 0.036f},
+                        {0.026f, 0.002f, -0.002f, 0.042f},
+                        {0.025f, 0.003f, 0.018f, 0.036f},
+                        {0.022f, 0.003f, 0.026f, 0}},
+                       3, 14, 0.5f, kRight);
   for (int i = 0; i < 4; ++i) {
     const float y = 0.033f - 0.0195f * float(i), radius = 0.0115f - 0.0006f * float(i);
-    MeshData finger = Tube({{0.027f, y, 0, radius * 0.9f}, {0.024f, y, 0.025f, radius * 1.1f}, {-0.004f, y, 0.031f, radius}, {-0.023f, y, 0.016f, radius * 0.9f}, {-0.024f, y, 0.005f, 0}}, 3, 8);
+    MeshData finger = Tube({{0.027f, y, 0, radius * 0.9f},
+                            {0.024f, y, 0.025f, radius * 1.1f},
+                            {-0.004f, y, 0.031f, radius},
+                            {-0.023f, y, 0.016f, radius * 0.9f},
+                            {-0.024f, y, 0.005f, 0}},
+                           3, 8);
     for (Vertex& vertex : finger.vertices) vertex.color = Rgba::From(vertex.position.x < -0.006f ? grip : kWhite);
     mesh.Append(finger);
   }
-  MeshData thumb = Tube({{0.017f, -0.008f, -0.05f, 0.014f}, {0.006f, 0.006f, -0.036f, 0.0165f}, {-0.009f, 0.022f, -0.028f, 0.012f}, {-0.022f, 0.027f, -0.023f, 0.0105f}, {-0.031f, 0.028f, -0.02f, 0.008f}, {-0.034f, 0.028f, -0.019f, 0}}, 3, 10);
-  for (Vertex& vertex : thumb.vertices) vertex.color = Rgba::From(Lerp(grip, kWhite, SmoothStep(-0.012f, -0.006f, vertex.position.x)));
+  const MeshData thumb = Tube({{0.018f, -0.012f, -0.058f, 0.012f},
+                               {0.006f, 0.006f, -0.036f, 0.0165f},
+                               {-0.007f, 0.021f, -0.032f, 0.012f},
+                               {-0.019f, 0.027f, -0.028f, 0.0105f},
+                               {-0.028f, 0.029f, -0.024f, 0.008f},
+                               {-0.031f, 0.029f, -0.023f, 0}},
+                              3, 10);
+
   mesh.Append(thumb);
   mesh.Append(Pebble(kWrist, {0.022f, 0.026f, 0.026f}, 2, 12));
   return mesh;
@@ -173,10 +188,14 @@ MeshData Forearm() {
     vertex.normal = Normalized(vertex.normal + kForward * (0.3f * fold));
   }
   // The glove's gauntlet, over the sleeve.
-  MeshData cuff = Tube({{0, 0, kCuff - 0.001f, 0.03f}, {0, 0, kCuff, 0.038f}, {0, 0, kCuff + 0.04f, 0.031f}, {0, 0, kForearmLength, 0.023f}}, 1, 16);
+  MeshData cuff = Tube({{0, 0, kCuff - 0.001f, 0.03f},
+                        {0, 0, kCuff, 0.038f},
+                        {0, 0, kCuff + 0.04f, 0.031f},
+                        {0, 0, kForearmLength, 0.023f}},
+                       1, 16);
   const Vec2 sleeve_end = mesh.vertices.back().uv;
   for (Vertex& vertex : cuff.vertices) vertex.uv = sleeve_end;
-  mesh.Append(Tinted(cuff, kWhite.Scaled(0.3f)));
+  mesh.Append(Tinted(cuff, kWhite.Scaled(0.72f)));
   return mesh;
 }
 

@@ -40,7 +40,9 @@ void AddBareEngine(const CarDesign&, Bodywork& car) {
                                 {end.x + 0.03f, end.y, -1.6f, 0.02f}},
                                3, 6));
   }
-  AppendPair(car.metal, Tinted(Tube({{end.x + 0.04f, end.y, -1.55f, 0.032f}, {end, 0.048f}, {end + kForward * 0.1f, 0}}, 1, 10), kScorched));
+  AppendPair(car.metal,
+             Tinted(Tube({{end.x + 0.04f, end.y, -1.55f, 0.032f}, {end, 0.048f}, {end + kForward * 0.1f, 0}}, 1, 10),
+                    kScorched));
   AppendPair(car.carbon, Tinted(Pebble(end, {0.04f, 0.04f, 0.004f}, 2, 8), kBlack));
 }
 

@@ -59,10 +59,10 @@ float AccentDepth(const CarDesign& design, const Spot& spot) {
       return spot.panel == Panel::kPod ? x - 0.64f + 0.06f * z - 2 * std::max(0.38f + 0.12f * z - y, 0.0f) + 0.08f
                                        : std::min(z - 1.35f - 2 * std::max(0.12f - x, 0.0f) * 2, 0.5f) * 0.3f;
     case Scheme::kSlashes: {
-      const float along = z + 0.9f * y - 0.5f * x;
+      const float along = z + 0.9f * y - 0.5f * x + 0.55f;
       const float bars =
-          std::min(Within(Repeat(along, 0.2f), 0.0f, 0.2f * InverseLerp(0.25f, -0.75f, along)), 0.2f - along);
-      return std::max({bars * 0.7f, (-0.62f - along) * 0.7f, (along - 2.35f) * 0.7f});
+          std::min(Within(Repeat(along, 0.2f), 0.0f, 0.2f * InverseLerp(0.25f, -0.5f, along)), 0.2f - along);
+      return std::max({bars * 0.7f, (-0.4f - along) * 0.7f, (along - 2.9f) * 0.7f});
     }
     case Scheme::kNoseBand:
       return std::max({z - 2.02f, std::min(0.055f - x, on_top), spot.panel == Panel::kPod ? z - 0.3f : -1});
@@ -125,8 +125,9 @@ struct Decal {
     if (spot.panel != panel || glm::dot(spot.normal, glm::cross(up, right)) < 0.2f) return;
     const Vec2 place = Vec2(glm::dot(spot.at - centre, right), -glm::dot(spot.at - centre, up)) / size + 0.5f;
     if (place.x < 0 || place.y < 0 || place.x >= 1 || place.y >= 1) return;
-    const Color ink = picture.at(int(place.x * float(picture.width)), int(place.y * float(picture.height))).ToColor();
-    spot.Coat(ink, ink.a);
+    const Rgba letter = picture.at(int(place.x * float(picture.width)), int(place.y * float(picture.height)));
+    // Black on the accent and on white, and white on all else.
+    spot.Coat(Lerp(kChalk, kSoot, spot.paint.r), letter.a / 255.0f);
   }
 };
 
@@ -134,15 +135,11 @@ class SignWriter {
  public:
   std::vector<Decal> decals;
 
-  /// White edged in black, which reads on any colour; black on the rear wing, which is in the accent.
   void Write(Panel panel, const std::string& text, const Vec3& centre, const Vec3& right, const Vec3& up, Vec2 box) {
-    constexpr float kPixelsPerMetre = 450, kOutline = 2;
+    constexpr float kPixelsPerMetre = 450;
     const Vec2 letters = box * kPixelsPerMetre, whole = letters + 10.0f;
-    Painter painter(int(whole.x), int(whole.y), kSoot.WithAlpha(0));
-    const bool dark = panel == Panel::kRearWing;
-    for (int i = 0; i < 8 && !dark; ++i)
-      painter.Text(text, whole / 2.0f + Squircle(float(i) * kPi / 4, 2) * kOutline, letters, kSoot, true);
-    painter.Text(text, whole / 2.0f, letters, dark ? kSoot : kChalk, true);
+    Painter painter(int(whole.x), int(whole.y), kTransparent);
+    painter.Text(text, whole / 2.0f, letters, kWhite, true);
     decals.push_back({panel, centre, right, up, whole / kPixelsPerMetre, painter.Finish()});
   }
 
@@ -153,13 +150,27 @@ class SignWriter {
   }
 };
 
+/// A car without one has a nose broad enough to take its place.
+void SignFrontWing(const Wing& wing, const char* sponsor, SignWriter& writer) {
+  if (wing.half_span == 0)
+    return writer.Write(Panel::kFuselage, sponsor, {0, 0, 2.16f}, -kRight, -kForward, {0.8f, 0.2f});
+  for (const float side : {1.0f, -1.0f}) {
+    const Vec3 centre(side * wing.half_span * 0.5f, 0, wing.z - 0.07f - wing.sweep * 0.36f);
+    const Vec3 right = Normalized({-1, 0, side * wing.sweep});
+    writer.Write(Panel::kFrontWing, sponsor, centre, right, {-right.z, 0, right.x}, {wing.half_span * 0.48f, 0.07f});
+  }
+}
+
 void SignSingleSeater(const CarDesign& design, SignWriter& writer) {
   const auto sponsor = [&](int i) { return kSponsors[(design.sponsor + i) % kSponsors.size()]; };
   if (design.pod.empty()) {
     writer.Sides(Panel::kFuselage, sponsor(0), 0.1f, 0.38f, {0.8f, 0.12f});
   } else {
     const float slope = (design.pod.At(0.1f).top - design.pod.At(-0.6f).top) / 0.7f;
-    writer.Sides(Panel::kPod, sponsor(0), -0.22f, design.pod.At(-0.22f).top - 0.165f, {0.72f, 0.105f}, slope);
+    const bool slashed = design.scheme == Scheme::kSlashes;  // Then only its front half is plain.
+    const float z = slashed ? -0.06f : -0.22f;
+    writer.Sides(Panel::kPod, sponsor(0), z, design.pod.At(z).top - 0.165f, Vec2(0.72f, 0.105f) * (slashed ? 0.75f : 1),
+                 slope);
   }
   if (design.cover.back() < -1) writer.Sides(Panel::kCover, sponsor(1), -0.56f, 0.675f, {0.4f, 0.055f}, 0.1f);
   if (design.Has(kBareEngine)) writer.Sides(Panel::kAirbox, sponsor(1), -0.75f, 0.84f, {0.4f, 0.08f});
@@ -167,15 +178,10 @@ void SignSingleSeater(const CarDesign& design, SignWriter& writer) {
     writer.Sides(Panel::kFin, sponsor(4), -1.33f, design.airbox.empty() ? 0.66f : 0.81f, {0.38f, 0.065f});
   writer.Sides(Panel::kFuselage, sponsor(2), 0.95f, design.fuselage.At(0.95f).top - 0.15f, {0.4f, 0.055f}, -0.08f);
 
-  const Wing &front = design.front_wing, &rear = design.rear_wing;
+  const Wing& rear = design.rear_wing;
   writer.Sides(Panel::kRearPlate, sponsor(3), rear.z - rear.chord * 0.42f, rear.y - (rear.plate > 0.4f ? 0.04f : 0),
                {rear.chord * 0.8f, 0.06f});
-  for (const float side : {1.0f, -1.0f}) {
-    writer.Write(Panel::kFrontWing, sponsor(2),
-                 {side * front.half_span * 0.5f, 0, front.z - 0.09f - front.sweep * 0.36f},
-                 Normalized({-1, 0, side * front.sweep * 1.05f}), Normalized({-side * front.sweep * 1.05f, 0, -1}),
-                 {front.half_span * 0.48f, 0.07f});
-  }
+  SignFrontWing(design.front_wing, sponsor(2), writer);
   const float flap = rear.chord / (float(rear.elements) + 0.3f);
   if (rear.angle < 35) {
     const float back = rear.elements == 1 ? rear.chord / 2 : rear.chord - flap * 0.66f;
@@ -191,7 +197,7 @@ void SignSingleSeater(const CarDesign& design, SignWriter& writer) {
 void SignStockCar(SignWriter& writer) {
   writer.Sides(Panel::kFuselage, kSponsors[0], 0.1f, 0.58f, {1.5f, 0.24f});
   writer.Sides(Panel::kFuselage, kSponsors[3], -1.75f, 0.8f, {0.6f, 0.08f});
-  writer.Write(Panel::kFuselage, kSponsors[0], {0, 0, 1.6f}, -kRight, -kForward, {0.9f, 0.24f});
+  writer.Write(Panel::kFuselage, kSponsors[0], {0, 0, 1.6f}, -kRight, -kForward, {0.8f, 0.24f});
   writer.Write(Panel::kFin, "PELVANTO", {0, 0.56f, 0}, kRight, kUp, {0.9f, 0.1f});
   writer.Write(Panel::kPod, kSponsors[4], {0, 0, -0.3f}, -kRight, -kForward, {0.9f, 0.24f});
 }

@@ -46,7 +46,7 @@ void AddSuspension(const CarDesign& design, Bodywork& car) {
   const auto arm = [&](const Vec3& from, const Vec3& to) {
     const float radius = steel ? 0.011f : 0.026f;
     const MeshData rod = Tube({{from, radius}, {to, radius * 0.8f}}, 1, car.Steps(6, 3), steel ? 1 : 0.35f);
- AppendPair(mesh, Tinted(rod, kWhite.Scaled(steel ? 0.65f : 1)));
+    AppendPair(mesh, Tinted(rod, kWhite.Scaled(steel ? 0.65f : 1)));
   };
   for (const float end : {1.0f, -1.0f}) {
     const float z = end * kAxleZ, width = end > 0 ? design.wheels.front_width : design.wheels.rear_width;
@@ -78,11 +78,12 @@ void AddCockpitTrim(const CarDesign& design, Bodywork& car) {
     return Vec4(design.fuselage.Point(station, angle) - kUp * (radius * 0.3f), radius);
   };
   const float front = kCockpit.front;
-  AppendPair(car.carbon, Tinted(Tube({rim(front, 0, 0.011f) - Vec4(0.01f, 0, 0, 0), rim(front, 0.85f, 0.011f), rim(0.6f, 1, 0.011f),
-                                      rim(0.5f, 1, 0.011f), rim(0.3f, 1, 0.013f), rim(0.14f, 0.93f, 0.036f),
-                                      rim(-0.08f, 0.9f, 0.05f), rim(-0.19f, 0.8f, 0.05f), rim(-0.21f, 0, 0.05f)},
-                                     2, 8),
-                                kPadding));
+  AppendPair(car.carbon,
+             Tinted(Tube({rim(front, 0, 0.011f) - Vec4(0.01f, 0, 0, 0), rim(front, 0.85f, 0.011f), rim(0.6f, 1, 0.011f),
+                          rim(0.5f, 1, 0.011f), rim(0.3f, 1, 0.013f), rim(0.14f, 0.93f, 0.036f),
+                          rim(-0.08f, 0.9f, 0.05f), rim(-0.19f, 0.8f, 0.05f), rim(-0.21f, 0, 0.05f)},
+                         2, 8),
+                    kPadding));
   const float deck = design.fuselage.At(front).top - 0.004f;
   const MeshData bulkhead =
       Plate({{-0.2f, kCockpit.floor}, {-0.13f, deck - 0.02f}, {0, deck}, {0.13f, deck - 0.02f}, {0.2f, kCockpit.floor}},

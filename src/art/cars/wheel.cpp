@@ -108,9 +108,12 @@ MeshData RimMesh(const Wheels& wheels) {
   const float face = wheels.front_width / 2 - 0.014f, radius = wheels.rim_radius + 0.005f;
   const Color color = Color::Hex(wheels.rim_color), shade = Color::Hex(0x17171A);
   const float depth = wheels.rim == Rim::kDished ? 0.075f : 0.02f;
-  MeshData mesh =
-      Tinted(Turned({{-face + 0.006f, 0}, {-face + 0.006f, radius + 0.004f}, {face - 0.07f - depth, radius - 0.02f}, {face - 0.07f - depth, 0}}, kRimSides),
-             shade);
+  MeshData mesh = Tinted(Turned({{-face + 0.006f, 0},
+                                 {-face + 0.006f, radius + 0.004f},
+                                 {face - 0.07f - depth, radius - 0.02f},
+                                 {face - 0.07f - depth, 0}},
+                                kRimSides),
+                         shade);
   const MeshData lip = Turned({{face - 0.08f - depth, radius},
                                {face - 0.01f, radius},
                                {face + 0.002f, radius - 0.004f},

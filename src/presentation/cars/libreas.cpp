@@ -21,10 +21,10 @@ void PonerColoresEquipo(Material& material, int equipo, bool predeterminada, boo
 
 /// The colours on offer are deep tints over a bright base coat, which lifts the darkest most.
 float BrilloDeFondo(Color color) {
-  constexpr float kLuminanciaBuscada = 0.38f, kBrilloMaximo = 2.4f;
+  constexpr float kLuminanciaBuscada = 0.38f, kBrilloMaximo = 2.4f, kBrilloGrises = 1.25f;
   const float luminancia = 0.25f * color.r + 0.65f * color.g + 0.1f * color.b;
   const float saturacion = std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
-  return saturacion == 0 ? 1.25f : std::min(kLuminanciaBuscada / luminancia, kBrilloMaximo);
+  return saturacion == 0 ? kBrilloGrises : std::min(kLuminanciaBuscada / luminancia, kBrilloMaximo);
 }
 
 }  // namespace

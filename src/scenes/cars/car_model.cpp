@@ -77,8 +77,9 @@ CarModel AddModel(Object& object, int model, const char* halo_name, std::string_
   Object& details = add("Elementos", meshes->carbon, SharedMaterial(Finish::kCarbon))->object();
   AddPiece(details, "Metal", meshes->metal, SharedMaterial(Finish::kMetal), false);
   AddPiece(details, "Cristal", meshes->glass, SharedMaterial(Finish::kGlass));
-  car.cockpit.plain_mirrors =
-      &AddPiece(details, "RetrovisoresLOW", meshes->mirrors, SharedMaterial(Finish::kMirror), false).object();
+  MeshRenderer& mirrors = AddPiece(details, "RetrovisoresLOW", meshes->mirrors, SharedMaterial(Finish::kMirror), false);
+  mirrors.receives_shadows = false;
+  car.cockpit.plain_mirrors = &mirrors.object();
   AddWheels(car, details, model, wheel_name);
   AddHelmet(car, details, model);
   AddTail(car, model);

@@ -46,7 +46,7 @@ ArmModel AddArm(const CockpitModel& cockpit, Object& parent, float side, float g
   // The forearm is the lower part of the suit's sleeve, and the glove takes the colour of its end.
   UvRect sleeve = SuitRect(side > 0 ? SuitPiece::kRightArm : SuitPiece::kLeftArm);
   sleeve.min.y = Lerp(sleeve.min.y, sleeve.max.y, 0.3f);
- sleeve.max.y = Lerp(sleeve.min.y, sleeve.max.y, 0.9f);
+  sleeve.max.y = Lerp(sleeve.min.y, sleeve.max.y, 0.9f);
   MeshData glove = Moved(Glove(), -kWrist * mirror, {}, mirror);
   for (Vertex& vertex : glove.vertices) vertex.uv = glm::mix(sleeve.min, sleeve.max, Vec2(0.5f, 1));
   AddPiece(*arm.hand, "Guante", MakeMesh(glove), cockpit.suit, false);

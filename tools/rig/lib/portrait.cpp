@@ -24,7 +24,7 @@ struct View {
 };
 
 const Vec3 kDriversPlace{40, 0, 0};
-const Vec3 kFieldsPlace{-150, 0, 0};
+const Vec3 kFieldsPlace{-170, 0, 100};
 const View kViews[] = {
     {"teams", kFieldsPlace + Vec3(0, 1.75f, -30), kFieldsPlace, 30},
     {"front", {4.6f, 1.9f, 6}, {0, 0.3f, 0.35f}, 22},
