@@ -174,8 +174,8 @@ void SignSingleSeater(const CarDesign& design, SignWriter& writer) {
   }
   if (design.cover.back() < -1) writer.Sides(Panel::kCover, sponsor(1), -0.56f, 0.675f, {0.4f, 0.055f}, 0.1f);
   if (design.Has(kBareEngine)) writer.Sides(Panel::kAirbox, sponsor(1), -0.75f, 0.84f, {0.4f, 0.08f});
-  if (design.Has(kFin))
-    writer.Sides(Panel::kFin, sponsor(4), -1.33f, design.airbox.empty() ? 0.66f : 0.81f, {0.38f, 0.065f});
+  if (design.Has(kFin) && design.scheme != Scheme::kSlashes)
+    writer.Sides(Panel::kFin, sponsor(4), -1.33f, 0.66f, {0.38f, 0.065f});
   writer.Sides(Panel::kFuselage, sponsor(2), 0.95f, design.fuselage.At(0.95f).top - 0.15f, {0.4f, 0.055f}, -0.08f);
 
   const Wing& rear = design.rear_wing;

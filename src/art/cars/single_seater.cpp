@@ -82,14 +82,14 @@ void AddCockpitTrim(const CarDesign& design, Bodywork& car) {
              Tinted(Tube({rim(front, 0, 0.011f) - Vec4(0.01f, 0, 0, 0), rim(front, 0.85f, 0.011f), rim(0.6f, 1, 0.011f),
                           rim(0.5f, 1, 0.011f), rim(0.3f, 1, 0.013f), rim(0.14f, 0.93f, 0.036f),
                           rim(-0.08f, 0.9f, 0.05f), rim(-0.19f, 0.8f, 0.05f), rim(-0.21f, 0, 0.05f)},
-                         2, 8),
+                         2, 7),
                     kPadding));
   const float deck = design.fuselage.At(front).top - 0.004f;
   const MeshData bulkhead =
       Plate({{-0.2f, kCockpit.floor}, {-0.13f, deck - 0.02f}, {0, deck}, {0.13f, deck - 0.02f}, {0.2f, kCockpit.floor}},
             0.004f, 0);
   car.carbon.Append(Tinted(Moved(bulkhead, kForward * (front - 0.006f)), kPadding));
-  car.carbon.Append(Tinted(Pebble({0, 0.73f, -0.21f}, {0.1f, 0.085f, 0.03f}, 3, 10), kPadding));
+  car.carbon.Append(Tinted(Pebble({0, 0.73f, -0.21f}, {0.1f, 0.085f, 0.03f}, 3, 8), kPadding));
   car.carbon.Append(Pebble({0, 0.53f, -0.02f}, {0.21f, 0.085f, 0.15f}, 2.4f, 10));  // The driver's shoulders.
 }
 
@@ -97,7 +97,7 @@ void AddMirrors(const CarDesign& design, Bodywork& car) {
   const Seat& seat = SeatOf(design);
   const Vec3 at = seat.mirror;
   const Vec2 half = seat.mirror_size / 2.0f + 0.005f;
-  MeshData housing = Pebble({}, {half, 0.04f}, 4.5f, 16);
+  MeshData housing = Pebble({}, {half, 0.04f}, 4.5f, 12);
   for (Vertex& vertex : housing.vertices) vertex.position.z = std::max(vertex.position.z, 0.0f);
   car.PaintPair(Moved(housing, at + kForward * 0.016f), Panel::kSmall, 0, 3);
   const MeshData bezel = Plate({-half, {-half.x, half.y}, half, {half.x, -half.y}}, 0.016f, 0.024f);

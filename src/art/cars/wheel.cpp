@@ -131,12 +131,10 @@ MeshData RimMesh(const Wheels& wheels) {
                                  {face - 0.03f, 0.045f}},
                                 kRimSides),
                          color));
-      mesh.Append(Tinted(Turned({{face - 0.012f, radius * 0.9f},
-                                 {face + 0.001f, radius * 0.88f},
-                                 {face + 0.001f, radius * 0.82f},
-                                 {face - 0.01f, radius * 0.8f}},
-                                kRimSides),
-                         kWhite.Scaled(0.8f)));
+      mesh.Append(Tinted(
+          Turned({{face - 0.01f, radius * 0.91f}, {face + 0.002f, radius * 0.85f}, {face - 0.006f, radius * 0.79f}},
+                 kRimSides),
+          kWhite.Scaled(0.8f)));
       AddSpokes(mesh, 5, 0.016f, 0.25f, face + 0.006f, radius * 0.78f, shade);
       break;
     case Rim::kTenSpoke: AddSpokes(mesh, 10, 0.009f, 0, hub, radius, color); break;
