@@ -18,8 +18,9 @@ struct Box {
   float distance, radius;
 };
 
-bool HasTriangles(const MeshRenderer& renderer) {
-  return renderer.mesh && renderer.material && !renderer.mesh->data().indices.empty();
+bool IsDrawable(const MeshRenderer& renderer, const View& view) {
+  return renderer.mesh && renderer.material && !renderer.mesh->data().indices.empty() &&
+         view.camera.layers >> renderer.object().layer() & 1;
 }
 
 bool CastsShadow(const MeshRenderer& renderer) {
@@ -32,7 +33,7 @@ const MeshPtr& ShadowMesh(const MeshRenderer& renderer) {
 
 // Empty when the camera would not draw it, whichever way it looked.
 std::optional<Box> Locate(const MeshRenderer& renderer, const View& view) {
-  if (!HasTriangles(renderer) || !(view.camera.layers >> renderer.object().layer() & 1)) return std::nullopt;
+  if (!IsDrawable(renderer, view)) return std::nullopt;
   const Mat4& matrix = renderer.object().matrix();
   const Bounds& bounds = renderer.mesh->bounds();
   const Vec3 centre = Vec3(matrix * Vec4(bounds.centre(), 1)) - view.eye.position;
@@ -99,7 +100,7 @@ void DrawList::GatherCasters(std::span<MeshRenderer* const> renderers, const Vie
 void DrawList::GatherSamples(std::span<MeshRenderer* const> renderers, const View& view, bool casters) {
   items_.clear();
   for (const MeshRenderer* renderer : renderers) {
-    if (!HasTriangles(*renderer) || (casters && !CastsShadow(*renderer))) continue;
+    if (!IsDrawable(*renderer, view) || (casters && !CastsShadow(*renderer))) continue;
     Add(*renderer, casters ? ShadowMesh(*renderer) : renderer->mesh, 0);
     if (casters || !view.has_shadows || !renderer->receives_shadows) continue;
     Add(*renderer, renderer->mesh, 0);
