@@ -36,7 +36,7 @@ class PostPass {
     // The view of the frame before, for motion blur.
     Mat4 last_view_projection;
     Vec3 last_eye;
-    double last_time = 0;
+    double last_time = -kInfinity;
   };
 
   Buffer& BufferFor(const View& view);
