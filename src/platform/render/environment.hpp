@@ -66,6 +66,8 @@ struct Quality {
   int shadow_resolution = 2048;
   float shadow_distance = 40;  ///< m
   bool anti_aliasing = true;
+  /// Scales the distances at which renderers give way to plainer ones, or drop out.
+  float detail_reach = 1;
 };
 
 /// The scene's own settings, `world.Use<Environment>()`. Each scene starts from the defaults.

@@ -57,7 +57,7 @@ void Renderer::Passes::ListCameras(World& world) {
 }
 
 void Renderer::Passes::DrawCamera(World& world, const Camera& camera) {
-  const gl::View view(world, camera);
+  const gl::View view(world, camera, device.software);
   if (view.size.x <= 0 || view.size.y <= 0) return;
   const auto renderers = world.Use<Roster<MeshRenderer>>().members();
   seen.GatherSeen(renderers, view);
@@ -78,7 +78,7 @@ void Renderer::Passes::DrawCamera(World& world, const Camera& camera) {
 }
 
 void Renderer::Passes::DrawShadows(const gl::View& view) {
-  shadow_map.Begin(view.quality.shadow_resolution);
+  shadow_map.Begin(view.shadow_resolution);
   surfaces.Load(casters);
   surfaces.DrawDepth(casters.solid(), view);
   shadow_map.End();
@@ -86,7 +86,7 @@ void Renderer::Passes::DrawShadows(const gl::View& view) {
 
 // A driver finishes a shader only when something is drawn with it, so one triangle of everything is.
 void Renderer::Passes::WarmUp(World& world, const Camera& camera) {
-  const gl::View view(world, camera);
+  const gl::View view(world, camera, device.software);
   if (view.size.x <= 0 || view.size.y <= 0) return;
   const std::vector<MeshRenderer*> renderers = world.FindComponents<MeshRenderer>(true);
   surfaces.Begin(view);

@@ -12,6 +12,7 @@ namespace pelvanto {
 namespace {
 
 constexpr int kCalidadBaja = 0, kCalidadAlta = 2, kCalidadMuyAlta = 3;
+constexpr float kAlcanceDetalleBajo = 0.6f;
 constexpr int kResolucionSombras = 2048;
 constexpr float kDistanciaSombras = 40;  // m
 
@@ -24,7 +25,9 @@ void GestionCalidadGrafica::OnCreate() {
     array_script_processing_layer_camaras_.emplace_back(capa);
   }
   EstablecerShadersSegunCalidad(calidad_grafica_);
-  world().Use<Environment>().quality.anti_aliasing = calidad_grafica_ != kCalidadBaja;
+  Quality& calidad = world().Use<Environment>().quality;
+  calidad.anti_aliasing = calidad_grafica_ != kCalidadBaja;
+  calidad.detail_reach = calidad_grafica_ == kCalidadBaja ? kAlcanceDetalleBajo : 1;
   Time::target_frame_rate = VariablesGlobalesOpciones::GetFPSSeleccionadoGuardado() == 0 ? 30 : 60;
 }
 

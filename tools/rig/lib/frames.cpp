@@ -79,6 +79,7 @@ Report Frames(const Options& options, const FramesOptions& frames) {
                       {"peak_rss_mb", PeakMegabytes()},
                       {"game_cpu_ms", median(&Frame::game_cpu_ms)},
                       {"driver_cpu_ms", median(&Frame::driver_cpu_ms)},
+                      {"driver_cpu_ms_max", Percentile(taken, &Frame::driver_cpu_ms, 100)},
                       {"all_threads_cpu_ms", median(&Frame::cpu_ms)},
                       {"load_s", load_ms / 1e3},
                       {"shaders_built_in_race", drawn.shaders_built - shaders_at_load},

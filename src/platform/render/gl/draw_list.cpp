@@ -38,7 +38,8 @@ std::optional<Box> Locate(const MeshRenderer& renderer, const View& view) {
   const Bounds& bounds = renderer.mesh->bounds();
   const Vec3 centre = Vec3(matrix * Vec4(bounds.centre(), 1)) - view.eye.position;
   const float distance = glm::length(centre);
-  if (!(distance >= renderer.min_distance && distance < renderer.max_distance)) return std::nullopt;
+  const float scaled = distance / view.quality.detail_reach;
+  if (!(scaled >= renderer.min_distance && scaled < renderer.max_distance)) return std::nullopt;
 
   const Vec3 half = bounds.size() * 0.5f;
   const Vec3 half_size(glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z);

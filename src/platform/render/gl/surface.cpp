@@ -88,7 +88,7 @@ void Surface::ChooseFeatures(const View& view, bool shadowed, bool moving) {
   Want(kBlended, blended);
   Want(kEmissive, Vec3(values[kEmission]) != Vec3(0));
   Want(kTwoSided, material.two_sided && glossy);
-  Want(kClouds, paint && values[kFinish].x >= kLeastMirroringGloss && view.lighting.sky.clouds);
+  Want(kClouds, paint && full && values[kFinish].x >= kLeastMirroringGloss && view.lighting.sky.clouds);
   Want(kLightMap, lit && view.lighting.light_map);
   Want(kShadowed, lit && shadowed);
   Want(kSoftShadows, lit && shadowed && view.soft_shadows && detail >= Quality::kHighDetail);

@@ -34,10 +34,10 @@ void SurfacePass::Draw(std::span<const DrawList::Draw> draws, const View& view) 
 }
 
 void SurfacePass::DrawDepth(std::span<const DrawList::Draw> draws, const View& view) {
-  DrawState{.depth_offset = kCasterOffset}.Apply();
   for (const DrawList::Draw& draw : draws) {
     Surface surface(*draw.renderer->material, &draw.renderer->overrides);
     surface.ChooseDepthFeatures();
+    DrawState{.cull = !surface.material.two_sided, .clockwise = !draw.mirrored, .depth_offset = kCasterOffset}.Apply();
     Use(surface, view);
     Submit(draw);
   }

@@ -37,12 +37,14 @@ bool Frustum::Touches(const Vec3& centre, const Vec3& half_size) const {
   });
 }
 
-View::View(World& world, const Camera& camera)
+View::View(World& world, const Camera& camera, bool software)
     : camera(camera),
       lighting(world.Use<Environment>().lighting),
       quality(world.Use<Environment>().quality),
       eye(camera.object().pose()),
-      upside_down(camera.target != nullptr) {
+      upside_down(camera.target != nullptr),
+      shadow_resolution(quality.shadow_resolution) {
+  if (software && quality.shader_detail < Quality::kHighDetail) shadow_resolution /= 2;
   const auto volumes = world.Use<Roster<PostProcessVolume>>().members();
   const auto* layer = volumes.empty() ? nullptr : camera.Get<PostProcessLayer>();
   if (layer && layer->running()) effects = volumes.back();
@@ -111,7 +113,7 @@ void View::FitShadows(const Light& sun, const Vec3& to_sun) {
   if (!has_shadows) return;
 
   const float radius = quality.shadow_distance * kShadowRadius;
-  const float texel = 2 * radius / float(quality.shadow_resolution);
+  const float texel = 2 * radius / float(shadow_resolution);
   const Quat to_light = glm::conjugate(LookRotation(-to_sun, std::abs(to_sun.y) > 0.99f ? kForward : kUp));
   const Vec3 eye_in_light = to_light * eye.position;
   const Vec3 lead = to_light * (eye.rotation * kForward) * (quality.shadow_distance * kShadowLead);
@@ -119,7 +121,7 @@ void View::FitShadows(const Light& sun, const Vec3& to_sun) {
   const Vec3 centre = glm::round((eye_in_light + lead) / texel) * texel - eye_in_light;
   uniforms.shadow_matrix = glm::scale(Mat4(1), 1.0f / Vec3(radius, radius, kShadowDepth)) *
                            glm::translate(Mat4(1), -centre) * glm::mat4_cast(to_light);
-  uniforms.shadow = {sun.shadow_strength, 1.0f / float(quality.shadow_resolution), texel * (1 + sun.shadow_bias),
+  uniforms.shadow = {sun.shadow_strength, 1.0f / float(shadow_resolution), texel * (1 + sun.shadow_bias),
                      texel * sun.shadow_normal_bias};
   shadow_frustum = Frustum(uniforms.shadow_matrix);
 }

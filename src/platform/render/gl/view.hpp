@@ -30,7 +30,7 @@ class Frustum {
 /// One camera's sight of the scene in one frame. Everything is drawn relative to the eye, which keeps a cockpit
 /// steady kilometres from the origin.
 struct View {
-  View(World& world, const Camera& camera);
+  View(World& world, const Camera& camera, bool software);
 
   /// It is drawn into a buffer of its own first, which also keeps its last picture.
   bool buffered() const { return (quality.anti_aliasing || effects) && !camera.see_through; }
@@ -49,6 +49,7 @@ struct View {
   Frustum frustum;
   bool has_shadows = false;
   bool soft_shadows = false;
+  int shadow_resolution;
   Frustum shadow_frustum;
   FrameUniforms uniforms;
 
