@@ -25,7 +25,7 @@ vec3 SmoothEdge(vec3 centre) {
   float contrast = length(along);
   along *= u_texel * (kEdgeReach / (contrast + 1e-4));
   vec3 blurred = (At(v_uv + along).rgb + At(v_uv - along).rgb) * 0.5;
-  return mix(centre, blurred, 0.66 * Saturate(contrast / kFaintestEdge - 1.0));
+  return mix(centre, blurred, 0.6 * Saturate(contrast / kFaintestEdge - 1.0));
 }
 
 vec3 Smear(vec3 centre, float still) {

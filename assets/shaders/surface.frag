@@ -166,8 +166,8 @@ vec3 ShadeGlossy(vec3 albedo, float sunlight, out vec3 gloss) {
 
 #if PAINT
   // Metallic flake under a clear coat.
-  vec3 body = albedo * (Ambient(normal) * 1.25 + sun * (1.0 + Highlight(facing, 0.25) * (0.12 + u_metallic * 0.5)));
-  float coat = 0.045 + 0.5 * fresnel;
+  vec3 body = albedo * (Ambient(normal) * 1.1 + sun * (1.0 + Highlight(facing, 0.25) * (0.12 + u_metallic * 0.5)));
+  float coat = 0.035 + 0.38 * fresnel;
   gloss = (Surroundings(mirrored, roughness) * coat + sun * (0.05 * Highlight(facing, roughness))) * occlusion;
   return body * (1.0 - coat);
 #else
@@ -210,6 +210,8 @@ void main() {
   alpha = min(alpha * (1.0 + gloss.g * 2.0), 1.0);
 #endif
   color = ToneMap(color + gloss + emitted * emitted);
+#elif !SHADOWED && !LIGHT_MAP
+  color = ToneMap(color * color + emitted * emitted);
 #else
   color = ToneMap(color * color * (v_light.rgb + u_sun_light.rgb * (v_light.a * Sunlight())) + emitted * emitted);
 #endif

@@ -40,6 +40,9 @@ void main() {
   normal *= inversesqrt(dot(normal, normal) + 1e-20);
   v_normal = normal;
   v_light = vec4(Ambient(normal), max(dot(normal, u_sun_direction.xyz), 0.0));
+#if !UNLIT && !GLOSSY && !SHADOWED && !LIGHT_MAP
+  v_color.rgb *= sqrt(v_light.rgb + u_sun_light.rgb * v_light.a);  // One value less to set up for each triangle.
+#endif
 
   vec3 lifted = position + u_sun_direction.xyz * u_shadow_settings.z + normal * u_shadow_settings.w;
   v_shadow = (u_shadow_matrix * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;

@@ -66,7 +66,7 @@ struct Quality {
   int shadow_resolution = 2048;
   float shadow_distance = 40;  ///< m
   bool anti_aliasing = true;
-  /// Scales the distances at which renderers give way to plainer ones, or drop out.
+  /// Scales the distances at which models give way to plainer ones.
   float detail_reach = 1;
 };
 

@@ -27,6 +27,11 @@ class MeshRenderer : public Component {
   /// Drawn only while the camera is this far from the centre of its bounds: levels of detail and culling. Metres.
   float min_distance = 0;
   float max_distance = kInfinity;
+  /// Drawn in place of `mesh` beyond `max_distance`.
+  MeshPtr distant_mesh;
+  /// The parts of one model name one object to measure from, so that they change together. Their distances also follow
+  /// Quality::detail_reach.
+  Handle<Object> model;
 
  private:
   friend class gl::DrawList;

@@ -24,6 +24,11 @@ TexturePtr Texture::Target(std::string name, IVec2 size) {
   return texture;
 }
 
+void Texture::Invalidate(IVec2 corner, Bitmap pixels) {
+  if (options_.mipmaps || options_.compress || size_ == IVec2{}) return Invalidate();
+  patches_.emplace_back(corner, std::move(pixels));
+}
+
 IVec2 Texture::size() const {
   if (size_ == IVec2{}) {
     const Bitmap bitmap = Read();

@@ -37,6 +37,8 @@ class Texture {
   IVec2 size() const;
   /// Its painter has something new to show.
   void Invalidate() { ++revision_; }
+  /// The same, when all that is new is `pixels` with its top left at `corner`: that spares painting the whole.
+  void Invalidate(IVec2 corner, Bitmap pixels);
 
  private:
   friend class gl::TextureCache;
@@ -46,6 +48,7 @@ class Texture {
   TextureOptions options_;
   mutable IVec2 size_{};
   int revision_ = 0;
+  std::vector<std::pair<IVec2, Bitmap>> patches_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

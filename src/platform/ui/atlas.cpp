@@ -82,7 +82,9 @@ Atlas::Entry Atlas::Pack(const GlyphCoverage& coverage, int stretch) {
     std::copy_n(coverage.pixels.begin() + y * coverage.size.x, coverage.size.x,
                 coverage_->begin() + std::ptrdiff_t(corner.y + rim.y + y) * side_ + corner.x + rim.x);
   }
-  texture_->Invalidate();
+  Bitmap patch(coverage.size.x, coverage.size.y);
+  for (std::size_t i = 0; i < coverage.pixels.size(); ++i) patch.pixels[i].a = coverage.pixels[i];
+  texture_->Invalidate(corner + rim, std::move(patch));
 
   const Vec2 squeeze(1.0f / float(stretch), 1);
   const Vec2 bottom_left(coverage.bearing.x - rim.x, coverage.bearing.y + rim.y - size.y);

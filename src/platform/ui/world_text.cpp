@@ -13,6 +13,16 @@ struct Lettering : System {
   explicit Lettering(World&) {
     material->blend = Blend::kAlpha;
     material->decal_level = 2;
+    Stock();
+  }
+
+  // A glyph met in mid-race would have the whole atlas and its mipmaps made again.
+  void Stock() {
+    for (const Typeface typeface : {Typeface::kBold, Typeface::kBoldItalic}) {
+      for (const ShapedGlyph& glyph : font::Shape(typeface, U"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+        atlas.Find(typeface, glyph.id, kPixelsPerEm, false);
+      }
+    }
     material->Set(property::kMainTex, atlas.texture());
   }
 
@@ -20,7 +30,7 @@ struct Lettering : System {
   void BeginFrame() override {
     if (!atlas.full()) return;
     atlas.Reset(true);
-    material->Set(property::kMainTex, atlas.texture());
+    Stock();
   }
 
   Atlas atlas{true};

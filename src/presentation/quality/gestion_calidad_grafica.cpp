@@ -12,7 +12,7 @@ namespace pelvanto {
 namespace {
 
 constexpr int kCalidadBaja = 0, kCalidadAlta = 2, kCalidadMuyAlta = 3;
-constexpr float kAlcanceDetalleBajo = 0.6f;
+constexpr float kAlcanceDetalleBajo = 0.5f;
 constexpr int kResolucionSombras = 2048;
 constexpr float kDistanciaSombras = 40;  // m
 

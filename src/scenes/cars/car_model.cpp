@@ -88,6 +88,19 @@ CarModel AddModel(Object& object, int model, const char* halo_name, std::string_
 
 Object& DetailsOf(const CarModel& car) { return *car.mesh->FindChild("Elementos"); }
 
+/// Well before the driver's rules change to the far model, the near one is too small on screen to be worth drawing.
+void ShowPlainFromAfar(const CarModel& car, const CarMeshes& meshes) {
+  constexpr float kFineWithin = 24;  // m
+  for (const Object* part : car.near) {
+    for (MeshRenderer* renderer : part->GetAllInChildren<MeshRenderer>(true)) {
+      renderer->model = car.mesh;
+      renderer->max_distance = kFineWithin;
+    }
+  }
+  car.body->distant_mesh = meshes.far_paint;
+  DetailsOf(car).Get<MeshRenderer>()->distant_mesh = meshes.far_carbon;
+}
+
 }  // namespace
 
 MeshRenderer& AddPiece(Object& parent, std::string name, MeshPtr mesh, MaterialPtr material, bool casts_shadows) {
@@ -119,6 +132,7 @@ CarModel AddComputerModel(Object& object, int model) {
     car.halo->casts_shadows = car.halo->receives_shadows = false;
     car.near.push_back(car.halo->object());
   }
+  ShowPlainFromAfar(car, *meshes);
   car.far = {AddPiece(*car.mesh, "CarroceriaLOW", meshes->far_paint, car.body->material).object(),
              AddPiece(*car.mesh, "ElementosLOW", meshes->far_carbon, SharedMaterial(Finish::kCarbon)).object()};
   for (Object* piece : car.far) piece->SetLocalPosition(kGround).SetActive(false);

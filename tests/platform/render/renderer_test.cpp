@@ -180,7 +180,7 @@ TEST_F(Rendering, CamerasFillTheirViewportsAndTargetsUpright) {
 
 TEST_F(Rendering, TheOverlayIsClippedBlendedAndRepainted) {
   Color ink = kRed;
-  const TexturePtr atlas = Texture::Painted("atlas", [&] { return Bitmap(2, 2, Rgba::From(ink)); });
+  const TexturePtr atlas = Texture::Painted("atlas", [&] { return Bitmap(2, 2, Rgba::From(ink)); }, {.mipmaps = false});
   const Overlay overlay{
       .corners = {{{0, 0}}, {{0, 200}}, {{200, 0}}}, .indices = {0, 1, 2}, .batches = {{atlas, {0, 0, 32, 16}, 0, 3}}};
   const auto draw = [&] {
@@ -192,6 +192,8 @@ TEST_F(Rendering, TheOverlayIsClippedBlendedAndRepainted) {
   ink = kGreen.WithAlpha(0.5f);
   atlas->Invalidate();
   EXPECT_THAT(draw().at(8, 56), Shows(Color(0, 0.5f, 0)));
+  atlas->Invalidate({1, 0}, Bitmap(1, 2, Rgba::From(kBlue)));
+  EXPECT_THAT(draw().at(8, 56), Shows(Color(0, 0.25f, 0.5f)));  // Drawn from between its columns.
 }
 
 TEST_F(Rendering, IconsInRowsAreDrawnTogetherYetStayUnderWhatCoversThem) {

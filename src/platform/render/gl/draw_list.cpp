@@ -16,6 +16,7 @@ enum Stage { kOpaque, kCutout, kDecals, kBlended = 1000 };
 struct Box {
   Vec3 centre, half_size;
   float distance, radius;
+  const MeshPtr* mesh;  ///< For that distance.
 };
 
 bool IsDrawable(const MeshRenderer& renderer, const View& view) {
@@ -38,14 +39,15 @@ std::optional<Box> Locate(const MeshRenderer& renderer, const View& view) {
   const Bounds& bounds = renderer.mesh->bounds();
   const Vec3 centre = Vec3(matrix * Vec4(bounds.centre(), 1)) - view.eye.position;
   const float distance = glm::length(centre);
-  const float scaled = distance / view.quality.detail_reach;
-  if (!(scaled >= renderer.min_distance && scaled < renderer.max_distance)) return std::nullopt;
+  const float range = renderer.model ? glm::distance(renderer.model->position(), view.eye.position) / view.quality.detail_reach : distance;
+  const MeshPtr& mesh = range < renderer.max_distance ? renderer.mesh : renderer.distant_mesh;
+  if (!mesh || range < renderer.min_distance) return std::nullopt;
 
   const Vec3 half = bounds.size() * 0.5f;
   const Vec3 half_size(glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z);
   const float radius = glm::length(half_size);
   if (radius * view.pixels_per_radian < distance * kSmallestRadius) return std::nullopt;
-  return Box{centre, half_size, distance, radius};
+  return Box{centre, half_size, distance, radius, &mesh};
 }
 
 int StageOf(const Material& material) {
@@ -76,7 +78,7 @@ void DrawList::GatherSeen(std::span<MeshRenderer* const> renderers, const View& 
     if (!box || !view.frustum.Touches(box->centre, box->half_size)) continue;
     // By the far side, so that the ground comes after all that stands on it.
     constexpr float kBehindAll = 1e5f;
-    Add(*renderer, renderer->mesh, box->distance + box->radius + (renderer->material->backdrop ? kBehindAll : 0));
+    Add(*renderer, *box->mesh, box->distance + box->radius + (renderer->material->backdrop ? kBehindAll : 0));
     Draw& item = items_.back();
     item.shadowed =
         view.has_shadows && renderer->receives_shadows && view.shadow_frustum.Touches(box->centre, box->half_size);

@@ -100,7 +100,11 @@ void TextureCache::DropUnused() {
 
 TextureCache::Entry& TextureCache::Find(const TexturePtr& texture) {
   Entry& entry = entries_[texture.get()];
-  if (entry.revision == texture->revision_ || entry.target) return entry;
+  if (entry.revision == texture->revision_ || entry.target) {
+    UploadPatches(*texture, entry);
+    return entry;
+  }
+  texture->patches_.clear();
   entry.source = texture;
   entry.revision = texture->revision_;
   if (texture->paint_) {
@@ -114,6 +118,17 @@ TextureCache::Entry& TextureCache::Find(const TexturePtr& texture) {
   AttachRenderbuffer(entry.target->depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, texture->size());
   glBindFramebuffer(GL_FRAMEBUFFER, drawing_to);
   return entry;
+}
+
+void TextureCache::UploadPatches(Texture& texture, const Entry& entry) {
+  for (auto& [corner, patch] : texture.patches_) {
+    if (texture.options().is_color) Premultiply(patch);
+    glActiveTexture(kScratchUnit);
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    patch.pixels.data());
+  }
+  texture.patches_.clear();
 }
 
 void TextureCache::Upload(const Texture& texture, Entry& entry) const {

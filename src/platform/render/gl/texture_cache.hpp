@@ -35,6 +35,7 @@ class TextureCache {
 
   Entry& Find(const TexturePtr& texture);
   void Upload(const Texture& texture, Entry& entry) const;
+  static void UploadPatches(Texture& texture, const Entry& entry);
 
   const Device& device_;
   std::unordered_map<const Texture*, Entry> entries_;
