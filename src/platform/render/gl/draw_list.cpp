@@ -39,7 +39,9 @@ std::optional<Box> Locate(const MeshRenderer& renderer, const View& view) {
   const Bounds& bounds = renderer.mesh->bounds();
   const Vec3 centre = Vec3(matrix * Vec4(bounds.centre(), 1)) - view.eye.position;
   const float distance = glm::length(centre);
-  const float range = renderer.model ? glm::distance(renderer.model->position(), view.eye.position) / view.quality.detail_reach : distance;
+  const float range = renderer.model
+                          ? glm::distance(renderer.model->position(), view.eye.position) / view.quality.detail_reach
+                          : distance;
   const MeshPtr& mesh = range < renderer.max_distance ? renderer.mesh : renderer.distant_mesh;
   if (!mesh || range < renderer.min_distance) return std::nullopt;
 
