@@ -26,7 +26,9 @@ void AddSteps(const Sculptor& sculptor) {
 void AddBuilding(const Sculptor& sculptor) {
   constexpr int kWindows = 28;
   sculptor.Box({0, -0.3f, -3}, {60, 0.3f, 30}, Color::Hex(0x4A4E57));
-  sculptor.Box({0, 0, -0.6f}, {kWallWidth, 0.02f, 4.6f}, kRed.Scaled(0.72f));
+  sculptor.Box({0, 0, 0.2f}, {kWallWidth, 0.01f, 3}, kCharcoal.Scaled(1.6f));
+  sculptor.Box({0, 0, -2.4f}, {3.4f * kStepWidth, 0.02f, 7}, kRed.Scaled(0.66f));
+  sculptor.Box({0, 0, -2.4f}, {3.5f * kStepWidth, 0.015f, 7.16f}, kMedals[0]);
   sculptor.Box({0, 0, 6}, {60, 5.2f, 4}, kPale);
   sculptor.Box({0, 5.2f, 5.6f}, {60, 0.25f, 5}, kRed);
   for (int window = 0; window < kWindows; ++window) {

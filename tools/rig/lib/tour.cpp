@@ -52,6 +52,7 @@ void SeeCircuitChoice(Tourist& tourist) {
   tourist.Leave(kTipoCircuitos);
   tourist.Enter("BotonCircuitosCampeonato", kCircuitos, "championship-circuits");
   tourist.Enter("BotonCircuito0", kMenuCarrera, "pre-race-practice");
+  if (!CanPress(tourist.session(), "BotonEstrategia")) return;  // The stock car has one tyre.
   tourist.Open("BotonEstrategia", "tyre-choice");
   tourist.Close();
 }
