@@ -112,6 +112,18 @@ TEST_F(SummaryTest, TheLastRaceDecidesTheTitleAndItsBonusIsPaidOnce) {
   EXPECT_EQ(Estadisticas::GetLogrosDesbloqueados(0), 1);
 }
 
+TEST_F(SummaryTest, QuittingAtTheLastSummaryKeepsTheSeasonsBonus) {
+  for (const bool opens_last_panel : {false, true}) {
+    Estado::ReiniciarCampeonato();
+    Estado::SetCircuitoActual(19);
+    Estado::SetCreditos(0);
+    Finish(TipoModoJuego::CampeonatoDelMundo, 0);
+    if (opens_last_panel) Press("BotonContinuarResumen");
+    Restart();
+    EXPECT_EQ(Estado::GetCreditos(), Prize(0) + 600'000);
+  }
+}
+
 TEST_F(SummaryTest, TheVideoBonusIsPaidOnceAndCountedUpTo) {
   Finish(TipoModoJuego::CarreraRapida, 0);
   auto& summary = Find<LogicaEscenaResumenCarrera>();

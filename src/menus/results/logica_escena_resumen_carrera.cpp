@@ -119,6 +119,11 @@ void LogicaEscenaResumenCarrera::BotonMenuPrincipal() {
   menu_final_campeonato->SetActive(true);
   barra_superior_menus->SetActive(true);
   AjustarGUIMenuFinalCampeonato();
+  EstablecerDineroFinalCampeonato();
+}
+
+void LogicaEscenaResumenCarrera::EstablecerDineroFinalCampeonato() {
+  if (!FinalDeTemporada() || std::exchange(temporada_pagada_, true)) return;
   EstablecerDineroTotal(temporada_->ganada ? temporada_->recompensa_ganada : temporada_->recompensa_completada);
 }
 

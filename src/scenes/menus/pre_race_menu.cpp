@@ -88,7 +88,8 @@ void BuildPreRaceMenu(World& world) {
   logica.barra_superior = screen.top_bar;
 
   AddCircuit(Panel(screen.body).Left(kCircuitPanelWidth), logica);
-  const Box cards = Row(screen.body).At(kBottomRight, {Canvas::kReferenceSize.x - 2 * kMargin - kCircuitPanelWidth - kGap, 220});
+  const Box cards =
+      Row(screen.body).At(kBottomRight, {Canvas::kReferenceSize.x - 2 * kMargin - kCircuitPanelWidth - kGap, 220});
   AddWeather(Panel(cards), clima, textos);
   AddFittedTyre(Panel(cards).Width(kActionWidth), AddStrategyDialog(screen.canvas, logica));
 
