@@ -6,6 +6,10 @@ macro(pelvanto_setting name default description)
   string(APPEND setting_defaults "    {\"${name}\", R\"(${${name}})\"},\n")
 endmacro()
 
+pelvanto_setting(PELVANTO_SERVER "https://localhost:8443" "Where pelvanto-server answers")
+pelvanto_setting(PELVANTO_CA_FILE "" "The one certificate to trust for it, in place of the system's")
+pelvanto_setting(PELVANTO_RELAY "" "The duel relay's numeric ADDRESS:PORT, when that is not the server's own")
+
 # A link button without an address is hidden.
 pelvanto_setting(PELVANTO_LINK_PRIVACY "" "The privacy policy")
 pelvanto_setting(PELVANTO_LINK_DISCORD "" "The invitation to the community chat")

@@ -19,13 +19,22 @@ Routine::~Routine() {
   if (frame_) frame_.destroy();
 }
 
-bool Routine::Advance() {
+bool Routine::Resume() {
   promise_type& promise = frame_.promise();
-  if (promise.inner ? promise.inner->Advance() : !IsOver(promise.wait)) return true;
+  if (promise.inner ? promise.inner->Resume() : !IsOver(promise.wait)) return true;
   promise.inner = nullptr;
   frame_.resume();
-  if (promise.failure) std::rethrow_exception(promise.failure);
   return !frame_.done();
+}
+
+bool Routine::Advance() {
+  const bool goes_on = Resume();
+  await_resume();
+  return goes_on;
+}
+
+void Routine::await_resume() const {
+  if (frame_.promise().failure) std::rethrow_exception(frame_.promise().failure);
 }
 
 void Waiting::await_suspend(Routine::Frame frame) {

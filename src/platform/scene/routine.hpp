@@ -49,13 +49,15 @@ class [[nodiscard]] Routine {
   /// Runs on if its wait is over. Returns false once it has finished; throws what it threw.
   bool Advance();
 
-  // Awaiting a routine runs it to its end.
-  bool await_ready() { return !Advance(); }
+  // Awaiting a routine runs it to its end, and throws what it threw.
+  bool await_ready() { return !Resume(); }
   void await_suspend(Frame outer) { outer.promise().inner = this; }
-  void await_resume() {}
+  void await_resume() const;
 
  private:
   explicit Routine(Frame frame) : frame_(frame) {}
+  bool Resume();
+
   Frame frame_;
 };
 
