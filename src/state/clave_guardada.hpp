@@ -1,11 +1,10 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include <fmt/format.h>
 
 #include "platform/storage/preferences.hpp"
 
@@ -16,12 +15,15 @@ class NombreClave {
  public:
   template <class... Indices>
   explicit NombreClave(std::string_view patron, Indices... indices) {
-    fmt::vformat_to(fmt::appender(texto_), patron, fmt::make_format_args(indices...));
+    Rellenar(patron, {int(indices)...});
   }
-  operator std::string_view() const { return {texto_.data(), texto_.size()}; }
+  operator std::string_view() const { return {texto_.data(), longitud_}; }
 
  private:
-  fmt::memory_buffer texto_;
+  void Rellenar(std::string_view patron, std::initializer_list<int> indices);
+
+  std::array<char, 128> texto_;
+  std::size_t longitud_ = 0;
 };
 
 /// A number in the preferences store. Each {} in `patron` takes one index. A stored value outside `minimo`..`maximo`

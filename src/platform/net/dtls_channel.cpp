@@ -34,11 +34,11 @@ SSL* MakeSsl() {
   SSL_CTX_set_options(context.get(), SSL_OP_NO_QUERY_MTU | SSL_OP_NO_TICKET | SSL_OP_NO_RENEGOTIATION);
   SSL_CTX_set_psk_server_callback(
       context.get(), [](SSL* ssl, const char*, unsigned char* psk, unsigned room) { return CopyKey(ssl, psk, room); });
-  SSL_CTX_set_psk_client_callback(
-      context.get(), [](SSL* ssl, const char*, char* identity, unsigned identity_room, unsigned char* psk, unsigned room) {
-        std::snprintf(identity, identity_room, "%s", kIdentity);
-        return CopyKey(ssl, psk, room);
-      });
+  SSL_CTX_set_psk_client_callback(context.get(), [](SSL* ssl, const char*, char* identity, unsigned identity_room,
+                                                    unsigned char* psk, unsigned room) {
+    std::snprintf(identity, identity_room, "%s", kIdentity);
+    return CopyKey(ssl, psk, room);
+  });
   return SSL_new(context.get());
 }
 
@@ -51,7 +51,8 @@ DtlsChannel::DtlsChannel(bool is_server, std::string key, Sink send, Sink delive
   SSL_set_bio(ssl_, bio, bio);
   SSL_set_app_data(ssl_, &key_);
   DTLS_set_link_mtu(ssl_, kLinkMtu);
-  DTLS_set_timer_cb(ssl_, [](SSL*, unsigned last) { return std::min(last + kRetryMicroseconds, 4 * kRetryMicroseconds); });
+  DTLS_set_timer_cb(ssl_,
+                    [](SSL*, unsigned last) { return std::min(last + kRetryMicroseconds, 4 * kRetryMicroseconds); });
   is_server ? SSL_set_accept_state(ssl_) : SSL_set_connect_state(ssl_);
 }
 
@@ -62,7 +63,8 @@ BIO* DtlsChannel::MakeBio() {
   static BIO_METHOD* const method = [] {
     BIO_METHOD* made = BIO_meth_new(BIO_TYPE_DGRAM, "relayed datagrams");
     BIO_meth_set_write(made, [](BIO* bio, const char* data, int size) {
-      static_cast<DtlsChannel*>(BIO_get_data(bio))->send_({reinterpret_cast<const std::uint8_t*>(data), std::size_t(size)});
+      static_cast<DtlsChannel*>(BIO_get_data(bio))
+          ->send_({reinterpret_cast<const std::uint8_t*>(data), std::size_t(size)});
       return size;
     });
     BIO_meth_set_read(made, [](BIO* bio, char* data, int room) {

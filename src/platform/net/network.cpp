@@ -120,7 +120,8 @@ void Network::Receive(ClientId sender, Bytes message) {
     ReceiveSpawn(reader);
   } else if (kind == MessageKind::kPing && reader.ReadLast(sent)) {
     Send(sender, WireWriter().Write(MessageKind::kPong, sent, LocalTime()), Delivery::kUnreliable);
-  } else if (kind == MessageKind::kPong && reader.ReadLast(sent, remote) && sent >= 0 && remote >= 0 && remote < kLatestTime) {
+  } else if (kind == MessageKind::kPong && reader.ReadLast(sent, remote) && sent >= 0 && remote >= 0 &&
+             remote < kLatestTime) {
     clock_.AddRoundTrip(sent, remote, LocalTime());
   } else if (kind == MessageKind::kLoaded && reader.ReadLast(serial) && is_host_ && serial == scene_serial_) {
     NoteLoaded(sender);
@@ -182,7 +183,8 @@ void Network::Drop(ClientId client) {
 
 void Network::LoadScene(const std::string& scene) {
   if (!is_server() || loading_) throw std::runtime_error("only a server that is not loading can load a scene");
-  if (!shared_scenes.contains(scene) || !world_.HasScene(scene)) throw std::runtime_error(scene + " is not a shared scene");
+  if (!shared_scenes.contains(scene) || !world_.HasScene(scene))
+    throw std::runtime_error(scene + " is not a shared scene");
   still_loading_ = {clients_.begin(), clients_.end()};
   load_deadline_ = LocalTime() + kLongestLoad;
   Broadcast(WireWriter().Write(MessageKind::kLoad, ++scene_serial_, scene));

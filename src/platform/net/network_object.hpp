@@ -101,7 +101,9 @@ class RemoteCall {
     if (Begin(message)) Finish(to, message.Write(arguments...));
   }
 
-  void SetCatchUp(std::function<void(ClientId)> catch_up) const { owner_.calls_[index_].catch_up = std::move(catch_up); }
+  void SetCatchUp(std::function<void(ClientId)> catch_up) const {
+    owner_.calls_[index_].catch_up = std::move(catch_up);
+  }
 
  private:
   bool Begin(WireWriter& message) const;

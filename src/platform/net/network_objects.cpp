@@ -62,7 +62,8 @@ NetworkObject& Network::SpawnPlayer(const std::string& template_path, const Pose
     throw std::runtime_error("cannot spawn " + template_path);
   }
   const auto& [at, turn] = pose;
-  Broadcast(WireWriter().Write(MessageKind::kSpawn, ++last_id_, owner, template_path, at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w));
+  Broadcast(WireWriter().Write(MessageKind::kSpawn, ++last_id_, owner, template_path, at.x, at.y, at.z, turn.x, turn.y,
+                               turn.z, turn.w));
   return BuildPlayer(template_path, pose, owner, last_id_);
 }
 
@@ -73,13 +74,15 @@ void Network::ReceiveSpawn(WireReader& reader) {
   Vec3 at;
   Quat turn;
   if (!reader.ReadLast(id, owner, path, at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w)) return;
-  const bool is_new = id != 0 && !objects_.contains(id) && std::ranges::count(clients_, owner) > 0 && !PlayerObject(owner);
+  const bool is_new =
+      id != 0 && !objects_.contains(id) && std::ranges::count(clients_, owner) > 0 && !PlayerObject(owner);
   const bool is_sound = glm::length(at) < kFarthest && std::abs(glm::length(turn) - 1) < 0.01f;
   if (is_new && is_sound && shared_templates.contains(path)) BuildPlayer(path, {at, turn}, owner, id);
 }
 
 NetworkObject& Network::BuildPlayer(const std::string& template_path, const Pose& pose, ClientId owner, NetworkId id) {
-  NetworkObject& object = *Handle<NetworkObject>(world_.Instantiate(*Resources::Load<Template>(template_path), pose).Get<NetworkObject>());
+  NetworkObject& object =
+      *Handle<NetworkObject>(world_.Instantiate(*Resources::Load<Template>(template_path), pose).Get<NetworkObject>());
   object.owner_ = owner;
   object.is_player_ = true;
   Spawn(object, id);
@@ -90,7 +93,8 @@ void Network::Despawn(NetworkObject& object) {
   if (!object.spawned()) return;
   if (is_host_) Broadcast(WireWriter().Write(MessageKind::kDespawn, object.id()));
   Forget(object);
-  if (is_host_ || object.is_player_) object.object().Destroy();  // A client's scene keeps its own objects until it ends.
+  if (is_host_ || object.is_player_)
+    object.object().Destroy();  // A client's scene keeps its own objects until it ends.
 }
 
 void Network::CatchUp(ClientId client) {
@@ -120,8 +124,9 @@ void Network::ReceiveCall(ClientId sender, WireReader& reader) {
   ForEachNetworkComponent(object->object(), [&](NetworkComponent& component) {
     if (place-- != 0 || index >= component.calls_.size()) return;
     const NetworkComponent::Entry& call = component.calls_[index];
-    const bool allowed = call.caller == Caller::kServer ? sender == kServerClientId
-                                                        : is_host_ && (call.caller == Caller::kAnyClient || sender == object->owner());
+    const bool allowed = call.caller == Caller::kServer
+                             ? sender == kServerClientId
+                             : is_host_ && (call.caller == Caller::kAnyClient || sender == object->owner());
     if (allowed) world_.Call(component, [&] { call.receive(sender, reader); });
   });
 }

@@ -20,7 +20,8 @@ struct RelayTicket {
   std::string session_key;
 };
 
-/// A datagram between a game and the relay: these fields, the payload, and 16 bytes of HMAC-SHA256 under the member's key.
+/// A datagram between a game and the relay: these fields, the payload, and 16 bytes of HMAC-SHA256 under the member's
+/// key.
 struct RelayEnvelope {
   std::uint64_t member = 0;
   /// Grows with each datagram from a member, so that a replayed one cannot move its address. 0 in those from the relay.

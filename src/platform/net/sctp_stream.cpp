@@ -29,7 +29,8 @@ void SctpStream::StartLibrary() {
   if (started) return;
   started = true;
   const auto output = [](void* stream, void* packet, std::size_t size, std::uint8_t, std::uint8_t) {
-    if (living_streams.contains(stream)) static_cast<SctpStream*>(stream)->send_({static_cast<std::uint8_t*>(packet), size});
+    if (living_streams.contains(stream))
+      static_cast<SctpStream*>(stream)->send_({static_cast<std::uint8_t*>(packet), size});
     return 0;
   };
   usrsctp_init_nothreads(0, output, nullptr);
@@ -72,7 +73,10 @@ void SctpStream::Configure() {
   SetOption(socket_, IPPROTO_SCTP, SCTP_DELAYED_SACK, sctp_sack_info{.sack_delay = 0, .sack_freq = 1});
   SetOption(socket_, IPPROTO_SCTP, SCTP_ASSOCINFO, sctp_assocparams{.sasoc_asocmaxrxt = kNeverGiveUp});
   SetOption(socket_, IPPROTO_SCTP, SCTP_INITMSG,
-            sctp_initmsg{.sinit_num_ostreams = 1, .sinit_max_instreams = 1, .sinit_max_attempts = kNeverGiveUp, .sinit_max_init_timeo = 600});
+            sctp_initmsg{.sinit_num_ostreams = 1,
+                         .sinit_max_instreams = 1,
+                         .sinit_max_attempts = kNeverGiveUp,
+                         .sinit_max_init_timeo = 600});
   SetOption(socket_, IPPROTO_SCTP, SCTP_PEER_ADDR_PARAMS,
             sctp_paddrparams{.spp_pathmtu = kPathMtu, .spp_flags = SPP_PMTUD_DISABLE, .spp_pathmaxrxt = kNeverGiveUp});
 }
@@ -80,7 +84,8 @@ void SctpStream::Configure() {
 bool SctpStream::open() const {
   sctp_status status{};
   socklen_t size = sizeof status;
-  return usrsctp_getsockopt(socket_, IPPROTO_SCTP, SCTP_STATUS, &status, &size) == 0 && status.sstat_state == SCTP_ESTABLISHED;
+  return usrsctp_getsockopt(socket_, IPPROTO_SCTP, SCTP_STATUS, &status, &size) == 0 &&
+         status.sstat_state == SCTP_ESTABLISHED;
 }
 
 void SctpStream::Receive(Bytes packet) {

@@ -16,8 +16,8 @@ std::string RandomText(std::size_t length, std::string_view alphabet) {
 }
 
 std::string RandomUuid() {
-  return RandomText(8) + "-" + RandomText(4) + "-4" + RandomText(3) + "-" + RandomText(1, "89ab") + RandomText(3) + "-" +
-         RandomText(12);
+  return RandomText(8) + "-" + RandomText(4) + "-4" + RandomText(3) + "-" + RandomText(1, "89ab") + RandomText(3) +
+         "-" + RandomText(12);
 }
 
 }  // namespace pelvanto

@@ -18,7 +18,8 @@ void ServerClock::AddRoundTrip(double sent, double remote, double received) {
   samples_.push_back({received - sent, remote - (sent + received) / 2});
   if (samples_.size() > kSamplesKept) samples_.pop_front();
   const double error = std::ranges::min(samples_, {}, &Sample::round_trip).offset - offset_;
-  offset_ += samples_.size() == 1 || std::abs(error) > kLargestGlide ? error : std::clamp(error, -kGlideStep, kGlideStep);
+  offset_ +=
+      samples_.size() == 1 || std::abs(error) > kLargestGlide ? error : std::clamp(error, -kGlideStep, kGlideStep);
 }
 
 std::optional<double> ServerClock::last_round_trip() const {

@@ -5,7 +5,8 @@
 
 namespace pelvanto {
 
-/// Works out another machine's clock from round trips. The quickest recent one waited least on the way, so it is believed.
+/// Works out another machine's clock from round trips. The quickest recent one waited least on the way, so it is
+/// believed.
 class ServerClock {
  public:
   /// Stands until the first round trip.

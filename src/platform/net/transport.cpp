@@ -19,7 +19,9 @@ enum RecordKind : std::uint8_t { kSctpPacket, kUnreliableMessage, kGoodbye };
 
 }  // namespace
 
-double NetworkClock() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double NetworkClock() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 struct Transport::Link {
   void Send(RecordKind kind, Bytes contents) {
@@ -57,7 +59,8 @@ Transport::Link& Transport::AddLink(Seat peer) {
 
 void Transport::Relay(Seat peer, Bytes payload) {
   DatagramBuffer buffer;
-  socket_.Send(ticket_.relay, RelayEnvelope{ticket_.member, ++counter_, peer, payload}.Seal(ticket_.member_key, buffer));
+  socket_.Send(ticket_.relay,
+               RelayEnvelope{ticket_.member, ++counter_, peer, payload}.Seal(ticket_.member_key, buffer));
   last_sent_ = NetworkClock();
 }
 
@@ -75,7 +78,8 @@ std::vector<Transport::Event> Transport::Poll() {
   std::erase_if(links_, [this](const auto& entry) {
     Link& link = *entry.second;
     Update(link);
-    const bool over = link.goodbye || (link.sctp && link.sctp->broken()) || NetworkClock() - link.last_heard > kPatience;
+    const bool over =
+        link.goodbye || (link.sctp && link.sctp->broken()) || NetworkClock() - link.last_heard > kPatience;
     if (over && (link.connected || !is_host_)) {
       events_.push_back({Event::Kind::kDisconnected, link.peer, link.goodbye.value_or(std::vector<std::uint8_t>())});
     }
@@ -87,10 +91,12 @@ std::vector<Transport::Event> Transport::Poll() {
 void Transport::ReceiveDatagram(Bytes datagram) {
   const std::optional<RelayEnvelope> envelope = RelayEnvelope::Peek(datagram);
   if (!envelope || envelope->counter != 0 || !RelayEnvelope::IsAuthentic(datagram, ticket_.member_key)) return;
-  if (is_host_ && envelope->peer != kHostSeat && !links_.contains(envelope->peer) && DtlsChannel::Opens(envelope->payload)) {
+  if (is_host_ && envelope->peer != kHostSeat && !links_.contains(envelope->peer) &&
+      DtlsChannel::Opens(envelope->payload)) {
     AddLink(envelope->peer);
   }
-  if (const auto link = links_.find(envelope->peer); link != links_.end()) link->second->dtls->Receive(envelope->payload);
+  if (const auto link = links_.find(envelope->peer); link != links_.end())
+    link->second->dtls->Receive(envelope->payload);
 }
 
 void Transport::ReceiveRecord(Link& link, Bytes record) {

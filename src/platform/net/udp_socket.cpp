@@ -55,7 +55,8 @@ void UdpSocket::Send(const Endpoint& to, Bytes datagram) const {
 
 std::optional<Bytes> UdpSocket::Receive(DatagramBuffer& buffer, Endpoint& from) const {
   from = {.size = sizeof(sockaddr_storage)};
-  const ssize_t size = recvfrom(handle_, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&from.address), &from.size);
+  const ssize_t size =
+      recvfrom(handle_, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&from.address), &from.size);
   return size < 0 ? std::nullopt : std::optional(Bytes(buffer.data(), std::size_t(size)));
 }
 

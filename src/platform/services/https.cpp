@@ -14,7 +14,8 @@ constexpr int kFarewellPollMilliseconds = 20;
 
 std::string Encode(const Form& form) {
   const auto escape = [](const std::string& text) {
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.c_str(), int(text.size())), curl_free);
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.c_str(), int(text.size())),
+                                                              curl_free);
     return std::string(escaped.get());
   };
   std::string body;

@@ -34,8 +34,9 @@ void Decode(const json& body, const WebReply&, Lobby& lobby) {
 }
 
 void Decode(const json& body, const WebReply& reply, RelayAllocation& allocation) {
-  allocation = {{RelayEndpoint(reply, body.at("port")), body.at("member"), body.at("member_key"), body.at("session_key")},
-                body.value("join_code", "")};
+  allocation = {
+      {RelayEndpoint(reply, body.at("port")), body.at("member"), body.at("member_key"), body.at("session_key")},
+      body.value("join_code", "")};
 }
 
 template <class Result>
@@ -77,11 +78,16 @@ Routine OnlineServices::Fetch(std::string action, Form form, Result& result) {
   if constexpr (!std::is_const_v<Result>) DecodeOrThrow(reply, result);
 }
 
-Routine OnlineServices::CreateLobby(std::string name, int capacity, std::pair<std::string, std::string> data, Lobby& lobby) {
-  return Fetch("create_lobby", {{"name", name}, {"capacity", std::to_string(capacity)}, {"key", data.first}, {"value", data.second}}, lobby);
+Routine OnlineServices::CreateLobby(std::string name, int capacity, std::pair<std::string, std::string> data,
+                                    Lobby& lobby) {
+  return Fetch("create_lobby",
+               {{"name", name}, {"capacity", std::to_string(capacity)}, {"key", data.first}, {"value", data.second}},
+               lobby);
 }
 
-Routine OnlineServices::JoinLobby(std::string code, Lobby& lobby) { return Fetch("join_lobby", {{"code", code}}, lobby); }
+Routine OnlineServices::JoinLobby(std::string code, Lobby& lobby) {
+  return Fetch("join_lobby", {{"code", code}}, lobby);
+}
 
 Routine OnlineServices::GetLobby(std::string id, Lobby& lobby) { return Fetch("get_lobby", {{"id", id}}, lobby); }
 
@@ -93,7 +99,9 @@ Routine OnlineServices::DeleteLobby(std::string id) { return Fetch("delete_lobby
 
 Routine OnlineServices::LeaveLobby(std::string id) { return Fetch("leave_lobby", {{"id", id}}, std::ignore); }
 
-void OnlineServices::SendHeartbeat(const std::string& id) { https_.Begin("/duel/heartbeat", {{"id", id}, {"token", token_}}); }
+void OnlineServices::SendHeartbeat(const std::string& id) {
+  https_.Begin("/duel/heartbeat", {{"id", id}, {"token", token_}});
+}
 
 Routine OnlineServices::AllocateRelay(int connections, RelayAllocation& allocation) {
   return Fetch("allocate_relay", {{"connections", std::to_string(connections)}}, allocation);

@@ -16,9 +16,12 @@ int main(int argc, char** argv) {
   std::string code_to_lock;
   CLI::App command_line("Pelvanto's server: cloud save, lap records, and the lobbies and relay of online duels.");
   command_line.add_option("--data-dir", options.data_dir, "Holds cert.pem, key.pem and the database")->required();
-  command_line.add_option("--port", options.port, "For HTTPS (TCP) and the relay (UDP)")->check(CLI::Range(0, 65535))->capture_default_str();
+  command_line.add_option("--port", options.port, "For HTTPS (TCP) and the relay (UDP)")
+      ->check(CLI::Range(0, 65535))
+      ->capture_default_str();
   command_line.add_option("--bind", options.bind, "The numeric address to listen on")->capture_default_str();
-  const CLI::Option* lock = command_line.add_option("--lock", code_to_lock, "Lock this cloud-save code against changes, and exit");
+  const CLI::Option* lock =
+      command_line.add_option("--lock", code_to_lock, "Lock this cloud-save code against changes, and exit");
   CLI11_PARSE(command_line, argc, argv);
 
   try {

@@ -75,12 +75,18 @@ json Careers::Check(const Request& request) {
 json Careers::Download(const Request& request) {
   const std::optional<Account> found = Find(request.Text("codigo"));
   const Account account = found.value_or(Account());
-  return {{"success", found.has_value()}, {"codigo_bloqueado", account.locked}, {"user_id", account.user_id}, {"datos", account.progress}};
+  return {{"success", found.has_value()},
+          {"codigo_bloqueado", account.locked},
+          {"user_id", account.user_id},
+          {"datos", account.progress}};
 }
 
 json Careers::Upload(const Request& request) {
   const auto reply = [](bool saved, const std::string& user_id, const char* message, int locked) {
-    return json{{"success", saved ? "true" : "false"}, {"user_id", user_id}, {"mensaje", message}, {"codigo_bloqueado", locked}};
+    return json{{"success", saved ? "true" : "false"},
+                {"user_id", user_id},
+                {"mensaje", message},
+                {"codigo_bloqueado", locked}};
   };
   const std::string &code = request.Text("codigo"), &progress = request.Text("datos");
   const bool is_object = progress.starts_with('{') && progress == utf8::Repair(progress) && json::accept(progress);
@@ -122,7 +128,11 @@ json Careers::BestLaps(const Request& request) {
   for (const Database::Row& row : database_.Run("SELECT id, name, seconds, day FROM laps JOIN accounts ON id = account "
                                                 "WHERE circuit = ? AND penalties = ? ORDER BY seconds, day, id LIMIT ?",
                                                 {*circuit, *penalties, kRecordsListed})) {
-    list.push_back({{"user_id", row[0]}, {"nombre_usuario", row[1]}, {"tiempo", std::stod(row[2])}, {"circuito", *circuit}, {"fecha", row[3]}});
+    list.push_back({{"user_id", row[0]},
+                    {"nombre_usuario", row[1]},
+                    {"tiempo", std::stod(row[2])},
+                    {"circuito", *circuit},
+                    {"fecha", row[3]}});
   }
   return {{"lista", list}};
 }

@@ -25,9 +25,11 @@ Certificate SelfSigned(EVP_PKEY* key) {
   X509_gmtime_adj(X509_getm_notBefore(x), -kDay);
   X509_gmtime_adj(X509_getm_notAfter(x), kLife);
   X509_set_pubkey(x, key);
-  X509_NAME_add_entry_by_txt(X509_get_subject_name(x), "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(X509_get_subject_name(x), "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
   X509_set_issuer_name(x, X509_get_subject_name(x));
-  X509_EXTENSION* names = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1,IP:::1");
+  X509_EXTENSION* names =
+      X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1,IP:::1");
   X509_add_ext(x, names, -1);
   X509_EXTENSION_free(names);
   if (!X509_sign(x, key, EVP_sha256())) throw std::runtime_error("cannot sign a certificate");
@@ -39,7 +41,8 @@ void Save(const std::filesystem::path& file, WritePem write) {
   const std::unique_ptr<BIO, decltype(&BIO_free)> memory(BIO_new(BIO_s_mem()), BIO_free);
   char* text = nullptr;
   const long size = write(memory.get()) ? BIO_get_mem_data(memory.get(), &text) : 0;
-  if (size <= 0 || !WriteFileAtomically(file, {text, std::size_t(size)})) throw std::runtime_error("cannot write " + file.string());
+  if (size <= 0 || !WriteFileAtomically(file, {text, std::size_t(size)}))
+    throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace

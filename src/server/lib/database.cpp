@@ -19,8 +19,11 @@ void Bind(sqlite3_stmt* statement, int place, const std::string& value) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file, const char* schema) {
-  const auto execute = [this](const char* sql) { return sqlite3_exec(connection_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
-  if (sqlite3_open(file.c_str(), &connection_) == SQLITE_OK && sqlite3_busy_timeout(connection_, kBusyMilliseconds) == SQLITE_OK &&
+  const auto execute = [this](const char* sql) {
+    return sqlite3_exec(connection_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  };
+  if (sqlite3_open(file.c_str(), &connection_) == SQLITE_OK &&
+      sqlite3_busy_timeout(connection_, kBusyMilliseconds) == SQLITE_OK &&
       execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL") && execute(schema)) {
     return;
   }
@@ -33,7 +36,8 @@ Database::~Database() { sqlite3_close(connection_); }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> values) {
   sqlite3_stmt* prepared = nullptr;
-  if (sqlite3_prepare_v2(connection_, sql, -1, &prepared, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(connection_));
+  if (sqlite3_prepare_v2(connection_, sql, -1, &prepared, nullptr) != SQLITE_OK)
+    throw std::runtime_error(sqlite3_errmsg(connection_));
   const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, sqlite3_finalize);
   int place = 0;
   for (const Value& value : values) std::visit([&](const auto& held) { Bind(prepared, ++place, held); }, value);

@@ -79,9 +79,11 @@ json Lobbies::Create(const std::string& player, const Request& request) {
   std::erase_if(lobbies_, [&](const auto& entry) { return entry.second.players.front() == player; });
   if (lobbies_.size() >= kMostLobbies) throw Refusal(Refusal::kBusy, "The server is full. Try again later.");
 
-  Lobby lobby{RandomText(32), "", utf8::Left(request.Text("name"), kLongestEntry), std::size_t(*capacity), {player}, {}, request.time};
+  Lobby lobby{RandomText(32), "", utf8::Left(request.Text("name"), kLongestEntry), std::size_t(*capacity), {player}, {},
+              request.time};
   const auto taken = [&](const auto& entry) { return entry.second.code == lobby.code; };
-  while (lobby.code.empty() || std::ranges::any_of(lobbies_, taken)) lobby.code = RandomText(kCodeLength, kCodeAlphabet);
+  while (lobby.code.empty() || std::ranges::any_of(lobbies_, taken))
+    lobby.code = RandomText(kCodeLength, kCodeAlphabet);
   lobby.Store(request);
   return (lobbies_[lobby.id] = lobby).Describe();
 }

@@ -32,7 +32,8 @@ nlohmann::json Relay::Allocate(const std::string& player, int connections) {
 
   const std::string code = RandomText(24);
   Allocation& allocation = allocations_[code];
-  allocation = {.session_key = RandomText(kKeyDigits), .capacity = std::size_t(connections) + 1, .host_heard = Clock::now()};
+  allocation = {
+      .session_key = RandomText(kKeyDigits), .capacity = std::size_t(connections) + 1, .host_heard = Clock::now()};
   nlohmann::json ticket = AddMember(allocation, player);
   ticket["join_code"] = code;
   return ticket;
@@ -59,7 +60,10 @@ nlohmann::json Relay::AddMember(Allocation& allocation, const std::string& playe
   while (id == 0 || members_.contains(id)) id = std::stoull(RandomText(16), nullptr, 16);
   const Member& member = members_[id] = {player, RandomText(kKeyDigits), Seat(allocation.next_seat++), &allocation};
   allocation.members[member.seat] = id;
-  return {{"port", socket_.local().port()}, {"member", id}, {"member_key", member.key}, {"session_key", allocation.session_key}};
+  return {{"port", socket_.local().port()},
+          {"member", id},
+          {"member_key", member.key},
+          {"session_key", allocation.session_key}};
 }
 
 void Relay::Run(const std::stop_token& stop) {
@@ -89,12 +93,15 @@ void Relay::Forward(Bytes datagram, const Endpoint& from) {
   }
   const bool host_at_one_end = (sender.seat == kHostSeat) != (envelope->peer == kHostSeat);
   const auto seat = sender.allocation->members.find(envelope->peer);
-  if (sender.address != from || envelope->payload.empty() || !host_at_one_end || seat == sender.allocation->members.end()) return;
+  if (sender.address != from || envelope->payload.empty() || !host_at_one_end ||
+      seat == sender.allocation->members.end())
+    return;
 
   const Member& receiver = members_.at(seat->second);
   if (!receiver.address) return;
   DatagramBuffer buffer;
-  socket_.Send(*receiver.address, RelayEnvelope{seat->second, 0, sender.seat, envelope->payload}.Seal(receiver.key, buffer));
+  socket_.Send(*receiver.address,
+               RelayEnvelope{seat->second, 0, sender.seat, envelope->payload}.Seal(receiver.key, buffer));
 }
 
 }  // namespace pelvanto::server

@@ -31,14 +31,23 @@ struct Request {
     const std::string& text = Text(name);
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value >= min && value <= max)) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= min && value <= max))
+      return std::nullopt;
     return value;
   }
 };
 
 /// Ends a request with an HTTP error and a message for the player.
 struct Refusal : std::runtime_error {
-  enum Status { kBadRequest = 400, kUnauthorised = 401, kForbidden = 403, kNotFound = 404, kConflict = 409, kTooMany = 429, kBusy = 503 };
+  enum Status {
+    kBadRequest = 400,
+    kUnauthorised = 401,
+    kForbidden = 403,
+    kNotFound = 404,
+    kConflict = 409,
+    kTooMany = 429,
+    kBusy = 503
+  };
 
   Refusal(Status status, const std::string& message) : std::runtime_error(message), status(status) {}
   Status status;

@@ -37,7 +37,8 @@ httplib::Server::Handler Route(Answer answer) {
 
 // The library limits only a body whose length is announced and that is not compressed.
 httplib::Server::HandlerResponse RefuseUnboundedBodies(const httplib::Request& http, httplib::Response& response) {
-  if (http.has_header("Content-Length") && !http.has_header("Transfer-Encoding") && !http.has_header("Content-Encoding")) {
+  if (http.has_header("Content-Length") && !http.has_header("Transfer-Encoding") &&
+      !http.has_header("Content-Encoding")) {
     return httplib::Server::HandlerResponse::Unhandled;
   }
   response.status = kLengthRequired;
@@ -51,7 +52,9 @@ int Bind(httplib::Server& https, const ServerOptions& options) {
     const int yes = 1;
     setsockopt(*listener = socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
-  const int port = options.port == 0 ? https.bind_to_any_port(options.bind) : https.bind_to_port(options.bind, options.port) ? options.port : -1;
+  const int port = options.port == 0                                ? https.bind_to_any_port(options.bind)
+                   : https.bind_to_port(options.bind, options.port) ? options.port
+                                                                    : -1;
   if (port < 0) throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.bind, options.port));
   listen(*listener, kBacklog);
   return port;
@@ -63,7 +66,8 @@ void Serve(const ServerOptions& options, const std::function<void(int)>& ready) 
   const std::filesystem::path certificate = options.data_dir / "cert.pem", key = options.data_dir / "key.pem";
   EnsureCertificate(certificate, key);
   httplib::SSLServer https(certificate.c_str(), key.c_str());
-  if (!https.is_valid()) throw std::runtime_error(certificate.string() + " and " + key.string() + " are not a usable pair");
+  if (!https.is_valid())
+    throw std::runtime_error(certificate.string() + " and " + key.string() + " are not a usable pair");
   const int port = Bind(https, options);
 
   Careers careers(options.data_dir);
@@ -73,8 +77,10 @@ void Serve(const ServerOptions& options, const std::function<void(int)>& ready) 
   https.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   https.set_payload_max_length(kLongestBody).set_keep_alive_max_count(1).set_tcp_nodelay(true);
   https.set_pre_routing_handler(RefuseUnboundedBodies);
-  https.Post(R"(/Ostrel3D/server_new\.php)", Route([&](const Request& request, const auto&) { return careers.CloudSave(request); }));
-  https.Post(R"(/Ostrel3D/tiempos\.php)", Route([&](const Request& request, const auto&) { return careers.LapRecords(request); }));
+  https.Post(R"(/Ostrel3D/server_new\.php)",
+             Route([&](const Request& request, const auto&) { return careers.CloudSave(request); }));
+  https.Post(R"(/Ostrel3D/tiempos\.php)",
+             Route([&](const Request& request, const auto&) { return careers.LapRecords(request); }));
   https.Post("/duel/([a-z_]{1,20})", Route([&](const Request& request, const httplib::Request& http) {
                return lobbies.Handle(http.matches[1], request).dump();
              }));
