@@ -186,7 +186,8 @@ void WheelCollider::SolveGrip(Body& body, Patch& patch) {
   if (!hit_) return;
 
   const float wanted = (spin_ * radius - roll.Speed(rigid)) / (roll.softness + radius * radius / inertia);
-  spin_ -= roll.SetImpulse(rigid, within(roll.impulse + wanted, patch.forward_grip * load)) * radius / inertia;
+  const float traction = patch.forward_grip * std::min(load, most_traction_load * kStep);
+  spin_ -= roll.SetImpulse(rigid, within(roll.impulse + wanted, traction)) * radius / inertia;
 }
 
 void WheelCollider::Finish(const Body& body, const Patch& patch) {

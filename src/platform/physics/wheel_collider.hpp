@@ -48,6 +48,8 @@ class WheelCollider : public Component {
   FrictionCurve sideways_friction{0.1f, 1, 0.5f, 0.9f, 4.5f};
   /// Scales the sideways curve of this wheel alone: wider rear tyres.
   float sideways_grip = 1;
+  /// Load beyond this adds no forward grip. N
+  float most_traction_load = kInfinity;
   /// The layers it rolls on. Only colliders that stand still count.
   std::uint32_t ground_layers = ~0u;
 

@@ -66,7 +66,10 @@ void BuildComputerCar(Object& car, int model) {
   constexpr float kFrontSensorFrom = kCarNose + 1;  // So that a car alongside is not taken for one ahead.
   auto& hub = car.Add<ReferenciasIA>();
   car.Add<InformacionCocheIA>().referencias = hub;
-  AddChassis(car, model);
+  // A computer driver cannot slow down for a slippery track. With this much it still makes a hairpin on dry tyres in
+  // the rain; its pace is set by the braking points, so it gains little otherwise.
+  constexpr float kCornering = 1.7f;
+  AddChassis(car, model, kCornering);
 
   auto& driver = car.Add<ControlMonoplazaIA>();
   driver.referencias = hub;

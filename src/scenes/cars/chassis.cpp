@@ -39,6 +39,8 @@ constexpr std::array<Grip, kNumeroModelos> kGripByModel{{
 
 /// With equal grip all round, the tail comes out at full lock.
 constexpr float kRearGrip = 1.15f;
+/// N, a fifth over a wheel's share of the weight. Banking triples the load, and traction to match would mean 550 km/h.
+constexpr float kMostTractionLoad = 1770;
 
 CurvaDeFriccion StandardFriction(const Grip& grip) {
   return {{0.15f, 1.15f, 0.5f, 1, grip.traction}, {0.1f, 1, 0.5f, 0.9f, grip.cornering}};
@@ -71,18 +73,19 @@ void AddHull(Object& car) {
   }
 }
 
-WheelCollider& AddWheel(Object& car, int index) {
+WheelCollider& AddWheel(Object& car, int index, float cornering) {
   auto& wheel =
       car.AddChild(fmt::format("WheelCollider_{}", index)).SetLocalPosition(WheelCentre(index)).Add<WheelCollider>();
   wheel.radius = kWheelRadius;
-  wheel.sideways_grip = EsDelantera(index) ? 1 : kRearGrip;
+  wheel.sideways_grip = cornering * (EsDelantera(index) ? 1 : kRearGrip);
+  wheel.most_traction_load = kMostTractionLoad;
   wheel.ground_layers = MaskOf(kRoadLayer) | MaskOf(kOffRoadLayer);
   return wheel;
 }
 
 }  // namespace
 
-void AddChassis(Object& car, int model) {
+void AddChassis(Object& car, int model, float cornering) {
   AddBody(car);
   AddHull(car);
 
@@ -93,7 +96,7 @@ void AddChassis(Object& car, int model) {
   parameters.centro_de_masa = {0, -0.55f, 0};  // Any higher and this much grip would tip the car.
 
   auto& friction = car.Add<Adherencia>();
-  for (int i = 0; i < kNumeroRuedas; ++i) friction.array_wheel_colliders[i] = AddWheel(car, i);
+  for (int i = 0; i < kNumeroRuedas; ++i) friction.array_wheel_colliders[i] = AddWheel(car, i, cornering);
   friction.configuracion_conduccion_arcade = StandardFriction(kGripByModel.at(model));
   friction.configuracion_conduccion_simulacion = SimulationFriction(kGripByModel.at(model));
   friction.sideways_slip_minimo_derrape = 0.15f;

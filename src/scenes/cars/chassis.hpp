@@ -24,6 +24,7 @@ inline Vec3 WheelCentre(int wheel) {
 
 /// Adds the body, the hull, the wheels and the rules that both kinds of car share: steering figures, friction, tyres,
 /// ground and track limits. The car's hub and its InterfazInformacionCoche come before it.
-void AddChassis(Object& car, int model);
+/// `cornering` scales the model's sideways grip.
+void AddChassis(Object& car, int model, float cornering = 1);
 
 }  // namespace pelvanto
