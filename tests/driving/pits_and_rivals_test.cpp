@@ -54,7 +54,7 @@ TEST_F(Field, AStuckCarIsPutBackOnlyOutOfThePlayersSight) {
     return false;
   };
   EXPECT_FALSE(strand(120));
-  EXPECT_TRUE(strand(layout.track.length / 2));
+  EXPECT_TRUE(strand(layout.track.length / 4));
 }
 
 }  // namespace
