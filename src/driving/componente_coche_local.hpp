@@ -15,6 +15,9 @@ class ComponenteCocheLocal : public Component {
   virtual void Iniciar() {}
 
   void OnCreate() override;
+
+ private:
+  void Arrancar();
 };
 
 }  // namespace pelvanto

@@ -6,6 +6,7 @@
 #include "scenes/cars/car_templates.hpp"
 #include "scenes/circuit/circuit_scene.hpp"
 #include "scenes/menus/menu_scenes.hpp"
+#include "scenes/online/online_scenes.hpp"
 #include "scenes/splash_scene.hpp"
 
 namespace pelvanto {
@@ -16,6 +17,7 @@ void RegisterGame(World& world) {
   RegisterCarTemplates();
   RegisterCircuitScenes(world);
   RegisterMenuScenes(world);
+  RegisterOnlineScenes(world);
   world.RegisterScene(std::string(kFirstScene), BuildSplashScene);
 }
 

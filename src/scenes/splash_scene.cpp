@@ -1,6 +1,7 @@
 #include "scenes/splash_scene.hpp"
 
 #include "art/brand.hpp"
+#include "online/generador_codigo_seguro.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/services/links.hpp"
 #include "scenes/kit/widgets.hpp"
@@ -15,6 +16,7 @@ using namespace kit;
 void BuildSplashScene(World& world) {
   Object& logic = world.AddObject("Presentacion");
   logic.Add<VariablesGlobalesInicializador>();
+  logic.Add<GeneradorCodigoSeguro>();
   auto& presentacion = logic.Add<Presentacion>();
   auto& pantalla = logic.Add<PantallaPresentacion>();
 

@@ -8,6 +8,8 @@
 #include "driving/track/detector_limite_pista.hpp"
 #include "driving/track/detector_superficie.hpp"
 #include "driving/tyres/neumaticos.hpp"
+#include "multiplayer/cars/sincronizacion_coche.hpp"
+#include "multiplayer/race/gamelogic_multijugador.hpp"
 #include "platform/core/log.hpp"
 #include "platform/physics/body.hpp"
 #include "platform/scene/world.hpp"
@@ -46,6 +48,8 @@ void Referencias::SetPlayer(Object& coche) {
   Tomar(script_detector_superficie_coche_player, &coche);
   Tomar(script_material_neumaticos_player, &coche);
   Tomar(script_ers_player, &coche);
+  Tomar(script_network_player, &coche);
+  Tomar(script_sincronizacion_coche_player, &coche);
   Tomar(script_gestion_retrovisores_player, &coche);
   Tomar(script_sonido_motor_player, &coche);
   script_piloto_player = VariablesGlobales::GetPilotoSegunTag("Player");
@@ -60,6 +64,7 @@ void Referencias::BuscarComponentesEscena() {
   objeto_gamelogic = world().Find("GameLogic");
   if (!objeto_gamelogic) Log::Warning("The scene {} has no object called GameLogic", world().scene_name());
   Tomar(script_gamelogic, objeto_gamelogic);
+  Tomar(script_gamelogic_multijugador, world().Find("GameLogicMultijugador"));
   Tomar(script_gui_carrera, objeto_gamelogic);
   Tomar(script_cambio_camara, objeto_gamelogic);
   Tomar(script_gestionador_radio, objeto_gamelogic);

@@ -31,7 +31,8 @@ void ReferenciasPlayer::OnCreate() {
   script_ers = Get<ERS>();
 }
 
-void ReferenciasPlayer::AnunciarCoche(bool es_propio) {
+void ReferenciasPlayer::OnNetworkSpawn() {
+  const bool es_propio = network_object()->is_local_player();
   // To everything that looks at tags, the opponent is one more computer car.
   object().SetTag(es_propio ? kTagPlayer : VariablesGlobales::array_tags_ia[0]);
   if (es_propio) Referencias::SetPlayer(object());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/signal.hpp"
-#include "platform/scene/component.hpp"
+#include "platform/net/network_object.hpp"
 
 namespace pelvanto {
 
@@ -19,7 +19,7 @@ class Rebufo;
 class RPM;
 
 /// The hub through which the components of a player's car reach each other. It comes first on the car.
-class ReferenciasPlayer : public Component {
+class ReferenciasPlayer : public NetworkComponent {
  public:
   // Raised in an online duel only, with the car that has just appeared.
   static inline Signal<Object&> OnJugadorLocalListo;
@@ -52,11 +52,10 @@ class ReferenciasPlayer : public Component {
   DetectorSuperficie* GetScriptDetectorSuperficie() const { return script_detector_superficie_player; }
   ERS* GetScriptERS() const { return script_ers; }
 
-  /// A duel's car has appeared on this machine: tags it, registers it when it is ours, then raises the events.
-  void AnunciarCoche(bool es_propio);
-
  private:
   void OnCreate() override;
+  /// Tags a duel's car, registers it when it is ours, then raises the events.
+  void OnNetworkSpawn() override;
 };
 
 }  // namespace pelvanto

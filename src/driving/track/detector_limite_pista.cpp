@@ -2,6 +2,7 @@
 
 #include "driving/interfaz_informacion_coche.hpp"
 #include "driving/track/gestion_penalizacion.hpp"
+#include "multiplayer/race/gamelogic_multijugador.hpp"
 #include "platform/core/random.hpp"
 #include "race/referee/game_logic.hpp"
 #include "race/sesion.hpp"
@@ -25,6 +26,7 @@ void DetectorLimitePista::Iniciar() {
 void DetectorLimitePista::OnFrame() {
   aplicar_penalizacion = false;
   if (!es_jugador_local || Referencias::script_gamelogic->GetFinalCarrera()) return;
+  if (GamelogicMultijugador::final_carrera) return;
 
   const bool estaba_fuera = std::exchange(coche_fuera_de_pista_, info_coche_->GetFueraDePista());
   if (!estaba_fuera || coche_fuera_de_pista_ || info_coche_->GetVelocidadKM_H() <= kVelocidadInfraccionKmH) return;

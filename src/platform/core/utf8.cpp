@@ -33,6 +33,12 @@ std::string ToUpper(std::string_view text) {
   return Encode(characters);
 }
 
+std::string Trim(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  return first == text.npos ? "" : Repair(text.substr(first, text.find_last_not_of(kBlanks) + 1 - first));
+}
+
 std::string Left(std::string_view text, std::size_t count) { return Encode(Decode(text).substr(0, count)); }
 
 std::size_t Length(std::string_view text) { return Decode(text).size(); }

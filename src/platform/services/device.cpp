@@ -33,6 +33,8 @@ Device::Hardware Device::DescribeHardware() {
   return hardware;
 }
 
+void Device::KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
 bool Device::HasFeature(std::string_view feature) {
   return feature == kPersonalComputerFeature && !Input::MouseIsFinger();
 }

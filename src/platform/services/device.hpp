@@ -24,6 +24,8 @@ class Device {
   static Hardware DescribeHardware();
   /// A desktop is a personal computer unless its mouse stands in for a finger.
   static bool HasFeature(std::string_view feature);
+  /// Holds the screen saver off, or leaves it to the system again.
+  static void KeepScreenAwake(bool awake);
 };
 
 }  // namespace pelvanto

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "driving/componente_coche_local.hpp"
 #include "platform/render/material.hpp"
+#include "platform/scene/component.hpp"
 
 namespace pelvanto {
 
 /// Paints the player's car and dresses its driver when a race starts.
-class MaterialCocheEscenaJuego : public ComponenteCocheLocal {
+class MaterialCocheEscenaJuego : public Component {
  public:
   MaterialPtr material_carroceria;
   MaterialPtr material_halo;  ///< Null on a model without one.
@@ -18,7 +18,8 @@ class MaterialCocheEscenaJuego : public ComponenteCocheLocal {
   void EstablecerMaterialesMultijugador(int indice_color);
 
  private:
-  void Iniciar() override { IniciarMaterialCoche(); }
+  // On every car, since a duel's opponent is painted too.
+  void OnCreate() override { IniciarMaterialCoche(); }
   void EstablecerMateriales();
   void VestirPiloto();
 };

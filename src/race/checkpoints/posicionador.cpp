@@ -1,5 +1,6 @@
 #include "race/checkpoints/posicionador.hpp"
 
+#include "multiplayer/race/gestionador_posiciones_multijugador.hpp"
 #include "platform/physics/collider.hpp"
 #include "race/referee/game_logic.hpp"
 #include "race/referee/gestionador_posiciones_carrera.hpp"
@@ -17,7 +18,11 @@ void GestionadorPosicionadores::ActivarSiguientePosicionador() {
 
 void Posicionador::OnTriggerEnter(Collider& otro) {
   if (otro.object().tag() != tag_coche || Referencias::script_gamelogic->GetFinalCarrera()) return;
-  if (!VariablesGlobales::EsMultijugador()) GestionadorPosicionesCarrera::ActualizarPosicionesCoches(tag_coche);
+  if (!VariablesGlobales::EsMultijugador()) {
+    GestionadorPosicionesCarrera::ActualizarPosicionesCoches(tag_coche);
+  } else if (const auto* coche = otro.Get<NetworkObject>(); coche && coche->spawned()) {
+    GestionadorPosicionesMultijugador::Instance->RegistrarPasoPorOwner(coche->owner());
+  }
   object().GetInParents<GestionadorPosicionadores>()->ActivarSiguientePosicionador();
 }
 

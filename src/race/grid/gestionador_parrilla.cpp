@@ -8,7 +8,9 @@
 #include "driving/drag_coche.hpp"
 #include "driving/player/referencias_player.hpp"
 #include "driving/tyres/neumaticos.hpp"
+#include "multiplayer/race/gestionador_posiciones_multijugador.hpp"
 #include "platform/core/random.hpp"
+#include "platform/net/network.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/scene/world.hpp"
 #include "race/grid/neumaticos_inicio.hpp"
@@ -23,7 +25,6 @@ namespace pelvanto {
 namespace {
 
 // The model's number follows.
-constexpr std::string_view kPlantillaPlayer = "Coches_Player/Formula1_Player_";
 constexpr std::string_view kPlantillaIA = "Coches_IA/Formula1_IA_";
 
 constexpr float kProbabilidadCarrilCentral = 0.3f;
@@ -74,7 +75,19 @@ void GestionadorParrilla::OnDisable() { ReferenciasPlayer::OnJugadorLocalListo.U
 
 void GestionadorParrilla::OnStart() {
   if (!VariablesGlobales::EsMultijugador()) return;
+  const Network& red = world().Use<Network>();
+  if (red.is_server()) {
+    for (const ClientId cliente : red.clients()) SpawnCarFor(cliente, cliente == kServerClientId ? 0 : 1);
+  }
   InicializarPilotos(kTiemposPorCorrer);
+}
+
+void GestionadorParrilla::SpawnCarFor(std::uint64_t clientId, int slot) {
+  constexpr float kSeparacion = 5;  // m
+  const Object& pole = *array_puntos_instanciar_monoplazas[0];
+  const Pose pose{pole.position() + pole.right() * (slot == 0 ? 0 : kSeparacion), pole.rotation()};
+  world().Use<Network>().SpawnPlayer(fmt::format("{}{}", kPlantillaPlayer, coche_seleccionado_), pose, clientId);
+  GestionadorPosicionesMultijugador::Instance->RegistrarJugadorIndice(slot, clientId);
 }
 
 // The order.

@@ -16,6 +16,8 @@ class Piloto;
 class GestionadorParrilla : public Component {
  public:
   static constexpr int numero_coches_parrilla = kNumeroPilotos;
+  /// The resource path of the player's car; the model's number follows.
+  static constexpr std::string_view kPlantillaPlayer = "Coches_Player/Formula1_Player_";
 
   std::array<Handle<Object>, numero_coches_parrilla> array_puntos_instanciar_monoplazas;  ///< Pole first.
   // By roster index.
@@ -50,6 +52,7 @@ class GestionadorParrilla : public Component {
   void AsignarPosicionesAleatorias();
   void CrearPlayer();
   void CrearRivales();
+  void SpawnCarFor(std::uint64_t clientId, int slot);
   Object& CrearCoche(std::string_view plantilla, const Piloto& piloto, int puesto);
   void AjustarParametrosIA();
 

@@ -8,6 +8,7 @@
 #include "driving/player/rpm.hpp"
 #include "driving/tyres/neumaticos.hpp"
 #include "localisation/texto_juego.hpp"
+#include "multiplayer/race/gamelogic_multijugador.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/image.hpp"
@@ -70,7 +71,9 @@ void GUICarrera::OnFrame() {
 
   if (corrutina_indicadores.Esperar(kPeriodoIndicadores)) EstablecerIndicadoresNumericosHUD();
   if (!VariablesGlobales::es_circuito_nascar) ActualizarEstadoPitlane(script_control_coche_player->EstaEnPitlane());
-  texto_tiempo_vuelta_actual->SetText(Cronometro::TiempoCronoTexto(script_control_coche_player->tiempo_crono));
+  const float crono = VariablesGlobales::EsMultijugador() ? GamelogicMultijugador::tiempo_crono_local
+                                                          : script_control_coche_player->tiempo_crono;
+  texto_tiempo_vuelta_actual->SetText(Cronometro::TiempoCronoTexto(crono));
   if (EsModoCarrera()) {
     EstablecerListadoDatos(TipoListado::Carrera);
     texto_porcentaje_desagaste->SetText(
@@ -107,7 +110,7 @@ void GUICarrera::EstablecerIndicadoresNumericosHUD() {
 }
 
 void GUICarrera::EstablecerVuelta() {
-  const int vuelta = script_gamelogic->lap;
+  const int vuelta = VariablesGlobales::EsMultijugador() ? GamelogicMultijugador::lap : script_gamelogic->lap;
   if (std::exchange(vuelta_actual, vuelta) == vuelta) return;
   const TipoModoJuego modo = VariablesGlobales::modo_juego;
   if (modo == TipoModoJuego::Entrenamiento) {
@@ -126,6 +129,8 @@ void GUICarrera::ActivarHUDDrs(bool b, std::string_view t) {
   if (b) sonido_activacion_drs->Play();
   info_drs->SetActive(EsModoCarrera() && script_gamelogic->lap == 1 && !info_drs->active_self());
 }
+
+void GUICarrera::BotonSalidaCliente() { Referencias::script_gamelogic_multijugador->LogicaBotonSalirCliente(); }
 
 // The driving assists.
 

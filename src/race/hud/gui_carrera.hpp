@@ -136,6 +136,7 @@ class GUICarrera : public Component {
   void MostrarPosicionFinalMultijugador(std::string_view tiempos, std::string_view info_desconexion, int posicion);
   void EstablecerHUDPosicionMultijugador(int posicion);
   void ActivarBotonSalidaCliente(bool estado);
+  void BotonSalidaCliente();
 
  private:
   /// What a driver's row showed at the last refresh in race order.

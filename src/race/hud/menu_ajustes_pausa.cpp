@@ -3,7 +3,9 @@
 #include "driving/controls/controles.hpp"
 #include "driving/player/control_coche_player.hpp"
 #include "localisation/texto_juego.hpp"
+#include "multiplayer/race/gamelogic_multijugador.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/net/network.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -65,6 +67,9 @@ void MenuAjustesPausa::BotonContinuar() {
 void MenuAjustesPausa::BotonAbandonar() {
   BotonContinuar();
   VariablesGlobales::array_pilotos[0].abandono = true;
+  if (!VariablesGlobales::EsMultijugador()) return;
+  GamelogicMultijugador& arbitro = *Referencias::script_gamelogic_multijugador;
+  arbitro.network().is_server() ? arbitro.HostAbandonaPartidaDesdeUI() : arbitro.ClienteAbandonaPartidaDesdeUI();
 }
 
 void MenuAjustesPausa::OnSliderModificado(float valor, Ajuste ajuste) {

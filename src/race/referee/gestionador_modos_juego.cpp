@@ -1,5 +1,6 @@
 #include "race/referee/gestionador_modos_juego.hpp"
 
+#include "multiplayer/cars/sincronizacion_coche.hpp"
 #include "platform/scene/world.hpp"
 #include "race/sesion.hpp"
 #include "state/referencias.hpp"
@@ -23,6 +24,9 @@ void GestionadorModosJuego::OnStart() {
   Activar({listado_tiempos, boton_listado_tiempos},
           !online && VariablesGlobales::modo_juego != TipoModoJuego::Entrenamiento);
   Activar({hud_drs}, EsModoCarrera());
+  if (online) return;
+  Referencias::script_network_player->SetEnabled(false);
+  Referencias::script_sincronizacion_coche_player->SetEnabled(false);
 }
 
 }  // namespace pelvanto

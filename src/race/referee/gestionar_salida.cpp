@@ -1,6 +1,8 @@
 #include "race/referee/gestionar_salida.hpp"
 
 #include "platform/core/time.hpp"
+#include "platform/net/network.hpp"
+#include "platform/scene/world.hpp"
 #include "race/hud/gui_carrera.hpp"
 #include "race/sesion.hpp"
 #include "state/referencias.hpp"
@@ -16,7 +18,10 @@ constexpr float kDuracionAgarreSalidaIA = 10;
 
 }  // namespace
 
-double GestionarSalida::Now() { return Time::now(); }
+double GestionarSalida::Now() const {
+  const Network& red = world().Use<Network>();
+  return red.listening() ? red.server_time() : Time::now();
+}
 
 void GestionarSalida::OnStart() {
   if (VariablesGlobales::EsMultijugador()) {

@@ -29,7 +29,7 @@ class GestionarSalida : public Component {
   bool GetAjustarParametrosCarreraIA() const { return ajustar_parametros_carrera_ia; }
 
   /// The start clock, in seconds: the server's in an online duel, else game time.
-  static double Now();
+  double Now() const;
   /// Starts the sequence afresh, at a time of the start clock.
   void ProgramarSemaforoAbsoluto(double startAt);
   void ProgramarSemaforoEn(double delaySeconds) { ProgramarSemaforoAbsoluto(Now() + delaySeconds); }

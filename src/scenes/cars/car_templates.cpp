@@ -17,6 +17,8 @@
 #include "driving/player/rebufo.hpp"
 #include "driving/player/referencias_player.hpp"
 #include "driving/player/rpm.hpp"
+#include "multiplayer/cars/gestion_elementos_coche.hpp"
+#include "multiplayer/cars/sincronizacion_coche.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/resources.hpp"
@@ -42,6 +44,17 @@ Object& AddSensor(Object& car, std::string name, float from, float width, float 
   return sensor;
 }
 
+void AddNetworking(Object& car) {
+  car.Add<NetworkObject>();
+  car.Add<SincronizacionCoche>();
+  auto& own_only = car.Add<GestionElementosCoche>();
+  own_only.objetivos_camaras = car.FindChild("ObjetivosCamaras");
+  own_only.efectos = car.FindChild("Efectos");
+  own_only.sonidos_player = car.FindChild("SonidosPlayer");
+  Object* round_wheel = car.FindDescendant("VolanteNascarPlayer");
+  own_only.volante = round_wheel ? round_wheel : car.FindDescendant("VolanteMonoplazaPlayer");
+}
+
 void BuildPlayerCar(Object& car, int model) {
   constexpr float kSlipstreamWidth = 2.5f, kSlipstreamLength = 35;
   car.SetName("Player").SetTag(kTagPlayer);
@@ -59,6 +72,7 @@ void BuildPlayerCar(Object& car, int model) {
   car.Add<Colisionador>().sonido_impacto = car.AddChild("SonidoImpacto").Add<AudioSource>();
   DressPlayerCar(car, model);
   car.Add<ChoqueIrreparable>().SetEnabled(false);
+  AddNetworking(car);
 }
 
 void BuildComputerCar(Object& car, int model) {

@@ -13,6 +13,7 @@
 #include "scenes/circuit/atmosphere.hpp"
 #include "scenes/circuit/circuit_world.hpp"
 #include "scenes/circuit/course.hpp"
+#include "scenes/online/online_scenes.hpp"
 #include "scenes/race/race_interface.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
@@ -52,8 +53,8 @@ void AddRules(Object& game_logic, const CircuitWorld& circuit) {
 // cars, and last what shows them.
 void BuildCircuitScene(World& world, const CircuitLayout& layout) {
   Object& game_logic = world.AddObject("GameLogic");
-  world.AddObject("GameLogicMultijugador");
   game_logic.Add<Referencias>();
+  AddDuelReferee(world);
 
   const CircuitWorld circuit = BuildCircuitWorld(world, layout);
   BuildAtmosphere(game_logic, layout, circuit);

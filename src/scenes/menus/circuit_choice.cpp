@@ -16,17 +16,6 @@ using Logica = LogicaEscenaSeleccionCircuitos;
 
 constexpr int kOtherCircuits = kNumeroCircuitos - kRondasCampeonato;
 
-/// Equal cells, row by row.
-std::vector<Box> Grid(Box parent, int columns, int rows, float gap) {
-  std::vector<Box> cells;
-  const Box column = Column(parent, gap);
-  for (int y = 0; y < rows; ++y) {
-    const Box row = Row(column, gap);
-    for (int x = 0; x < columns; ++x) cells.push_back(row.Child());
-  }
-  return cells;
-}
-
 /// A tile that stands for a run of circuits, with the outlines of the first five and the flags of all.
 Widget<Button> AddCollection(Box column, const std::string& name, int first, int count) {
   constexpr int kFlagsInRow = 10;

@@ -20,6 +20,16 @@ Widget<Image> Flag(Box parent, TexturePtr flag, float width) {
   return Picture(parent, std::move(flag)).Size(width, width * 0.75f);
 }
 
+std::vector<Box> Grid(Box parent, int columns, int rows, float gap) {
+  std::vector<Box> cells;
+  const Box column = Column(parent, gap);
+  for (int y = 0; y < rows; ++y) {
+    const Box row = Row(column, gap);
+    for (int x = 0; x < columns; ++x) cells.push_back(row.Child());
+  }
+  return cells;
+}
+
 void ShadeLeft(const MenuScreen& screen) {
   Paint(screen.canvas, kBackdrop.WithAlpha(0.92f))
       .FadingRight(kBackdrop.WithAlpha(0))

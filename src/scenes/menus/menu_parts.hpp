@@ -14,6 +14,9 @@ std::shared_ptr<const CircuitCard> CardOf(int circuit);
 std::string LengthOf(const CircuitCard& card);
 kit::Widget<Image> Flag(kit::Box parent, TexturePtr flag, float width);
 
+/// Equal cells, row by row.
+std::vector<kit::Box> Grid(kit::Box parent, int columns, int rows, float gap);
+
 /// Darkens the left of the set, so that text can stand on it with no panel.
 void ShadeLeft(const kit::MenuScreen& screen);
 /// Darkens the whole set, behind a screen that is full of figures.

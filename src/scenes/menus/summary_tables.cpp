@@ -2,7 +2,9 @@
 #include "localisation/texto_juego.hpp"
 #include "menus/results/listado_paradas_efectuadas.hpp"
 #include "menus/results/listados.hpp"
+#include "online/gestion_subir_tiempo.hpp"
 #include "scenes/menus/summary.hpp"
+#include "scenes/online/online_scenes.hpp"
 #include "state/variables_globales.hpp"
 
 namespace pelvanto {
@@ -63,8 +65,6 @@ void AddPracticeTable(const Summary& summary) {
   const TablePage page = AddTablePage(summary, "MenuEntrenamiento");
   summary.logica.menu_entrenamiento = page.root;
   textos.guitex_titulo_panel_entrenamiento = page.title;
-  textos.guitex_boton_subir_tiempo_vuelta =
-      TextButton(page.footer, "BotonSubirTiempo", {}, "cloud_upload").Width(kActionWidth).Hidden().caption();
 
   std::vector<TableColumn> columns{{120, Label::Align::kCentre, kHeading}, {0, Label::Align::kCentre, kHeading}};
   columns.insert(columns.end(), 5, {0, Label::Align::kCentre, kBody});
@@ -78,6 +78,14 @@ void AddQualifyingTable(const Summary& summary) {
   const TablePage page = AddTablePage(summary, "MenuClasificacion");
   summary.logica.menu_resumen_carrera_clasificacion = page.root;
   summary.textos.guitext_titulo_panel_resultado_clasificacion = page.title;
+
+  auto& upload = page.root.Add<GestionSubirTiempo>();
+  const auto button = TextButton(page.footer, "BotonSubirTiempo", {}, "cloud_upload").Width(kActionWidth);
+  upload.boton_subir_tiempo = button.OnClick(upload, &GestionSubirTiempo::BotonSubirTiempo);
+  summary.textos.guitex_boton_subir_tiempo_vuelta = button.caption();
+  const StatusPanel status = AddStatusPanel(summary.screen.canvas);
+  upload.panel_informacion_servidor = status.root;
+  upload.texto_informacion_servidor = status.text;
 
   std::vector<TableColumn> columns{kPositionColumn, kNameColumn};
   columns.insert(columns.end(), kVueltasClasificacion, kFigureColumn);

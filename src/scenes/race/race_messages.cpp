@@ -115,6 +115,8 @@ void RaceInterface::AddDuelPanels() const {
   gui.boton_salida_cliente =
       TextButton(column, "BotonSalidaCliente", TextoJuego::boton_continuar, "exit_to_app", Emphasis::kPrimary)
           .Width(kActionWidth)
+          .OnKey(Key::kEnter)
+          .OnClick(gui, &GUICarrera::BotonSalidaCliente)
           .Hidden();
 }
 

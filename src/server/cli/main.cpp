@@ -29,7 +29,10 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     std::filesystem::create_directories(options.data_dir);
     if (!*lock) {
-      Serve(options, [&](int port) { std::cout << "Listening on " << options.bind << " port " << port << std::endl; });
+      Serve(options, [&](int port, int relay_port) {
+        std::cout << "Listening on " << options.bind << " port " << port << "\nRelaying on UDP port " << relay_port
+                  << std::endl;
+      });
     } else if (!Careers(options.data_dir).Lock(code_to_lock)) {
       throw std::runtime_error("nothing is saved under that code");
     }

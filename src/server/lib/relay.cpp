@@ -60,10 +60,7 @@ nlohmann::json Relay::AddMember(Allocation& allocation, const std::string& playe
   while (id == 0 || members_.contains(id)) id = std::stoull(RandomText(16), nullptr, 16);
   const Member& member = members_[id] = {player, RandomText(kKeyDigits), Seat(allocation.next_seat++), &allocation};
   allocation.members[member.seat] = id;
-  return {{"port", socket_.local().port()},
-          {"member", id},
-          {"member_key", member.key},
-          {"session_key", allocation.session_key}};
+  return {{"port", port()}, {"member", id}, {"member_key", member.key}, {"session_key", allocation.session_key}};
 }
 
 void Relay::Run(const std::stop_token& stop) {

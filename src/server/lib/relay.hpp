@@ -16,6 +16,8 @@ class Relay {
  public:
   explicit Relay(const Endpoint& local);
 
+  int port() const { return socket_.local().port(); }
+
   /// The host's ticket and the join code. It replaces any earlier allocation of the same player.
   nlohmann::json Allocate(const std::string& player, int connections);
   /// A member's ticket, or nothing for an unknown code. Throws Refusal when it is full.

@@ -62,7 +62,7 @@ int Bind(httplib::Server& https, const ServerOptions& options) {
 
 }  // namespace
 
-void Serve(const ServerOptions& options, const std::function<void(int)>& ready) {
+void Serve(const ServerOptions& options, const std::function<void(int, int)>& ready) {
   const std::filesystem::path certificate = options.data_dir / "cert.pem", key = options.data_dir / "key.pem";
   EnsureCertificate(certificate, key);
   httplib::SSLServer https(certificate.c_str(), key.c_str());
@@ -84,7 +84,7 @@ void Serve(const ServerOptions& options, const std::function<void(int)>& ready) 
   https.Post("/duel/([a-z_]{1,20})", Route([&](const Request& request, const httplib::Request& http) {
                return lobbies.Handle(http.matches[1], request).dump();
              }));
-  ready(port);
+  ready(port, relay.port());
   if (!https.listen_after_bind()) throw std::runtime_error("the server stopped listening");
 }
 

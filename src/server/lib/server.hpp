@@ -15,7 +15,7 @@ struct ServerOptions {
 };
 
 /// Answers until the process ends; every confirmed write is already on the disk, so it may simply be killed. Calls
-/// `ready` with the port once it listens. Throws std::runtime_error when it cannot.
-void Serve(const ServerOptions& options, const std::function<void(int port)>& ready);
+/// `ready` with the two ports once it listens. Throws std::runtime_error when it cannot.
+void Serve(const ServerOptions& options, const std::function<void(int port, int relay_port)>& ready);
 
 }  // namespace pelvanto::server

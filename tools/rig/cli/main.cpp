@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "rig/cli/command_line.hpp"
+#include "rig/lib/duel.hpp"
 #include "rig/lib/frames.hpp"
 #include "rig/lib/portrait.hpp"
 #include "rig/lib/race.hpp"
@@ -75,6 +76,23 @@ int Main(int argc, char** argv) {
       .Option("--team", &portrait.team, 0, 10, "Whose colours it wears")
       .Option("--views", &portrait.views, "Only these, as front,side,cockpit0")
       .Option("--studio", &portrait.studio, "Under the garage's lights");
+
+  DuelOptions duel;
+  const auto add_duel = [&](const std::string& name, const std::string& help, const std::function<Report()>& run) {
+    return AddCommand(line, options, name, help, run)
+        .Option("--endings", &duel.endings,
+                "Of each duel in turn: flag, host-quits, guest-quits, host-killed, guest-killed")
+        .Option("--then-race", &duel.then_race, "Start a single-player race afterwards")
+        .Option("--out", &duel.out, "A folder for the guest's pictures");
+  };
+  add_duel("duel", "Two game processes meet by code and race", [&] { return Duel(options, duel); })
+      .Option("--delay-ms", &duel.delay_ms, 0, 2000, "Each way")
+      .Option("--loss", &duel.loss, 0, 1, "The share of datagrams lost each way");
+  bool is_host = false;
+  std::string meeting;
+  add_duel("duellist", "One of those processes", [&] { return Duellist(options, duel, is_host, meeting); })
+      .Option("--host", &is_host, "It creates the lobby")
+      .Required("--meeting", &meeting, "A folder that both can reach");
 
   return line.Run(argc, argv);
 }

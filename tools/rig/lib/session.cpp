@@ -1,6 +1,7 @@
 #include "rig/lib/session.hpp"
 
 #include <fstream>
+#include <thread>
 
 #include "platform/render/png.hpp"
 #include "scenes/catalog.hpp"
@@ -9,6 +10,8 @@
 
 namespace pelvanto::rig {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 void StoreOptions(const Options& options) {
   using Opciones = VariablesGlobalesOpciones;
@@ -38,6 +41,15 @@ Session::Session(const Options& options, Picture picture)
   StoreOptions(options);
   RegisterGame(world());
   Load(kFirstScene);
+}
+
+void Session::FollowRealTime(bool follow) { last_frame_ = follow ? std::optional(Clock::now()) : std::nullopt; }
+
+void Session::Tick() {
+  if (!last_frame_) return engine_.Tick(kFrame);
+  std::this_thread::sleep_until(*last_frame_ + std::chrono::duration<double>(kFrame));
+  const Clock::time_point now = Clock::now();
+  engine_.Tick(std::chrono::duration<float>(now - *std::exchange(last_frame_, now)).count());
 }
 
 void Session::Run(float seconds) {

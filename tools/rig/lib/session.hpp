@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 
@@ -26,7 +27,9 @@ class Session {
   World& world() { return engine_.world(); }
   const std::vector<std::string>& log_errors() const { return log_.errors; }
 
-  void Tick() { engine_.Tick(kFrame); }
+  /// Frames then keep pace with the machine's clock, as they must wherever the network is involved.
+  void FollowRealTime(bool follow);
+  void Tick();
   /// Real seconds, on the frame clock.
   void Run(float seconds);
   void RunUntil(const std::function<bool()>& done, float most_seconds, std::string_view awaited);
@@ -43,6 +46,7 @@ class Session {
   LogCapture log_;
   TemporaryFolder scratch_;
   Engine engine_;
+  std::optional<std::chrono::steady_clock::time_point> last_frame_;  // While it follows real time.
 };
 
 }  // namespace pelvanto::rig

@@ -44,6 +44,22 @@ void SeeOptions(Tourist& tourist) {
   tourist.Leave(kMenuPrincipal);
 }
 
+/// As far as it goes without a server.
+void SeeOnline(Tourist& tourist) {
+  tourist.Enter("BotonGuardadoNube", kGuardadoNube, "cloud-save");
+  tourist.Leave(kMenuPrincipal);
+  tourist.Enter("BotonRecordsOnline", kRecordsOnline, "records");
+  tourist.Leave(kMenuPrincipal);
+  tourist.Enter("BotonMultijugador", kMultijugador, "duel");
+  tourist.Open("BotonPanelCrear", "duel-create");
+  tourist.Open("DropColor", "duel-colours");
+  tourist.Close();
+  tourist.Leave(kMenuPrincipal);
+  PressFor(tourist.session(), "BotonMultijugador", kMultijugador);
+  tourist.Open("BotonPanelUnirse", "duel-join");
+  tourist.Leave(kMenuPrincipal);
+}
+
 void SeeCircuitChoice(Tourist& tourist) {
   tourist.Enter("BotonEntrenamiento", kTipoCircuitos, "circuit-type");
   tourist.Enter("BotonOtrosCircuitos", kCircuitos, "other-circuits");
@@ -158,6 +174,7 @@ Report Tour(const Options& options, const std::string& out) {
   Tourist tourist(session, out);
   SeeFirstStart(tourist);
   SeeOptions(tourist);
+  SeeOnline(tourist);
   SeeCircuitChoice(tourist);
   SeeOneLap(tourist, "practice");
   SeeLastRound(tourist);

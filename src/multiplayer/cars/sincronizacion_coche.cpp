@@ -1,0 +1,155 @@
+#include "multiplayer/cars/sincronizacion_coche.hpp"
+
+#include "platform/core/time.hpp"
+#include "platform/net/network.hpp"
+#include "platform/physics/body.hpp"
+
+namespace pelvanto {
+namespace {
+
+using LodTier = SincronizacionCoche::LodTier;
+
+struct Tier {
+  float hz;
+  float keyframe;  // The longest silence. s
+  float threshold_factor;
+  float reach;  // m
+};
+
+constexpr Tier kTiers[] = {
+    {36, 0.45f, 1, 150}, {6, 0.7f, 1.75f, 300}, {2, 1.1f, 2.5f, 600}, {0.5f, 2, 3.5f, kInfinity}};
+constexpr float hysteresis = 80;                // m
+constexpr float kSpeedOfWidestThreshold = 100;  // m/s
+
+// What no honest snapshot exceeds.
+constexpr float kFarthest = 20000;     // m
+constexpr double kClockSlack = 1;      // s
+constexpr float kFastestTravel = 150;  // m/s
+
+const Tier& Of(LodTier tier) { return kTiers[int(tier)]; }
+
+float DegreesBetween(const Quat& a, const Quat& b) {
+  const float cosine = std::abs(glm::dot(a, b));
+  return cosine > 0.999999f ? 0 : 2 * std::acos(cosine) * kRadToDeg;
+}
+
+}  // namespace
+
+LodTier SincronizacionCoche::GetLodTier(float distance, LodTier previous) {
+  const int tier = int(previous);
+  if (distance > kTiers[tier].reach + hysteresis) return LodTier(tier + 1);
+  if (tier > 0 && distance < kTiers[tier - 1].reach - hysteresis) return LodTier(tier - 1);
+  return previous;
+}
+
+void SincronizacionCoche::OnCreate() { rb = Get<Body>(); }
+
+void SincronizacionCoche::OnNetworkSpawn() {
+  rb->SetVelocity({});
+  rb->SetAngularVelocity({});
+  rb->SetKinematic(!network_object()->is_owner());
+  currentTier = LodTier::Near;
+  keyframeTimer = Of(currentTier).keyframe;
+  sendTimer = 1 / Of(currentTier).hz;
+  seq = 0;
+  if (network().is_server()) InitialPoseClientRpc(PackFromRigidbody());
+}
+
+void SincronizacionCoche::OnNetworkDespawn() {
+  bufferStart = bufferCount = 0;
+  hasInitialPose = false;
+}
+
+void SincronizacionCoche::OnInitialPose(const PackedCarState& packed) {
+  const CarState state = packed.UnpackToState();
+  if (hasInitialPose || glm::length(state.pos) > kFarthest) return;
+  rb->SetVelocity({});
+  rb->SetAngularVelocity({});
+  lastSent = {state.pos, state.rot};
+  object().SetPose(lastSent);
+  bufferStart = 0;
+  bufferCount = 1;
+  buffer[0] = state;
+  hasInitialPose = true;
+}
+
+void SincronizacionCoche::OnPhysicsStep() {
+  if (hasInitialPose) network_object()->is_owner() ? OwnerSendLoop() : Follow();
+}
+
+// The owner.
+
+PackedCarState SincronizacionCoche::PackFromRigidbody() {
+  const Pose pose = rb->pose();
+  return PackedCarState::Pack({pose.position, pose.rotation, glm::length(rb->velocity()), network().server_time()},
+                              ++seq);
+}
+
+void SincronizacionCoche::OwnerSendLoop() {
+  const Pose pose = rb->pose();
+  const LodTier wanted =
+      rival ? GetLodTier(glm::distance(pose.position, rival->position()), currentTier) : LodTier::Near;
+  const Tier& tier = Of(wanted);
+  if (std::exchange(currentTier, wanted) != wanted) {
+    sendTimer = std::min(sendTimer, 1 / tier.hz);
+    keyframeTimer = tier.keyframe;
+  }
+  sendTimer -= Time::delta();
+  keyframeTimer -= Time::delta();
+  if (sendTimer > 0) return;
+  sendTimer = 1 / tier.hz;
+
+  const float limit = Lerp(posThreshold, 3 * posThreshold, glm::length(rb->velocity()) / kSpeedOfWidestThreshold);
+  const bool moved = glm::distance(lastSent.position, pose.position) > limit * tier.threshold_factor;
+  const bool turned = DegreesBetween(lastSent.rotation, pose.rotation) > rotThresholdDeg * tier.threshold_factor;
+  if (!moved && !turned && keyframeTimer > 0) return;
+  keyframeTimer = tier.keyframe;
+  SubmitSnapshotServerRpc(PackFromRigidbody());
+  lastSent = pose;
+}
+
+// The other machine.
+
+// Or a guest could leap from checkpoint to checkpoint, or jam the buffer with a time that never comes.
+bool SincronizacionCoche::IsPlausible(const CarState& state) const {
+  const CarState& newest = buffer[(bufferStart + bufferCount - 1) % BufferSize];
+  const double elapsed = state.serverTime - newest.serverTime;
+  return elapsed > 0 && state.serverTime < network().server_time() + kClockSlack &&
+         glm::distance(state.pos, newest.pos) < kFastestTravel * (elapsed + Time::kLongestFrame) &&
+         glm::length(state.pos) < kFarthest;
+}
+
+void SincronizacionCoche::OnSnapshot(const PackedCarState& packed) {
+  const CarState state = packed.UnpackToState();
+  if (!hasInitialPose || network_object()->is_owner() || !IsPlausible(state)) return;
+  Buffered(bufferCount) = state;
+  if (bufferCount < BufferSize) {
+    ++bufferCount;
+  } else {
+    bufferStart = (bufferStart + 1) % BufferSize;
+  }
+}
+
+CarState SincronizacionCoche::TargetAt(double renderTime) {
+  while (bufferCount > 1 && Buffered(1).serverTime <= renderTime) {
+    bufferStart = (bufferStart + 1) % BufferSize;
+    --bufferCount;
+  }
+  const CarState& older = Buffered(0);
+  const auto since = float(renderTime - older.serverTime);
+  if (bufferCount == 1) {
+    return {older.pos + older.rot * kForward * older.speed * std::clamp(since, 0.0f, maxExtrapolation), older.rot};
+  }
+  const CarState& newer = Buffered(1);
+  const float t = since / float(newer.serverTime - older.serverTime);
+  return {Lerp(older.pos, newer.pos, t), Slerp(older.rot, newer.rot, t)};
+}
+
+void SincronizacionCoche::Follow() {
+  const CarState target = TargetAt(network().server_time() - interpolationBackTime);
+  const Pose pose = rb->pose();
+  const float k = Time::delta() * followTightness;
+  rb->MoveTo({Lerp(pose.position, target.pos, k), Slerp(pose.rotation, target.rot, k)});
+}
+
+}  // namespace pelvanto

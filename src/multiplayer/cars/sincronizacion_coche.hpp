@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+#include "multiplayer/cars/packed_car_state.hpp"
+#include "platform/net/network_object.hpp"
+
+namespace pelvanto {
+
+class Body;
+
+/// Keeps a duel's car in step. Its owner simulates it and sends snapshots; the other machine moves a kinematic copy
+/// along them, a quarter of a second in the past.
+class SincronizacionCoche : public NetworkComponent {
+ public:
+  enum class LodTier { Near, Mid, Far, VeryFar };
+  static constexpr int BufferSize = 32;
+
+  float posThreshold = 0.03f;           ///< m
+  float rotThresholdDeg = 1.4f;         ///< Degrees.
+  float interpolationBackTime = 0.25f;  ///< s
+  float maxExtrapolation = 0.02f;       ///< s
+  float followTightness = 18;           ///< Per second.
+  /// The farther it is, the fewer snapshots are sent. The game leaves it empty, because the host counts checkpoints on
+  /// its copy of the guest's car, and a coarse path would cut corners.
+  Handle<Object> rival;
+
+  /// Moves one tier at most.
+  static LodTier GetLodTier(float distance, LodTier previous);
+
+ private:
+  void OnCreate() override;
+  void OnNetworkSpawn() override;
+  void OnNetworkDespawn() override;
+  void OnPhysicsStep() override;
+
+  PackedCarState PackFromRigidbody();
+  void OwnerSendLoop();
+  void Follow();
+  CarState TargetAt(double renderTime);
+  CarState& Buffered(int index) { return buffer[(bufferStart + index) % BufferSize]; }
+  bool IsPlausible(const CarState& state) const;
+
+  void Forward(ClientId, const PackedCarState& packed) { SnapshotClientRpc(packed); }
+  void OnSnapshot(const PackedCarState& packed);
+  void OnInitialPose(const PackedCarState& packed);
+
+  ServerRpc<PackedCarState> SubmitSnapshotServerRpc{this, &SincronizacionCoche::Forward, Caller::kOwner,
+                                                    Delivery::kUnreliable};
+  ClientRpc<PackedCarState> SnapshotClientRpc{this, &SincronizacionCoche::OnSnapshot, Delivery::kUnreliable};
+  ClientRpc<PackedCarState> InitialPoseClientRpc{this, &SincronizacionCoche::OnInitialPose};
+
+  Handle<Body> rb;
+  std::array<CarState, BufferSize> buffer;
+  int bufferStart = 0;
+  int bufferCount = 0;
+  bool hasInitialPose = false;
+
+  LodTier currentTier = LodTier::Near;
+  float sendTimer = 0;
+  float keyframeTimer = 0;
+  Pose lastSent;
+  std::uint16_t seq = 0;
+};
+
+}  // namespace pelvanto

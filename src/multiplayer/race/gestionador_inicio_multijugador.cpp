@@ -1,0 +1,86 @@
+#include "multiplayer/race/gestionador_inicio_multijugador.hpp"
+
+#include "driving/player/referencias_player.hpp"
+#include "platform/core/log.hpp"
+#include "platform/net/network.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/ui/markup.hpp"
+#include "race/hud/gui_carrera.hpp"
+#include "race/referee/gestionar_salida.hpp"
+#include "state/referencias.hpp"
+#include "state/variables_globales.hpp"
+
+namespace pelvanto {
+namespace {
+
+// Seconds.
+constexpr double kMargenSiEsTarde = 0.1;
+constexpr double kMayorEspera = 60;
+
+}  // namespace
+
+void GestionadorInicioMultijugador::OnNetworkSpawn() {
+  goNV.on_change.Subscribe(this, [this](bool go) {
+    if (go) Programar(startAtNV.value());
+  });
+  if (!network().is_server()) return;
+  escenaObjetivo = world().scene_name();
+  Log::Info("🎯 escenaObjetivo = {}", escenaObjetivo);
+  escenasCargadas = {kServerClientId};
+  ReferenciasPlayer::OnCualquierJugadorListo.Subscribe(this, &GestionadorInicioMultijugador::VerificarJugadoresListos);
+  network().on_client_loaded.Subscribe(this, &GestionadorInicioMultijugador::OnLoadComplete);
+  network().on_client_disconnected.Subscribe(this, &GestionadorInicioMultijugador::OnClientDisconnected);
+}
+
+void GestionadorInicioMultijugador::OnNetworkDespawn() {
+  goNV.on_change.Unsubscribe(this);
+  ReferenciasPlayer::OnCualquierJugadorListo.Unsubscribe(this);
+  network().on_client_loaded.Unsubscribe(this);
+  network().on_client_disconnected.Unsubscribe(this);
+}
+
+void GestionadorInicioMultijugador::OnLoadComplete(ClientId clientId, const std::string& sceneName) {
+  if (sceneName != escenaObjetivo) return;
+  escenasCargadas.insert(clientId);
+  TryDispararInicio();
+}
+
+void GestionadorInicioMultijugador::VerificarJugadoresListos(Object& coche) {
+  jugadoresListos.insert(coche.Get<NetworkObject>()->owner());
+  TryDispararInicio();
+}
+
+void GestionadorInicioMultijugador::OnClientDisconnected(ClientId clientId) {
+  jugadoresListos.erase(clientId);
+  escenasCargadas.erase(clientId);
+}
+
+void GestionadorInicioMultijugador::TryDispararInicio() {
+  const std::size_t conectados = network().clients().size();
+  if (startEnviado || jugadoresListos.size() < conectados || escenasCargadas.size() < conectados) return;
+  startEnviado = true;
+  const double startAtServer = network().server_time() + startDelaySeconds;
+  startAtNV.Set(startAtServer);
+  goNV.Set(true);
+  RpcIniciarSemaforoClientRpc(startAtServer);
+}
+
+void GestionadorInicioMultijugador::Programar(double startAt) {
+  const double ahora = network().server_time();
+  if (semaforoProgramado || startAt > ahora + kMayorEspera) return;
+  semaforoProgramado = true;
+  Referencias::script_gestionar_salida->ProgramarSemaforoAbsoluto(startAt > ahora ? startAt : ahora + kMargenSiEsTarde);
+}
+
+Routine IntroMultijugador::RutinaMostrarVS() {
+  const auto nombre = [](const std::string& texto) { return texto.empty() ? "--" : EscapeMarkup(texto); };
+  const std::string cartel = "<color=#FFFF00>" + nombre(VariablesGlobales::array_pilotos.at(0).nombre_piloto) +
+                             "</color>  <color=#FFFFFF>VS</color>  <color=#FFFF00>" +
+                             nombre(VariablesGlobales::nombre_rival_multijugador) + "</color>";
+  Log::Info("[IntroMultijugador] VS message: {}", cartel);
+  Referencias::script_gui_carrera->MostrarInicioMultijugador(true, cartel);
+  co_await Seconds(duracion);
+  Referencias::script_gui_carrera->MostrarInicioMultijugador(false, "");
+}
+
+}  // namespace pelvanto
