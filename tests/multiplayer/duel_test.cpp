@@ -66,7 +66,7 @@ class DuelMenu : public testing::Test {
  protected:
   DuelMenu() {
     ReachMainMenu(session);
-    PressFor(session, "BotonMultijugador", escenas::kMultijugador);
+    PressFor(session, "BotonMultiplayer", escenas::kMultijugador);
     session.FollowRealTime(true);
   }
 

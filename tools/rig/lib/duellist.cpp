@@ -43,7 +43,7 @@ class Player {
   }
 
   void PlayDuel(int number, const std::string& ending) {
-    PressFor(session_, "BotonMultijugador", escenas::kMultijugador);
+    PressFor(session_, "BotonMultiplayer", escenas::kMultijugador);
     const std::filesystem::path code_file = meeting_ / fmt::format("code-{}", number);
     role_ == "host" ? Host(code_file) : Join(code_file);
     session_.RunUntil([] { return Referencias::player.get() != nullptr; }, kLongestWait, "the circuit");

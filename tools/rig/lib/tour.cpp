@@ -50,12 +50,12 @@ void SeeOnline(Tourist& tourist) {
   tourist.Leave(kMenuPrincipal);
   tourist.Enter("BotonRecordsOnline", kRecordsOnline, "records");
   tourist.Leave(kMenuPrincipal);
-  tourist.Enter("BotonMultijugador", kMultijugador, "duel");
+  tourist.Enter("BotonMultiplayer", kMultijugador, "duel");
   tourist.Open("BotonPanelCrear", "duel-create");
   tourist.Open("DropColor", "duel-colours");
   tourist.Close();
   tourist.Leave(kMenuPrincipal);
-  PressFor(tourist.session(), "BotonMultijugador", kMultijugador);
+  PressFor(tourist.session(), "BotonMultiplayer", kMultijugador);
   tourist.Open("BotonPanelUnirse", "duel-join");
   tourist.Leave(kMenuPrincipal);
 }
