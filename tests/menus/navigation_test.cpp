@@ -1,9 +1,11 @@
+#include "driving/controls/edit_steer.hpp"
 #include "menus/menu_fixture.hpp"
 #include "menus/options/logica_opcion.hpp"
 #include "menus/shell/musica_fondo.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/resources.hpp"
+#include "platform/ui/rect.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_estadisticas.hpp"
 #include "state/variables_globales_opciones.hpp"
@@ -52,6 +54,26 @@ TEST_F(NavigationTest, TheGuideOpensByItselfOnlyOnce) {
   EXPECT_FALSE(CanPress("BotonContinuarGuia"));
   Press("BotonInformacionJuego");
   EXPECT_FALSE(CanPress("BotonOpciones"));
+}
+
+TEST_F(NavigationTest, TheGuidesWheelFollowsADragAndSpringsBack) {
+  using enum PointerEvent::Phase;
+  Press("BotonInformacionJuego");
+  Press("BotonAsistencias");
+  session->Run(1);
+  const EditSteer& wheel = Find<EditSteer>();
+  const Vec2 centre = wheel.Get<Rect>()->screen_area().centre();
+  const auto point = [&](PointerEvent::Phase phase, const Vec2& offset) {
+    InputFeed::Point({phase, kMousePointer, centre + offset});
+    session->Tick();
+  };
+  point(kDown, {0, 50});
+  point(kMove, {50, 0});
+  session->Run(0.5f);
+  EXPECT_NEAR(wheel.GetAngulo(), 90, 1);
+  point(kUp, {50, 0});
+  session->Run(0.4f);
+  EXPECT_EQ(wheel.GetAngulo(), 0);
 }
 
 TEST_F(NavigationTest, BackRetracesTheWayOfEachMode) {

@@ -113,6 +113,13 @@ TEST_F(Referee, PassesDecideTheOrderTheGapsAndThePodium) {
   EXPECT_EQ(VariablesGlobales::array_indice_pilotos_ganadores[0], 0);
 }
 
+TEST_F(Referee, ADamagedLapCountDoesNotStopTheSceneFromLoading) {
+  for (const int laps : {-5, std::numeric_limits<int>::max()}) {
+    VariablesGlobalesOpciones::SetNumeroVueltasCarrera(laps);
+    EXPECT_NO_THROW(Enter(CarreraRapida));
+  }
+}
+
 TEST_F(Referee, PenaltiesCanCostThePodium) {
   VariablesGlobalesOpciones::SetOpcionPenalizaciones(1);
   StartWithCarsHeld(CarreraRapida);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "driving/tyres/neumaticos.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 
@@ -73,6 +74,23 @@ TEST(SlowRace, OverTwentyLapsEveryCarStopsForTyres) {
 }
 
 TEST(SlowRace, IsCleanWhenStartedInHeavyRain) { CleanRace({.laps = 5, .weather = 3, .wet_start = true}); }
+
+TEST(SlowRace, IsCleanWhenItTurnsToRainAndTheFieldStopsForWetTyres) {
+  CleanRace({.laps = 10, .difficulty = 1, .weather = 3});
+  const auto for_wet_tyres = [](const ParadaCambioNeumatico& stop) {
+    return Neumaticos::TipoCoincideConOptimo(stop.GetNeumaticoParada(), TipoNeumaticoOptimo::lluvia);
+  };
+  for (const Piloto& driver : VariablesGlobales::array_pilotos) {
+    EXPECT_TRUE(std::ranges::any_of(driver.lista_paradas, for_wet_tyres)) << driver.tag_piloto;
+  }
+}
+
+TEST(SlowRace, TheFastestCarsStayOffTheWallsOfTheShortOval) {
+  const Report race = CleanRace({.circuit = 23, .car = 9, .upgraded = true, .laps = 5, .difficulty = 3});
+  int wall_hits = 0;
+  for (const Report& car : race["cars"]) wall_hits += car["wall_hits"].get<int>();
+  EXPECT_LE(wall_hits, 2);  // Now and then one car nudges another into a spin.
+}
 
 }  // namespace
 }  // namespace pelvanto::rig

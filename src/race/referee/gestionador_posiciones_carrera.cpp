@@ -77,7 +77,8 @@ void AplicarPenalizaciones() {
 
 void GestionadorPosicionesCarrera::OnStart() {
   posicion_player_anterior_ = -1;
-  const int pasos = VariablesGlobalesOpciones::GetNumeroVueltasCarrera() * kNumeroPosicionadores + 1;
+  // Room for the longest race, not for the stored lap count, which may be anything.
+  const int pasos = VariablesGlobales::array_vueltas_carrera.back() * kNumeroPosicionadores + 1;
   for (std::vector<float>* tiempos : {&VariablesGlobales::lista_tiempos_posicionadores_lider, &tiempos_paso_player_}) {
     tiempos->clear();
     tiempos->reserve(pasos);

@@ -1,4 +1,6 @@
 #include "art/brand.hpp"
+#include "art/hud/hud_pictures.hpp"
+#include "driving/controls/edit_steer.hpp"
 #include "localisation/binders/texto_escena_menu_principal.hpp"
 #include "localisation/texto_juego.hpp"
 #include "menus/navigation/logica_datos_menu_principal.hpp"
@@ -154,6 +156,11 @@ void FillFooter(const MenuScreen& screen, const MainMenu& menu) {
   AddShine(race);
 }
 
+/// A steering wheel that can be dragged round, and straightens itself as the assist does.
+void AddWheelToTurn(Box card) {
+  Picture(card, HudPicture("racing_wheel", {512, 512})).Named("VolanteGuia").At(kMiddle, Vec2(260)).Add<EditSteer>();
+}
+
 Box AddGuide(Box canvas, Logica& logica) {
   using Panel = LogicaPanelInformacionJuego;
   const Dialog dialog = AddDialog(canvas, "PanelInformacionJuego", {1440, 860});
@@ -165,7 +172,8 @@ Box AddGuide(Box canvas, Logica& logica) {
       .OnClick(logica, &Logica::BotonCerrarPanelInformacionJuego);
 
   const Box tabs = Row(dialog.body, kTightGap).Top(kControlHeight);
-  const auto page = [&](const char* name, const char* icon, void (Panel::*handler)(), Handle<Label>& caption) {
+  const auto icon = [](const char* name) { return [name](Box card) { Icon(card, name, 180, kAccentInk); }; };
+  const auto page = [&](const char* name, const auto& illustrate, void (Panel::*handler)(), Handle<Label>& caption) {
     const auto tab = TileButton(tabs, name, kTransparent).Set(&Button::disabled_alpha, 1.0f).OnClick(panel, handler);
     caption = Text(tab, kHeading.Sized(27)).Centred().Inset(kGap, 0);
     const Box contents = dialog.body.Child().Inset(0, kControlHeight + kWideGap, 0, 0);
@@ -173,19 +181,19 @@ Box AddGuide(Box canvas, Logica& logica) {
     panel.textos_pestanas.push_back(caption);
     panel.indicadores_pestanas.push_back(Paint(tab, kAccent).Bottom(4));
     panel.paneles_informacion.push_back(contents);
-    Icon(Card(contents).Left(320), icon, 180, kAccentInk);
+    illustrate(Card(contents).Left(320));
     return Column(contents).Inset(320 + kWideGap + kGap, 0, 0, 0);
   };
   const auto text = [](Box column) {
     return Paragraph(column, {}, kBody.Sized(32)).Set(&Label::vertical_align, Label::Align::kCentre);
   };
   textos.guitext_info_campeonato =
-      text(page("BotonCampeonato", "emoji_events", &Panel::BotonCampeonato, textos.guitext_boton_campeonato));
-  textos.guitext_info_conduccion =
-      text(page("BotonConduccion", "sports_motorsports", &Panel::BotonConduccion, textos.guitext_boton_conduccion));
-  textos.guitext_info_rebufo = text(page("BotonRebufo", "air", &Panel::BotonRebufo, textos.guitext_boton_rebufo));
+      text(page("BotonCampeonato", icon("emoji_events"), &Panel::BotonCampeonato, textos.guitext_boton_campeonato));
+  textos.guitext_info_conduccion = text(
+      page("BotonConduccion", icon("sports_motorsports"), &Panel::BotonConduccion, textos.guitext_boton_conduccion));
+  textos.guitext_info_rebufo = text(page("BotonRebufo", icon("air"), &Panel::BotonRebufo, textos.guitext_boton_rebufo));
   const Box assists =
-      page("BotonAsistencias", "assistant_direction", &Panel::BotonAsistencias, textos.guitext_boton_asistencias);
+      page("BotonAsistencias", AddWheelToTurn, &Panel::BotonAsistencias, textos.guitext_boton_asistencias);
   textos.guitext_info_asistencia_direccion = text(assists);
   textos.guitext_info_asistencia_frenado = text(assists);
   textos.guitext_info_asistencias = text(assists);

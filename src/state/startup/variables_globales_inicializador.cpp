@@ -73,4 +73,13 @@ void VariablesGlobalesInicializador::Inicializar() {
   Configuracion::AsignacionValoresAjustesCocheSIMULACION(coche);
 }
 
+void VariablesGlobalesInicializador::DesbloquearCochesMejoras() {
+  for (int modelo = 0; modelo <= kModeloNascar; ++modelo) {
+    VariablesGlobalesCoches::SetCocheComprado(modelo);
+    for (int mejora = 0; mejora < kNumeroMejoras; ++mejora) {
+      VariablesGlobalesCoches::SetNivelMejoraCoche(modelo, mejora, kNivelMaximoMejora);
+    }
+  }
+}
+
 }  // namespace pelvanto

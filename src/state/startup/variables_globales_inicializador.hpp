@@ -10,6 +10,8 @@ class VariablesGlobalesInicializador : public Component {
  public:
   /// Builds everything afresh from the preferences store.
   static void Inicializar();
+  /// For development: models 0 to 10 become bought and fully upgraded.
+  static void DesbloquearCochesMejoras();
 
  private:
   void OnCreate() override { Inicializar(); }

@@ -22,6 +22,7 @@ Command AddCommand(CommandLine& line, Options& options, const std::string& name,
       .Option("--circuit", &options.circuit, 0, 24, "A circuit of the game")
       .Option("--circuit-file", &options.circuit_file, "A circuit file in its place")
       .Option("--car", &options.car, 0, 11, "The car model")
+      .Option("--upgraded", &options.upgraded, "Models 0 to 10 have every upgrade")
       .Option("--laps", &options.laps, 1, 99, "The length of a race")
       .Option("--difficulty", &options.difficulty, 0, 3, "Of the computer drivers")
       .Option("--driving", &options.driving, 0, 1, "0 standard, 1 simulation")

@@ -14,6 +14,7 @@ struct Options {
   std::optional<int> circuit;
   std::string circuit_file;
   std::optional<int> car;
+  bool upgraded = false;  ///< Models 0 to 10 have every upgrade.
   std::optional<int> laps;
   std::optional<int> difficulty;
   std::optional<int> driving;

@@ -5,6 +5,7 @@
 
 #include "platform/render/png.hpp"
 #include "scenes/catalog.hpp"
+#include "state/startup/variables_globales_inicializador.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_opciones.hpp"
 
@@ -16,6 +17,7 @@ using Clock = std::chrono::steady_clock;
 void StoreOptions(const Options& options) {
   using Opciones = VariablesGlobalesOpciones;
   if (options.car) VariablesGlobalesCoches::SetCocheSeleccionado(*options.car);
+  if (options.upgraded) VariablesGlobalesInicializador::DesbloquearCochesMejoras();
   if (options.laps) Opciones::SetNumeroVueltasCarrera(*options.laps);
   for (const TipoModoJuego mode : {TipoModoJuego::CampeonatoDelMundo, TipoModoJuego::CarreraRapida}) {
     if (options.difficulty) Opciones::SetDificultadSeleccionada(*options.difficulty, mode);
