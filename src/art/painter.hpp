@@ -38,4 +38,14 @@ class Painter {
   Color background_;
 };
 
+/// A square picture from the colour at each place, -1..1 both ways.
+Bitmap PaintSquare(int side, const auto& color_at) {
+  Bitmap bitmap(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x)
+      bitmap.at(x, y) = Rgba::From(color_at((Vec2(x, y) + 0.5f) * (2.0f / float(side)) - 1.0f));
+  }
+  return bitmap;
+}
+
 }  // namespace pelvanto

@@ -3,7 +3,7 @@
 namespace pelvanto {
 
 /// The order of every table of wheels.
-enum Rueda { kDelanteraDerecha, kDelanteraIzquierda, kTraseraDerecha, kTraseraIzquierda };
+enum IndiceRueda { kDelanteraDerecha, kDelanteraIzquierda, kTraseraDerecha, kTraseraIzquierda };
 inline constexpr int kNumeroRuedas = 4;
 
 constexpr bool EsDelantera(int rueda) { return rueda < kTraseraDerecha; }

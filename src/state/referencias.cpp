@@ -16,6 +16,7 @@
 #include "presentation/cameras/cambio_camara.hpp"
 #include "presentation/cameras/gestion_retrovisores.hpp"
 #include "presentation/cars/material_neumaticos_player.hpp"
+#include "presentation/effects/efectos_coche.hpp"
 #include "presentation/quality/gestion_calidad_grafica.hpp"
 #include "race/grid/gestionador_parrilla.hpp"
 #include "race/hud/gui_carrera.hpp"
@@ -44,6 +45,7 @@ void Referencias::SetPlayer(Object& coche) {
   Tomar(rigidbody_player, &coche);
   Tomar(script_neumaticos_player, &coche);
   Tomar(script_coche_player, &coche);
+  Tomar(script_efectos_coche_player, &coche);
   Tomar(script_limites_pista_player, &coche);
   Tomar(script_detector_superficie_coche_player, &coche);
   Tomar(script_material_neumaticos_player, &coche);

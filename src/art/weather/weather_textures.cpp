@@ -1,19 +1,11 @@
 #include "art/weather/weather_textures.hpp"
 
+#include "art/painter.hpp"
+
 namespace pelvanto {
 namespace {
 
 constexpr TextureOptions kClamped{.repeat = false};
-
-/// A square picture from the colour at each place, -1..1 both ways.
-Bitmap PaintSquare(int side, const auto& color_at) {
-  Bitmap bitmap(side, side);
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x)
-      bitmap.at(x, y) = Rgba::From(color_at((Vec2(x, y) + 0.5f) * (2.0f / float(side)) - 1.0f));
-  }
-  return bitmap;
-}
 
 // Clear in the middle, dark along one rim and bright along the other, with a glint.
 Color DropColor(Vec2 place, float shape) {

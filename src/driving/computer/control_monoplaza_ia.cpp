@@ -11,6 +11,7 @@
 #include "driving/tyres/neumaticos.hpp"
 #include "platform/core/random.hpp"
 #include "platform/scene/world.hpp"
+#include "presentation/effects/efectos_monoplaza_ia.hpp"
 #include "race/referee/gestionar_salida.hpp"
 #include "state/referencias.hpp"
 #include "state/setup/configuracion.hpp"
@@ -153,6 +154,7 @@ void ControlMonoplazaIA::OnMessage(std::string_view nombre, const std::any&) {
 
 void ControlMonoplazaIA::ImpactoMortal() {
   piloto->SetAbandono(true);
+  referencias->script_efectos_coche_ia->ActivarParticulasCocheReventado();
   referencias->script_colisionador_ia->SetImpactoCritico();
 }
 

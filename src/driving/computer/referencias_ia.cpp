@@ -8,6 +8,7 @@
 #include "driving/tyres/adherencia.hpp"
 #include "driving/tyres/neumaticos.hpp"
 #include "presentation/cars/material_neumaticos_ia.hpp"
+#include "presentation/effects/efectos_monoplaza_ia.hpp"
 #include "state/setup/parametros_coche.hpp"
 
 namespace pelvanto {
@@ -19,6 +20,7 @@ void ReferenciasIA::OnCreate() {
   script_colisionador_ia = Get<ColisionadorIA>();
   script_parametros_ia = Get<ParametrosCoche>();
   script_adherencia_ia = Get<Adherencia>();
+  script_efectos_coche_ia = Get<EfectosMonoplazaIA>();
   script_detector_trigger_lateral = object().GetInChildren<DetectorTriggerLateral>();
   script_material_neumaticos_ia = Get<MaterialNeumaticosIA>();
   script_detector_trigger_frontal = object().GetInChildren<DetectorTriggerFrontal>();

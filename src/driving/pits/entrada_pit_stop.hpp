@@ -14,7 +14,7 @@ class Rect;
 /// The player's pit stop: holds the car, offers the tyre menu, then has each wheel taken off and put on by hand.
 class EntradaPitStop : public Component {
  public:
-  // By Rueda. Each has a Rect and a Button, and is a child of `rect_canvas` or of something as large.
+  // By IndiceRueda. Each has a Rect and a Button, and is a child of `rect_canvas` or of something as large.
   std::array<Handle<Object>, kNumeroRuedas> array_gui_quitar_rueda_monoplaza;
   std::array<Handle<Object>, kNumeroRuedas> array_gui_colocar_rueda_monoplaza;
   Handle<Rect> rect_canvas;

@@ -15,6 +15,7 @@
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "presentation/effects/efectos_coche.hpp"
 #include "race/referee/gestionar_salida.hpp"
 #include "state/referencias.hpp"
 #include "state/setup/configuracion.hpp"
@@ -114,6 +115,7 @@ void ControlCochePlayer::SetArrayReglajesMarchas(int indice_coche, int indice_re
 
 void ControlCochePlayer::CambioDeMarchas() {
   const int marcha = ElegirMarcha(array_reglajes_marchas_);
+  if (marcha != marcha_actual) referencias_->script_efectos_coche_player->FuegoEscape();
   reduciendo_ = marcha < marcha_actual && coche_seleccionado != kModeloNascar;
   marcha_actual = marcha;
 }

@@ -54,7 +54,8 @@ class ControlCochePlayer : public ComponenteCocheLocal, public ControlCoche {
   void ActualizarAsistenciasConduccion();
 
   void SetArrayReglajesMarchas(int indice_coche, int indice_reglajes);
-  /// The speed in km/h at which it changes up from `marcha`.
+  bool EsUltimaMarcha(int marcha) const { return marcha >= int(array_reglajes_marchas_.size()); }
+  /// The speed in km/h at which it changes up from `marcha`, which is not the last.
   int GetReglajeMarcha(int marcha) const { return array_reglajes_marchas_[marcha]; }
 
   bool GetBotonERSActivado() const { return boton_ERS_activado; }

@@ -11,6 +11,7 @@
 #include "driving/tyres/adherencia.hpp"
 #include "driving/tyres/neumaticos.hpp"
 #include "platform/physics/body.hpp"
+#include "presentation/effects/efectos_coche.hpp"
 #include "state/referencias.hpp"
 #include "state/setup/parametros_coche.hpp"
 #include "state/variables_globales.hpp"
@@ -24,6 +25,7 @@ void ReferenciasPlayer::OnCreate() {
   script_colisionador_player = Get<Colisionador>();
   script_parametros_player = Get<ParametrosCoche>();
   script_adherencia_player = Get<Adherencia>();
+  script_efectos_coche_player = Get<EfectosCoche>();
   rigidbody_player = Get<Body>();
   script_rebufo_player = Get<Rebufo>();
   script_choque_irreparable_player = Get<ChoqueIrreparable>();

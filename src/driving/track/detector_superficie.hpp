@@ -30,7 +30,7 @@ class DetectorSuperficie : public ComponenteCocheLocal {
   bool GetRuedasSobrePianos() const { return ruedas_piano > 0; }
   int GetNumeroRuedasSinContactoSuelo() const { return ruedas_sin_contacto; }
 
-  /// The last contact of a Rueda; its collider is empty while the wheel is in the air.
+  /// The last contact of a wheel; its collider is empty while the wheel is in the air.
   const WheelHit& GetWheelHit(int rueda) const { return ground_hits_[rueda]; }
   const WheelHit& GetWheelHitDelanteroDerecho() const { return GetWheelHit(kDelanteraDerecha); }
   const WheelHit& GetWheelHitDelanteroIzquierdo() const { return GetWheelHit(kDelanteraIzquierda); }

@@ -14,7 +14,7 @@ class InterfazInformacionCoche;
 /// Holds a car's four wheels and turns its tyres' grip factor into their friction.
 class Adherencia : public ComponenteCocheLocal {
  public:
-  std::array<Handle<WheelCollider>, kNumeroRuedas> array_wheel_colliders;  ///< By Rueda.
+  std::array<Handle<WheelCollider>, kNumeroRuedas> array_wheel_colliders;  ///< By IndiceRueda.
   CurvaDeFriccion configuracion_conduccion_arcade;
   CurvaDeFriccion configuracion_conduccion_simulacion;
   float altura_suspension = 0.05f;            ///< m of travel

@@ -11,6 +11,8 @@ void SonidoMotor::Iniciar() {
   audio_comp->volume = volumen;
 }
 
+void SonidoMotor::SetVolumenOriginalMotor(float v) { audio_comp->volume = v; }
+
 void SonidoMotor::OnEnable() {
   constexpr float kRetardo = 0.5f;  // s
   Start(ActivarAudioMotor(kRetardo));

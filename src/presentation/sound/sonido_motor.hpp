@@ -16,6 +16,10 @@ class SonidoMotor : public ComponenteCocheLocal {
   float divisor_pitch = 20000;  ///< Revs for each unit of pitch.
   float volumen = 1;
 
+  float GetVolumenOriginalMotor() const { return volumen; }
+  /// Sets what is heard; `volumen` stays as it is.
+  void SetVolumenOriginalMotor(float v);
+
  private:
   void Iniciar() override;
   void OnEnable() override;

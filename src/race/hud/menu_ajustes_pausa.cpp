@@ -11,6 +11,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/slider.hpp"
+#include "presentation/sound/gestion_sonidos_escena.hpp"
 #include "race/hud/gui_carrera.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
@@ -77,6 +78,7 @@ void MenuAjustesPausa::OnSliderModificado(float valor, Ajuste ajuste) {
   if (ajuste == kSonidoMotor) {
     EscribirPaso(*texto_valor_sonido_motor, valor);
     Opciones::SetSonidoMotorGuardado(paso);
+    script_sonidos_escena->SetSonidoMotor(paso);
     return;
   }
   EscribirPaso(*texto_valor_sensibilidad_controles, valor);

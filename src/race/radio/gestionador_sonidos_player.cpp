@@ -1,6 +1,5 @@
 #include "race/radio/gestionador_sonidos_player.hpp"
 
-#include "platform/audio/audio_source.hpp"
 #include "platform/core/time.hpp"
 #include "presentation/sound/sonido_motor.hpp"
 
@@ -16,7 +15,8 @@ Routine GestionadorSonidosPlayer::TransicionVolumenMotor(bool bajar, float durac
   for (float transcurrido = Time::real_delta();; transcurrido += Time::real_delta()) {
     const float avance = duracion > 0 ? transcurrido / duracion : 1;
     nivel_ = Lerp(inicial, bajar ? porcentaje_volumen_radio : 1, avance);
-    for (SonidoMotor* motor : audios_motor_player) motor->audio_comp->volume = motor->volumen * nivel_;
+    for (SonidoMotor* motor : audios_motor_player)
+      motor->SetVolumenOriginalMotor(motor->GetVolumenOriginalMotor() * nivel_);
     if (avance >= 1) co_return;
     co_await NextFrame();
   }

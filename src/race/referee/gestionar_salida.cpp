@@ -3,6 +3,7 @@
 #include "platform/core/time.hpp"
 #include "platform/net/network.hpp"
 #include "platform/scene/world.hpp"
+#include "presentation/sound/gestion_sonidos_escena.hpp"
 #include "race/hud/gui_carrera.hpp"
 #include "race/sesion.hpp"
 #include "state/referencias.hpp"
@@ -71,6 +72,10 @@ void GestionarSalida::OnFrame() {
 void GestionarSalida::DarSalida() {
   salidaPermitida = true;
   SetAll(false);
+  if (script_sonidos_escena) {
+    script_sonidos_escena->DesactivarSonidoParrillaSalida();
+    script_sonidos_escena->ActivarSonidosEscena();
+  }
   if (!VariablesGlobales::EsMultijugador()) Start(AjustarParametrosCarreraIA(kDuracionAgarreSalidaIA));
 }
 

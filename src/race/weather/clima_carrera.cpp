@@ -4,6 +4,7 @@
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/world.hpp"
+#include "presentation/effects/control_luces_traseras.hpp"
 #include "race/hud/gui_carrera.hpp"
 #include "race/sesion.hpp"
 #include "race/weather/horas.hpp"
@@ -206,6 +207,9 @@ void ClimaCarrera::MostrarEstadoPista() {
   Referencias::script_gui_carrera->ActualizarInformacionEstadoPista(Estado::porcentaje_pista_mojada);
 }
 
-Routine ClimaCarrera::CambiarLucesIA(float t, bool /*encender*/) { co_await Seconds(t); }
+Routine ClimaCarrera::CambiarLucesIA(float t, bool encender) {
+  co_await Seconds(t);
+  if (script_luces_traseras && EsModoCarrera()) script_luces_traseras->EncenderLuces(encender);
+}
 
 }  // namespace pelvanto

@@ -8,11 +8,14 @@
 
 namespace pelvanto {
 
+class ControlLucesTraseras;
+
 /// The weather of a session: its light and sky, the turns of cloud and rain, and the water on the track.
 class ClimaCarrera : public Component {
  public:
   Handle<Object> gotas_lluvia;
   Handle<Object> particulas_lluvia;
+  Handle<ControlLucesTraseras> script_luces_traseras;  ///< Optional.
 
   MaterialPtr material_pista_mojada;
   TexturePtr cubemap_pista_mojada;

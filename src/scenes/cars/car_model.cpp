@@ -4,9 +4,10 @@
 
 #include "art/cars/car_art.hpp"
 #include "art/cars/wheel.hpp"
-#include "platform/scene/resources.hpp"
+#include "art/effects/effect_art.hpp"
 #include "presentation/cars/libreas.hpp"
 #include "presentation/cars/materiales_coche.hpp"
+#include "presentation/effects/control_luces_traseras.hpp"
 #include "scenes/cars/chassis.hpp"
 #include "scenes/cars/cockpit_model.hpp"
 #include "state/variables_globales.hpp"
@@ -52,12 +53,11 @@ void AddTail(CarModel& car, int model) {
   car.exhaust =
       &car.mesh->AddChild("Escape").SetLocalPosition(meshes->exhaust + kGround).SetLocalRotation(LookRotation(out));
 
-  const MeshPtr lamp = Resources::Cached<Mesh>("cars/rain_light", [] {
-    return MakeMesh(Tinted(Pebble({}, {0.052f, 0.06f, 0.012f}, 6, 8), Color::Hex(0xFF2A1E)));
-  });
-  MeshRenderer& light = AddPiece(*car.mesh, "LuzTrasera", lamp, SharedMaterial(Finish::kLamp), false);
+  constexpr float kHalo = 0.55f;  // m across
+  MeshRenderer& light = AddPiece(*car.mesh, "LuzTrasera", SpriteSquare(kHalo), SpriteMaterial(Sprite::kRedLamp), false);
   light.SetEnabled(false);
-  car.rain_light = &light.object().SetTag("LuzTrasera").SetLocalPosition(meshes->rain_light + kGround);
+  car.rain_light =
+      &light.object().SetTag(kTagLuzTrasera).SetLocalPosition(meshes->rain_light + kGround - kForward * 0.03f);
 }
 
 /// What every kind of car has. "Mesh/Elementos" is in the art's axes, and holds the rest of the near detail.

@@ -15,8 +15,9 @@ struct WheelModel {
 };
 
 struct ArmModel {
-  Object* hand = nullptr;   ///< The glove's pivot, at the wrist. It is a child of the wheel, so it rides round with it.
-  Object* grip = nullptr;   ///< A point of the wheel straight ahead of that.
+  Object* grip = nullptr;   ///< Where the wheel is held.
+  Object* pivot = nullptr;  ///< Just beyond that and looking back at it. Both are children of the wheel.
+  Object* hand = nullptr;   ///< The wrist, a child of the pivot.
   Object* elbow = nullptr;  ///< Looks at `hand`; its mesh is kForearmLength long at a z scale of 1.
 };
 
@@ -25,8 +26,8 @@ struct CockpitModel {
   Object* steering_wheel = nullptr;             ///< Turns about its z axis.
   Object* wheel_vibration = nullptr;            ///< Its child, which carries all that is seen.
   std::array<ArmModel, 2> arms;                 ///< Right, left.
-  std::array<MeshRenderer*, 3> shift_lights{};  ///< Disabled. Null on the stock car,
-  Object* needle = nullptr;                     ///< which alone has this.
+  std::array<MeshRenderer*, 3> shift_lights{};  ///< Disabled.
+  Object* needle = nullptr;                     ///< The stock car alone has one.
   Object *live_mirrors = nullptr, *plain_mirrors = nullptr, *mirror_camera = nullptr;
   /// By race view: the chase target twice, then the three cockpit points. Each may be moved and turned from rest.
   std::array<Object*, 5> view_points{};
@@ -37,7 +38,7 @@ struct CarModel {
   Object* mesh = nullptr;  ///< "Mesh", at the car's origin; it holds all that is seen.
   MeshRenderer* body = nullptr;
   MeshRenderer* halo = nullptr;          ///< Null on a model without one.
-  std::array<WheelModel, 4> wheels;      ///< By Rueda.
+  std::array<WheelModel, 4> wheels;      ///< By IndiceRueda.
   Object* helmet = nullptr;              ///< Leans about the neck.
   MeshRenderer* helmet_shell = nullptr;  ///< On its child, which may vibrate.
   Object* shadow = nullptr;

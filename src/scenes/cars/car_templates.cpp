@@ -19,11 +19,12 @@
 #include "driving/player/rpm.hpp"
 #include "multiplayer/cars/gestion_elementos_coche.hpp"
 #include "multiplayer/cars/sincronizacion_coche.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/scene/world.hpp"
 #include "scenes/cars/car_dressing.hpp"
+#include "scenes/cars/car_effects.hpp"
+#include "scenes/cars/car_sounds.hpp"
 #include "scenes/cars/chassis.hpp"
 #include "scenes/kit/theme.hpp"
 #include "state/constantes.hpp"
@@ -69,9 +70,10 @@ void BuildPlayerCar(Object& car, int model) {
   car.Add<RPM>();
   car.Add<Rebufo>();
   AddSensor(car, "TriggerRebufo", kCarNose, kSlipstreamWidth, kSlipstreamLength);
-  car.Add<Colisionador>().sonido_impacto = car.AddChild("SonidoImpacto").Add<AudioSource>();
-  DressPlayerCar(car, model);
+  car.Add<Colisionador>();
   car.Add<ChoqueIrreparable>().SetEnabled(false);
+  AddPlayerEffects(car, DressPlayerCar(car, model), model);
+  AddPlayerSounds(car);
   AddNetworking(car);
 }
 
@@ -95,7 +97,8 @@ void BuildComputerCar(Object& car, int model) {
 
   car.Add<ColisionadorIA>().referencias = hub;
   car.Add<GestorParadasIA>().referencias = hub;
-  DressComputerCar(car, model);
+  AddComputerEffects(car, DressComputerCar(car, model));
+  AddComputerSounds(car, model);
 }
 
 void Register(std::string_view stem, int model, void (*build)(Object&, int)) {

@@ -16,7 +16,7 @@ inline constexpr float kCarHalfWidth = 0.95f;
 inline constexpr float kCarNose = 2.6f;
 inline constexpr float kCarTail = -2.2f;
 
-/// Where a Rueda rests, in the car's axes.
+/// Where a wheel rests, in the car's axes.
 inline Vec3 WheelCentre(int wheel) {
   return {(EsDerecha(wheel) ? 1 : -1) * kWheelTrack / 2, kWheelRadius - kCarOriginHeight,
           (EsDelantera(wheel) ? 1 : -1) * kWheelbase / 2};

@@ -40,9 +40,14 @@ MeshData SteeringWheel(const CarDesign& design) {
 ArmModel AddArm(const CockpitModel& cockpit, Object& parent, float side, float grip_radius) {
   const Vec3 mirror(side, 1, 1), grip(grip_radius * side, 0.008f, 0);
   ArmModel arm;
-  arm.hand = &cockpit.wheel_vibration->AddChild("Mano").SetLocalPosition(grip + kWrist * mirror);
-  arm.grip = &cockpit.wheel_vibration->AddChild("PuntoAgarre")
-                  .SetLocalPosition(arm.hand->local_position() + kForward * -kWrist.z);
+  arm.grip = &cockpit.wheel_vibration->AddChild("PuntoAgarre").SetLocalPosition(grip);
+  const Vec3 beyond = kForward * 0.05f;
+  const Quat about_turn = AngleAxis(180, kUp);
+  arm.pivot =
+      &cockpit.wheel_vibration->AddChild("PuntoGiroMano").SetLocalPosition(grip + beyond).SetLocalRotation(about_turn);
+  arm.hand = &arm.pivot->AddChild("Mano")
+                  .SetLocalPosition(about_turn * (kWrist * mirror - beyond))
+                  .SetLocalRotation(about_turn);
   // The forearm is the lower part of the suit's sleeve, and the glove takes the colour of its end.
   UvRect sleeve = SuitRect(side > 0 ? SuitPiece::kRightArm : SuitPiece::kLeftArm);
   sleeve.min.y = Lerp(sleeve.min.y, sleeve.max.y, 0.3f);
@@ -54,10 +59,16 @@ ArmModel AddArm(const CockpitModel& cockpit, Object& parent, float side, float g
   MeshData forearm = Forearm();
   for (Vertex& vertex : forearm.vertices) std::swap(vertex.uv.x, vertex.uv.y);
   const Vec3 reach = Normalized(Vec3(-0.04f, 0.42f, 1) * mirror);
-  const Vec3 wrist = cockpit.steering_wheel->local_position() + arm.hand->local_position();
+  const Vec3 wrist = cockpit.steering_wheel->local_position() + grip + kWrist * mirror;
   arm.elbow = &AddPiece(parent, "Antebrazo", MakeMesh(Fitted(forearm, sleeve)), cockpit.suit, false).object();
   arm.elbow->SetLocalPosition(wrist - reach * kForearmLength).SetLocalRotation(LookRotation(reach));
   return arm;
+}
+
+MeshRenderer& AddShiftLight(Object& parent, MeshData lamps) {
+  MeshRenderer& light = AddPiece(parent, "LuzRPM", MakeMesh(std::move(lamps)), SharedMaterial(Finish::kLamp), false);
+  light.SetEnabled(false);
+  return light;
 }
 
 void AddDial(CockpitModel& cockpit, Object& parent, const Vec3& wheel) {
@@ -65,6 +76,13 @@ void AddDial(CockpitModel& cockpit, Object& parent, const Vec3& wheel) {
   dial.SetLocalPosition(wheel + Vec3(0, 0.015f, 0.215f)).SetLocalScale(Vec3(0.074f));
   cockpit.needle = &AddPiece(dial, "Aguja", MakeMesh(Needle()), SharedMaterial(Finish::kLamp), false).object();
   cockpit.needle->SetLocalPosition(kForward * -0.04f).SetLocalRotation(FromEuler(0, 0, kDialRest));
+
+  constexpr std::array<std::uint32_t, kShiftLights> kLampColors{0x32E650, 0xFFC81E, 0xFF2A1E};
+  for (int i = 0; i < kShiftLights; ++i) {
+    const MeshData lamp =
+        Tinted(Pebble({0.3f * float(i - 1), -0.55f, -0.02f}, {0.11f, 0.11f, 0.04f}, 2, 10), Color::Hex(kLampColors[i]));
+    cockpit.shift_lights[i] = &AddShiftLight(dial, lamp);
+  }
 }
 
 }  // namespace
@@ -82,11 +100,8 @@ void AddControls(CockpitModel& cockpit, Object& parent, int model) {
   cockpit.arms = {AddArm(cockpit, parent, 1, grip_radius), AddArm(cockpit, parent, -1, grip_radius)};
   if (closed) return AddDial(cockpit, parent, wheel);
 
-  for (int i = 0; i < kShiftLights; ++i) {
-    cockpit.shift_lights[i] =
-        &AddPiece(*cockpit.wheel_vibration, "LuzRPM", MakeMesh(ShiftLight(i)), SharedMaterial(Finish::kLamp), false);
-    cockpit.shift_lights[i]->SetEnabled(false);
-  }
+  for (int i = 0; i < kShiftLights; ++i)
+    cockpit.shift_lights[i] = &AddShiftLight(*cockpit.wheel_vibration, ShiftLight(i));
 }
 
 void AddDisplay(CockpitModel& cockpit) {

@@ -4,13 +4,13 @@
 #include "driving/controls/controles.hpp"
 #include "driving/pits/entrada_pit_stop.hpp"
 #include "driving/track/gestion_penalizacion.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "race/grid/gestionador_parrilla.hpp"
 #include "race/referee/game_logic.hpp"
 #include "race/referee/gestionador_modos_juego.hpp"
 #include "race/referee/gestionador_posiciones_carrera.hpp"
 #include "race/referee/gestionar_salida.hpp"
 #include "scenes/circuit/atmosphere.hpp"
+#include "scenes/circuit/circuit_effects.hpp"
 #include "scenes/circuit/circuit_world.hpp"
 #include "scenes/circuit/course.hpp"
 #include "scenes/online/online_scenes.hpp"
@@ -43,7 +43,7 @@ void AddRules(Object& game_logic, const CircuitWorld& circuit) {
   game_logic.Add<GestionarSalida>().semaforos = circuit.start_lights;
   game_logic.Add<GestionadorPosicionesCarrera>();
   game_logic.Add<GestionPenalizacion>();
-  game_logic.Add<EntradaPitStop>().sound_atornillador = game_logic.AddChild("SonidoAtornillador").Add<AudioSource>();
+  game_logic.Add<EntradaPitStop>();
   game_logic.Add<Controles>();
 }
 
@@ -62,6 +62,7 @@ void BuildCircuitScene(World& world, const CircuitLayout& layout) {
   AddRules(game_logic, circuit);
   AddNavigation(game_logic, layout.track);
   BuildRaceInterface(game_logic, layout);
+  AddCircuitEffects(game_logic, circuit);
 }
 
 void RegisterCircuitScenes(World& world) {

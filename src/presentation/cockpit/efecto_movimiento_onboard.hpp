@@ -1,0 +1,56 @@
+#pragma once
+
+#include "presentation/cockpit/componente_cabina.hpp"
+
+namespace pelvanto {
+
+/// In the cockpit views: leans and shakes the helmet, shakes the wheel, and turns the camera into the corners. Angles
+/// are degrees, and each smoothing is a rate a second.
+class EfectoMovimientoOnboard : public ComponenteCabina {
+ public:
+  Handle<Object> casco, casco_hijo;  ///< The first leans and the second vibrates.
+  Handle<Object> volante;
+  Handle<Object> objetivo_camara_cabina;
+
+  float intervalo_cambio_vibracion_casco = 0.07f;  ///< s
+  float amplitud_vibracion_casco_x = 0.2f, amplitud_vibracion_casco_z = 0.8f;
+  float suavizado_vibracion_casco = 14;
+  float intervalo_cambio_vibracion_volante = 0.04f;  ///< s
+  float amplitud_vibracion_volante_z = 1.5f;
+  float suavizado_vibracion_volante = 20;
+
+  float inclinacion_max_casco_z = 20, velocidad_suavizado_casco_z = 6;
+  float inclinacion_max_casco_x = 2, velocidad_suavizado_casco_x = 6;
+  float frecuencia_idle_casco_x = 1.8f, frecuencia_idle_casco_z = 1.3f;  ///< rad/s
+  float amplitud_idle_casco_x = 0.5f, amplitud_idle_casco_z = 0.5f;
+  float velocidad_suavizado_idle_casco = 20;
+
+  float multiplicador_objetivo_camara_y = 3;
+  float tiempo_suavizado_objetivo_camara_y = 0.2f;  ///< s
+  float velocidad_maxima_objetivo_camara_y = 15;
+  float umbral_giro_objetivo_camara = 0.05f;
+  bool activar_efecto_camara_cockpit = false;
+
+ private:
+  /// Euler angles that chase a goal which is drawn afresh every so often.
+  struct Vibracion {
+    Vec3 actual{}, objetivo{};
+    float tiempo_cambio = 0;
+
+    void Agitar(float intervalo, const Vec3& amplitud, float suavizado);
+    void Calmar(float suavizado);
+  };
+
+  void Iniciar() override;
+  void OnFrame() override;
+  void MoverEnMarcha();
+  void MoverEnReposo();
+  void GirarCamara(float objetivo);
+
+  Vibracion vibracion_casco_, vibracion_volante_;
+  float inclinacion_actual_casco_x = 0, inclinacion_actual_casco_z = 0;
+  float rotacion_actual_objetivo_camara_y = 0, velocidad_actual_objetivo_camara_y = 0;
+  Quat reposo_camara_{};  // It looks a little down.
+};
+
+}  // namespace pelvanto

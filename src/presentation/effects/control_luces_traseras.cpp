@@ -1,0 +1,28 @@
+#include "presentation/effects/control_luces_traseras.hpp"
+
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/scene/world.hpp"
+#include "race/sesion.hpp"
+
+namespace pelvanto {
+
+void ControlLucesTraseras::OnStart() {
+  if (!EsModoCarrera()) return SetEnabled(false);
+  for (Object* luz : world().FindAllWithTag(kTagLuzTrasera)) {
+    array_renderer_luces.emplace_back(luz->Get<MeshRenderer>())->SetEnabled(false);
+  }
+  EncenderLuces(encendidas);  // The weather may have spoken first.
+}
+
+void ControlLucesTraseras::EncenderLuces(bool b) {
+  encendidas = b;
+  for (MeshRenderer* luz : array_renderer_luces) luz->object().SetActive(b);
+}
+
+void ControlLucesTraseras::OnFrame() {
+  constexpr float kParpadeo = 0.2f;  // s
+  if (!encendidas || !tiempo.Esperar(kParpadeo)) return;
+  for (MeshRenderer* luz : array_renderer_luces) luz->SetEnabled(!luz->enabled());
+}
+
+}  // namespace pelvanto
