@@ -22,7 +22,7 @@ std::string HaloPath(int model) {
 
 /// The picture is a camera's that looks backwards, so it is turned over; each of a pair shows its own side.
 MeshData MirrorGlass(const CarDesign& design) {
-  const Seat& seat = SeatOf(design);
+  const DrivingPosition& seat = SeatOf(design);
   const Vec2 half = seat.mirror_size / 2.0f;
   const MeshData glass = Moved(Plate({-half, {-half.x, half.y}, half, {half.x, -half.y}}, 0.002f, 0.018f), seat.mirror);
   MeshData mesh = glass;

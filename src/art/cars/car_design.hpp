@@ -73,12 +73,12 @@ struct CarDesign {
 const CarDesign& DesignOf(int model);
 
 /// Where the driver sits.
-struct Seat {
+struct DrivingPosition {
   Vec3 head, wheel;
   Vec3 mirror;  ///< The middle of the right one's glass.
   Vec2 mirror_size;
 };
 
-const Seat& SeatOf(const CarDesign& design);
+const DrivingPosition& SeatOf(const CarDesign& design);
 
 }  // namespace pelvanto

@@ -94,7 +94,7 @@ void AddCockpitTrim(const CarDesign& design, Bodywork& car) {
 }
 
 void AddMirrors(const CarDesign& design, Bodywork& car) {
-  const Seat& seat = SeatOf(design);
+  const DrivingPosition& seat = SeatOf(design);
   const Vec3 at = seat.mirror;
   const Vec2 half = seat.mirror_size / 2.0f + 0.005f;
   MeshData housing = Pebble({}, {half, 0.04f}, 4.5f, 12);

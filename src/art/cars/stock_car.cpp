@@ -98,7 +98,7 @@ void AddInterior(const CarDesign& design, Bodywork& car) {
   car.carbon.Append(Pebble({0, 0.735f, 0.72f}, {0.8f, 0.155f, 0.22f}, 7, 16));                 // Dashboard.
   car.carbon.Append(Pebble(head + Vec3(0, -0.25f, -0.2f), {0.24f, 0.4f, 0.06f}, 4, 10));       // Seat.
   car.carbon.Append(Pebble(head + Vec3(0, -0.36f, -0.02f), {0.22f, 0.24f, 0.13f}, 2.6f, 10));  // The driver.
-  const Seat& seat = SeatOf(design);
+  const DrivingPosition& seat = SeatOf(design);
   car.carbon.Append(Pebble(seat.mirror + kForward * 0.014f, {seat.mirror_size / 2.0f + 0.008f, 0.012f}, 10, 24));
   car.carbon.Append(Tube({{seat.mirror + kForward * 0.016f, 0.008f}, {seat.mirror + Vec3(0, 0.08f, 0.005f), 0.008f}}, 1,
                          6, 1, kForward));
