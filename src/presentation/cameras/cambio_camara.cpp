@@ -9,6 +9,7 @@
 #include "presentation/cameras/control_camara_acelerometro.hpp"
 #include "presentation/cameras/gestion_retrovisores.hpp"
 #include "presentation/cameras/seguidores.hpp"
+#include "presentation/quality/gestion_calidad_grafica.hpp"
 #include "state/constantes.hpp"
 #include "state/referencias.hpp"
 
@@ -107,6 +108,7 @@ void CambioCamara::AplicarCamaraActual() {
   }
   volante_monoplaza_player->SetActive(EnCabina());
   Referencias::script_gestion_retrovisores_player->EstablecerRetrovisores(!EnCabina());
+  Referencias::script_calidad_grafica->EstablecerParametrosMotionBlur(estado_camara);
 }
 
 void CambioCamara::MostrarSolo(Object& camara) {

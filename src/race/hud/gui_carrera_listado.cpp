@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view texto_lider = "Leader";
 constexpr std::string_view texto_gap_erroneo = "---";
+constexpr float kOpacidadSinTiempo = 0.4f;
 
 TipoNeumatico NeumaticoDe(const Piloto& piloto, TipoListado tipo) {
   if (tipo == TipoListado::Carrera) {
@@ -66,6 +67,7 @@ void GUICarrera::EscribirFila(const Piloto& piloto, TipoListado tipo) {
   const bool es_player = piloto.indice_piloto == 0;
   tiempo.color = array_textos_listado_posiciones[fila]->color = array_textos_listado_nombres[fila]->color =
       es_player ? color_texto_casilla_player : color_texto_listado_ia;
+  if (!es_player && tiempo.text() == Cronometro::texto_no_time) tiempo.color.a = kOpacidadSinTiempo;
   array_fondos_listado_tiempos[fila]->color = es_player ? color_listado_player : color_listado_ia;
   array_fondos_listado_tiempos[fila]->SetEnabled(es_player);
 }
@@ -91,6 +93,7 @@ void GUICarrera::BotonOcultarPanelListado() {
   const bool ocultar = panel_listado_tiempos->alpha == 1;
   Herramientas::OcultarCanvas(*panel_listado_tiempos, ocultar);
   boton_ocultar_panel_listado_tiempos->texture = sprite_boton_ocultar_listado_oculto[ocultar];
+  corrutina_listado.tiempo_actual = kPeriodoListado;  // It must not come back stale.
 }
 
 }  // namespace pelvanto

@@ -13,6 +13,7 @@
 #include "platform/ui/slider.hpp"
 #include "presentation/sound/gestion_sonidos_escena.hpp"
 #include "race/hud/gui_carrera.hpp"
+#include "race/referee/game_logic.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_opciones.hpp"
@@ -67,6 +68,7 @@ void MenuAjustesPausa::BotonContinuar() {
 
 void MenuAjustesPausa::BotonAbandonar() {
   BotonContinuar();
+  if (Referencias::script_gamelogic->final_carrera) return;  // Past the flag the result stands.
   VariablesGlobales::array_pilotos[0].abandono = true;
   if (!VariablesGlobales::EsMultijugador()) return;
   GamelogicMultijugador& arbitro = *Referencias::script_gamelogic_multijugador;

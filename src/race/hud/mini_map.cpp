@@ -8,7 +8,7 @@
 namespace pelvanto {
 
 void MiniMap::OnCreate() {
-  camara->orthographic_size = 75;
+  camara->orthographic_size = kAlcance;
   camara->near_plane = 0.2f;
   camara->far_plane = 500;
   OnFrame();
@@ -17,8 +17,8 @@ void MiniMap::OnCreate() {
 // In every frame, because a window can change its size.
 void MiniMap::OnFrame() {
   constexpr float alto = 0.12f;
-  const float ancho = 1.2f * alto * float(Screen::size.y) / float(Screen::size.x);
-  camara->viewport = {0.5f - ancho / 2, 1 - 2.1f * alto, ancho, alto};
+  const float ancho = kProporcion * alto * float(Screen::size.y) / float(Screen::size.x);
+  camara->viewport = {0.5f - ancho / 2, 1 - (1 + margen_superior) * alto, ancho, alto};
 }
 
 void ObjetoMiniMap::OnStart() {

@@ -59,6 +59,8 @@ int IntroCarrera::ObtenerIndiceCondiciones() {
 
 Routine IntroCarrera::RutinaIntroCarrera() {
   Referencias::script_cambio_camara->ActivarCamaraIntro();
+  Activar({rotulo}, true);
+  Activar({instrumentos, minimapa}, false);
   while (!(punto_giro = world().FindWithTag("Player"))) co_await NextFrame();
   ActualizarCamaraIntro();
   co_await NextFrame();
@@ -101,10 +103,10 @@ void IntroCarrera::ActualizarCamaraIntro() {
 }
 
 void IntroCarrera::FinalizarIntro() {
-  Activar({pantalla_negra}, false);
+  Activar({pantalla_negra, rotulo}, false);
   Referencias::script_gui_carrera->OcultarHudComentarista();
   Referencias::script_cambio_camara->FinalizarCamaraIntro();
-  Activar({panel_botones_camara}, true);
+  Activar({panel_botones_camara, instrumentos, minimapa}, true);
   Activar({boton_ers}, Referencias::coche_seleccionado != kModeloNascar);  // The stock car has no boost.
   Referencias::script_gestionar_salida->FinalizarIntroCarrera();
 }

@@ -17,6 +17,8 @@ class IntroCarrera : public Component {
   std::vector<AudioClipPtr> clips_condiciones;
   /// Covers the screen until the car is found.
   Handle<Object> pantalla_negra;
+  /// The caption that names the round, and what makes way for it meanwhile.
+  Handle<Object> rotulo, instrumentos, minimapa;
   float velocidad_rotacion = 8;          ///< Degrees a second.
   float altura_camara = 6;               ///< m
   float distancia_camara = 18;           ///< m

@@ -12,6 +12,7 @@
 #include "presentation/cameras/control_camara_acelerometro.hpp"
 #include "presentation/cameras/gestion_fov.hpp"
 #include "presentation/cameras/seguidores.hpp"
+#include "presentation/quality/gestion_calidad_grafica.hpp"
 #include "race/hud/mini_map.hpp"
 #include "scenes/kit/theme.hpp"
 #include "state/variables_globales.hpp"
@@ -37,7 +38,17 @@ Camera& AddEye(Object& rig, const std::string& name) {
 }
 
 void AddFlat(Object& object, MeshData mesh, const MaterialPtr& material) {
-  object.Add<MeshRenderer>(MakeMesh(std::move(mesh)), material).casts_shadows = false;
+  object.Add<MeshRenderer>(MakeMesh(std::move(mesh)), material);
+}
+
+/// The HUD's plate, as it lies before the map's camera and beneath the roads.
+MeshData MapPlate() {
+  constexpr float kRule = 4.8f;
+  const Vec2 size = 2 * MiniMap::kAlcance * Vec2(MiniMap::kProporcion, 1);
+  MeshData mesh;
+  Sculptor(mesh).Panel({0, -size.y / 2, kMapCamera + kMapMarkers - kMapRoad + 1}, size, kit::kPanel.WithAlpha(0.9f));
+  Sculptor(mesh).Panel({0, size.y / 2 - kRule, 1}, {size.x, kRule}, kit::kAccent);
+  return mesh;
 }
 
 void AddRibbon(MeshData& mesh, const std::vector<RoutePoint>& line, bool closed, float width, float height,
@@ -56,11 +67,11 @@ void AddRibbon(MeshData& mesh, const std::vector<RoutePoint>& line, bool closed,
 
 MeshData MapOfRoads(const CircuitLayout& layout) {
   MeshData mesh;
-  AddRibbon(mesh, layout.pit.route, false, 7, kMapRoad, kit::kMutedInk.WithAlpha(0.6f));
-  AddRibbon(mesh, layout.route, true, 19, kMapRoad + 1, kit::kBackdrop.WithAlpha(0.5f));
-  AddRibbon(mesh, layout.route, true, 12, kMapRoad + 2, kWhite.WithAlpha(0.8f));
+  AddRibbon(mesh, layout.pit.route, false, 7, kMapRoad, kit::kDisabledInk);
+  AddRibbon(mesh, layout.route, true, 22, kMapRoad + 1, kit::kSoftInk);
+  AddRibbon(mesh, layout.route, true, 17, kMapRoad + 2, kit::kDisabledInk);
   const Pose& line = layout.checkpoints[0].pose;
-  Sculptor(mesh).At({line.position.x, kMapRoad + 3, line.position.z}, line.rotation).Box({}, {30, 1, 5}, kit::kAccent);
+  Sculptor(mesh).At({line.position.x, kMapRoad + 3, line.position.z}, line.rotation).Box({}, {30, 1, 4}, kWhite);
   return mesh;
 }
 
@@ -71,11 +82,11 @@ MeshData Marker(const Piloto& driver) {
     const auto arrow = [&](float size, float height, Color color) {
       sculptor.At(kUp * height, {}, Vec3(size)).Sheet({{0, 0, 1.2f}, {0.85f, 0, -0.8f}, {-0.85f, 0, -0.8f}}, color);
     };
-    arrow(13, 4, kit::kBackdrop);
-    arrow(9, 5, kit::kAccentInk);
+    arrow(12, 4, kWhite);
+    arrow(8.5f, 5, kit::kAccentInk);
   } else {
-    sculptor.Lathe({}, {{7.5f, 0}, {0, 1}}, 12, kit::kBackdrop);
-    sculptor.Lathe(kUp, {{5.5f, 0}, {0, 1}}, 12, Color::Hex(kTeamColors[driver.indice_equipo].accent));
+    sculptor.Lathe({}, {{5.6f, 0}, {0, 1}}, 12, kit::kBackdrop);
+    sculptor.Lathe(kUp, {{4.2f, 0}, {0, 1}}, 12, Color::Hex(kTeamColors[driver.indice_equipo].accent));
   }
   return mesh;
 }
@@ -101,12 +112,15 @@ void AddRaceCameras(World& world) {
 }
 
 Object& AddMiniMap(World& world, const CircuitLayout& layout) {
-  Object& map = world.AddObject("MiniMap").SetLayer(kMiniMapLayer);
+  // The game mode switches the root, and the intro the layers.
+  Object& root = world.AddObject("MiniMap").SetLayer(kMiniMapLayer);
+  Object& map = root.AddChild("Capas");
+  map.Add<DesactivarSombrasRenderer>();
   const MaterialPtr ink = MakeMaterial(Shading::kUnlit);
   ink->fog = false;
   const auto wash = std::make_shared<Material>(*ink);
   wash->blend = Blend::kAlpha;
-  AddFlat(map.AddChild("Trazado"), MapOfRoads(layout), wash);
+  AddFlat(map.AddChild("Trazado"), MapOfRoads(layout), ink);
 
   for (const Piloto& driver : VariablesGlobales::array_pilotos) {
     Object& marker = map.AddChild("Marcador").SetLocalPosition(kUp * kMapMarkers);
@@ -120,9 +134,12 @@ Object& AddMiniMap(World& world, const CircuitLayout& layout) {
     camera.order = 1;
     camera.see_through = true;
     camera.layers = MaskOf(kMiniMapLayer);
-    eye.Add<MiniMap>().camara = camera;
+    auto& frame = eye.Add<MiniMap>();
+    frame.camara = camera;
+    frame.margen_superior = 0.185f;  // In line with the rest of the HUD, and clear of the start lights.
+    AddFlat(eye.AddChild("Fondo"), MapPlate(), wash);
   }
-  return map;
+  return root;
 }
 
 }  // namespace pelvanto

@@ -53,7 +53,7 @@ void RaceInterface::AddViewButtons() const {
 
   const auto decorate = [](Box button, std::string_view icon, std::string_view key) {
     Icon(button.Size(kViewButtonSize, kViewButtonSize), icon, 36);
-    if (VariablesGlobales::google_pc && !key.empty()) KeyHint(button, key).At(kBottom, {44, 26}, {0, -30});
+    if (VariablesGlobales::google_pc && !key.empty()) KeyHint(button, key).At(kBottom, {44, 28}, {0, -32});
   };
   decorate(TileButton(row, "BotonPausa").OnKey(Key::kEscape).OnClick(pause, &MenuAjustesPausa::BotonMenuPausa), "pause",
            "Esc");
@@ -71,7 +71,7 @@ void RaceInterface::AddViewButtons() const {
 }
 
 void RaceInterface::AddDrivingControls() const {
-  const Box pad = hud.Child("Controles");
+  const Box pad = instruments.Child("Controles");
   gui.huds_desactivar_final_carrera_multijugador.push_back(pad);
 
   controls.boton_acelerador = Pedal(pad, "BotonAcelerador", true, kBottomRight, kEdge);

@@ -16,9 +16,9 @@ using namespace kit;
 constexpr float kHeaderHeight = 84;
 constexpr float kRowHeight = 29;
 constexpr TextStyle kRowText = kStrong.Sized(23);
-constexpr TextStyle kSmallCaption = kCaption.Sized(20);
+constexpr TextStyle kSmallCaption = kCaption.Sized(21).Tinted(kSoftInk);
 /// Above the pedals of the phone edition.
-constexpr float kTouchDashboardLift = 300;
+constexpr float kTouchDashboardLift = 288;
 
 void AddStandingsRow(GUICarrera& gui, Box list, int position) {
   const Box line = list.Child().Height(kRowHeight);
@@ -46,11 +46,12 @@ void AddConditions(const RaceInterface& ui, Box column) {
   Icon(grip, "opacity", 28, kMutedInk);
   gui.porcentaje_pista_mojada = Text(grip, kHeading.Sized(28).Tinted(kSoftInk), "0%").Width(68);
 
+  const TextStyle forecast = kBody.Sized(22);
   const Box sky = Row(plate, kTightGap).Bottom(48, kTightGap).Inset(kGap, 0);
   gui.imagen_tiempo_actual = Picture(sky, HudPicture("sun")).Size(36, 36);
-  ui.texts.guitext_info_condiciones_climaticas_actuales = Text(sky, kSmallCaption);
+  ui.texts.guitext_info_condiciones_climaticas_actuales = Text(sky, forecast);
   gui.imagen_tiempo_previsto = Picture(sky, HudPicture("sun")).Size(36, 36);
-  gui.texto_tiempo_previsto = Text(sky, kSmallCaption).Flex(1.2f).MayBeEmpty();
+  gui.texto_tiempo_previsto = Text(sky, forecast).Flex(1.1f).MayBeEmpty();
   Divider(plate).Inset(kGap, 0);
   gui.huds_desactivar_final_carrera_multijugador.push_back(plate);
 
@@ -102,26 +103,25 @@ void RaceInterface::AddStandings() const {
 }
 
 void RaceInterface::AddTiming() const {
-  const Box column = Column(hud, kTightGap).At(kTopRight, {kColumnWidth, 400}, Vec2(kEdge));
-  const Box plate = Plate(column).Height(124);
+  const Box plate = Plate(right_column).Height(124);
   Paint(plate, kAccent).Top(4);
   const Box current = Row(plate, 0).Top(52, kTightGap).Inset(kGap, 0);
   texts.texto_tiempo_vuelta = Text(current, kSmallCaption);
-  gui.texto_tiempo_vuelta_actual = Text(current, kFigure.Sized(44), "00:00").Width(140).AlignedRight();
+  gui.texto_tiempo_vuelta_actual = Text(current, kFigure.Sized(44), "00:00").Width(124).AlignedRight();
   const Box best = Row(plate, 0).Top(36, 58).Inset(kGap, 0);
   texts.texto_mejor_tiempo_vuelta = Text(best, kSmallCaption);
-  gui.texto_mejor_tiempo_vuelta = Text(best, kHeading.Sized(28).Tinted(kSoftInk)).Width(140).AlignedRight();
+  gui.texto_mejor_tiempo_vuelta = Text(best, kHeading.Sized(28).Tinted(kSoftInk)).Width(124).AlignedRight();
 
   gui.array_colores_sectores = {kWarning, kGood, kFastest, kHairline};
   const Box sectors = Row(plate, 4).Bottom(10, 12).Inset(kGap, 0);
   for (Handle<Image>& sector : gui.array_fondos_sectores) sector = Paint(sectors, kHairline).Slanted();
   gui.huds_desactivar_final_carrera_multijugador.push_back(plate);
-  AddConditions(*this, column);
+  AddConditions(*this, right_column);
 }
 
 void RaceInterface::AddDashboard() const {
   const float lift = VariablesGlobales::google_pc ? kEdge : kTouchDashboardLift;
-  const Box dashboard = hud.Child("Salpicadero").At(kBottomRight, {kColumnWidth, 216}, {kEdge, lift});
+  const Box dashboard = instruments.Child("Salpicadero").At(kBottomRight, {kColumnWidth, 216}, {kEdge, lift});
   gui.huds_desactivar_final_carrera_multijugador.push_back(dashboard);
   AddBoost(*this, dashboard);
 
@@ -132,7 +132,7 @@ void RaceInterface::AddDashboard() const {
   gui.texto_velocimetro = Text(plate, kDisplay, "0").AlignedRight().At(kRightSide, {176, 116}, {kGap + 4, 2});
 
   const Box foot = Row(plate, 6).Bottom(28, kTightGap).Inset(kGap, 0);
-  gui.texto_indicador_numerico_rpm = Text(foot, kSmallCaption.Tinted(kSoftInk), "1000").Width(64).AlignedRight();
+  gui.texto_indicador_numerico_rpm = Text(foot, kSmallCaption.Tinted(kInk), "1000").Width(64).AlignedRight();
   Text(foot, kSmallCaption, "rpm");
   Text(foot, kSmallCaption, "km/h").AlignedRight();
 

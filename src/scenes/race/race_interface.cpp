@@ -23,16 +23,24 @@ void BuildRaceInterface(Object& game_logic, const CircuitLayout& layout) {
   game_logic.AddChild("SonidoActivacionDRS").Add<AudioSource>(AlertClip());
 
   const kit::Box canvas = kit::AddCanvas(world, "CanvasCarrera", 1);
-  const RaceInterface ui{.canvas = canvas,
-                         .hud = canvas.Child("GUIPrincipal"),
-                         .gui = game_logic.Add<GUICarrera>(),
-                         .referee = *game_logic.Get<GameLogic>(),
-                         .modes = *game_logic.Get<GestionadorModosJuego>(),
-                         .cameras = game_logic.Add<CambioCamara>(),
-                         .controls = *game_logic.Get<Controles>(),
-                         .pit_stop = *game_logic.Get<EntradaPitStop>(),
-                         .pause = game_logic.Add<MenuAjustesPausa>(),
-                         .texts = canvas.Add<TextoEscenasJugables>()};
+  const kit::Box hud = canvas.Child("GUIPrincipal");
+  const kit::Box instruments = hud.Child("Instrumentos");
+  const Vec2 column_size(RaceInterface::kColumnWidth, 640);
+  const RaceInterface ui{
+      .canvas = canvas,
+      .layout = layout,
+      .hud = hud,
+      .instruments = instruments,
+      .right_column =
+          kit::Column(instruments, kit::kTightGap).At(kit::kTopRight, column_size, Vec2(RaceInterface::kEdge)),
+      .gui = game_logic.Add<GUICarrera>(),
+      .referee = *game_logic.Get<GameLogic>(),
+      .modes = *game_logic.Get<GestionadorModosJuego>(),
+      .cameras = game_logic.Add<CambioCamara>(),
+      .controls = *game_logic.Get<Controles>(),
+      .pit_stop = *game_logic.Get<EntradaPitStop>(),
+      .pause = game_logic.Add<MenuAjustesPausa>(),
+      .texts = canvas.Add<TextoEscenasJugables>()};
   ui.gui.script_gamelogic = ui.referee;
   ui.referee.gui_principal = ui.hud;
   ui.modes.minimap = AddMiniMap(world, layout);
@@ -44,20 +52,28 @@ void BuildRaceInterface(Object& game_logic, const CircuitLayout& layout) {
   ui.AddTiming();
   ui.AddDashboard();
   ui.AddMessages();
+  ui.AddDrivingHelp();
   ui.AddVoices();
   ui.AddStrategyMenu();
   ui.AddPitStopPanel();
   ui.AddPauseMenu();
   ui.AddAssistsNotice();
   ui.AddDuelPanels();
-  AddRaceIntro(game_logic);
+  AddRaceIntro(ui);
 }
 
-kit::Widget<Image> Plate(kit::Box parent) { return kit::Paint(parent, kit::kPanel.WithAlpha(0.8f)).Rounded(); }
+kit::Widget<Image> Plate(kit::Box parent) { return kit::Paint(parent, kit::kPanel.WithAlpha(0.88f)).Rounded(); }
 
-kit::Box KeyHint(kit::Box parent, std::string_view key) {
-  const kit::Box cap = kit::Paint(parent, kit::kPanel.WithAlpha(0.55f)).Rounded();
-  kit::Text(cap, kit::kStrong.Sized(19).Tinted(kit::kSoftInk), key).Centred();
+kit::Box PitMark(kit::Box parent) {
+  const kit::Box mark = kit::Paint(parent, kit::kAccent).Rounded();
+  kit::Text(mark, kit::kHeading.Sized(26), "Box").Centred();
+  return mark;
+}
+
+kit::Box KeyHint(kit::Box parent, std::string_view key, std::string_view icon) {
+  const kit::Box cap = kit::Paint(parent, kit::kControl).Rounded();
+  kit::Paint(cap, kit::kMutedInk).Rounded().Outlined(2);
+  kit::Text(cap, kit::kStrong.Sized(20), key).WithIcon(icon).Centred();
   return cap;
 }
 

@@ -26,7 +26,10 @@ struct RaceInterface {
   static constexpr float kColumnWidth = 304;
 
   kit::Box canvas;
-  kit::Box hud;  ///< Hidden while a menu is open.
+  const CircuitLayout& layout;
+  kit::Box hud;           ///< Hidden while a menu is open.
+  kit::Box instruments;   ///< The part of it that waits for the intro to end.
+  kit::Box right_column;  ///< Timing, conditions and whatever notices stack beneath them.
   GUICarrera& gui;
   GameLogic& referee;
   GestionadorModosJuego& modes;
@@ -48,6 +51,12 @@ struct RaceInterface {
   // race_controls.cpp
   void AddViewButtons() const;
   void AddDrivingControls() const;
+  // race_help.cpp
+  void AddDrivingHelp() const;
+  /// Fills `parent` with the keys, in so many columns.
+  void AddKeyLegend(kit::Box parent, int columns) const;
+  /// How to get to the pit box on this circuit, beside its mark.
+  void AddPitDirections(kit::Box parent, float text_size) const;
   // race_menus.cpp
   void AddPauseMenu() const;
   void AddAssistsNotice() const;
@@ -55,8 +64,11 @@ struct RaceInterface {
   void AddPitStopPanel() const;
 };
 
-/// A keycap that says which key works a control.
-kit::Box KeyHint(kit::Box parent, std::string_view key);
+/// A keycap that says which key works a control, by its name or by an icon.
+kit::Box KeyHint(kit::Box parent, std::string_view key, std::string_view icon = {});
+
+/// The sign that floats over the player's pit box.
+kit::Box PitMark(kit::Box parent);
 
 /// The HUD's translucent plate. Unlike a menu's panel it lets pointers through.
 kit::Widget<Image> Plate(kit::Box parent);

@@ -20,10 +20,13 @@ constexpr std::pair<const char*, const char*> kSchemeIcons[] = {
     {"code", "unfold_more"}, {"screen_rotation", "unfold_more"}, {"", "unfold_more"}, {"expand_more", "expand_less"}};
 
 void AddSchemeButtons(MenuAjustesPausa& pause, Box row) {
+  const std::string names[] = {TextoJuego::control_botones, TextoJuego::control_inclinacion + " 1",
+                               TextoJuego::control_volante, TextoJuego::control_inclinacion + " 2"};
   for (int scheme = 0; scheme < int(std::size(kSchemeIcons)); ++scheme) {
     const auto button = TileButton(row, "BotonControl" + std::to_string(scheme), kControl);
     pause.botones_seleccion_controles[scheme] = button.OnClick(pause, &MenuAjustesPausa::BotonSeleccionControl, scheme);
-    const Box icons = Row(button, kTightGap).Set(&Stack::justify, 0.5f);
+    const Box icons = Row(button, kTightGap).Set(&Stack::justify, 0.5f).Top(64, kTightGap + 4);
+    Text(button, kCaption.Tinted(kInk), names[scheme]).Centred().Bottom(32, kTightGap);
     const auto& [left, right] = kSchemeIcons[scheme];
     if (*left) {
       Icon(icons, left, 52);
@@ -52,7 +55,7 @@ void AddSteps(Box room, const std::string& name, Handle<Slider>& slider, Handle<
 }  // namespace
 
 void RaceInterface::AddPauseMenu() const {
-  const Dialog dialog = AddDialog(canvas, "MenuPausa", {1080, 800});
+  const Dialog dialog = AddDialog(canvas, "MenuPausa", {1080, 856});
   pause.menu_pausa = referee.menu_pausa = dialog.root;
   pause.script_controles = controls;
   dialog.title.WithIcon("pause", kAccentInk)->SetText(TextoJuego::titulo_pausa);
@@ -60,7 +63,10 @@ void RaceInterface::AddPauseMenu() const {
 
   const Box column = Column(dialog.body, kTightGap);
   texts.guitext_control = Text(column, kCaption);
-  AddSchemeButtons(pause, Row(column, kTightGap).Height(112));
+  // A computer has one scheme, so its keys take the place of the choice.
+  AddSchemeButtons(pause, Row(column, kTightGap).Height(120).Hidden(VariablesGlobales::google_pc));
+  if (VariablesGlobales::google_pc) AddKeyLegend(Card(column).Height(120).Padded(kGap + kTightGap, kGap), 3);
+  if (!VariablesGlobales::EsMultijugador()) AddPitDirections(Card(column).Height(64).Padded(kGap + kTightGap, 4), 25);
   Spacer(column, kTightGap);
   AddSteps(AddSetting(column, TextoJuego::titulo_sensibilidad).second, "SliderSensibilidad",
            pause.slider_sensibilidad_controles, pause.texto_valor_sensibilidad_controles);
@@ -94,7 +100,7 @@ void RaceInterface::AddPauseMenu() const {
 }
 
 void RaceInterface::AddAssistsNotice() const {
-  const Dialog dialog = AddDialog(canvas, "MensajeAsistencias", {1080, 640});
+  const Dialog dialog = AddDialog(canvas, "MensajeAsistencias", {1200, 624});
   referee.panel_mensaje_asistencias_activadas = dialog.root;
   dialog.close.OnClick(referee, &GameLogic::BotonCerrarMenus);
   auto& notice = dialog.root.Add<TextoPanelMensajeAsistencias>();
@@ -129,9 +135,18 @@ void RaceInterface::AddPitStopPanel() const {
   const Box panel = canvas.Child("MenuPitStop").Hidden();
   referee.menu_pitstop = panel;
   pit_stop.rect_canvas = canvas;
-  const Box heading = Plate(panel).At(kTop, {400, 72}, {0, kEdge});
+  const Color fitting = kGood.Scaled(0.75f);
+  const Box heading = Plate(panel).At(kTopLeft, {600, 200}, Vec2(kEdge));
   Paint(heading, kAccent).Top(4);
-  Text(heading, kTitle.Sized(40), "Pit stop").WithIcon("build", kAccentInk).Centred();
+  const Box steps = Column(heading.Padded(kGap + kTightGap, kGap), kTightGap);
+  Text(steps, kTitle.Sized(42), "Pit stop");
+  const auto explain = [&](std::string_view icon, Color color, std::string_view text) {
+    const Box line = Row(steps).Height(48);
+    Icon(Paint(line, color).Rounded(22).Size(44, 44), icon, 28);
+    Text(line, kBody.Tinted(kInk), text);
+  };
+  explain("build", kAccent, TextoJuego::ayuda_quitar_rueda);
+  explain("album", fitting, TextoJuego::ayuda_colocar_rueda);
 
   const auto wheel_button = [&](const std::string& name, std::string_view icon, Color color) {
     const auto button = TileButton(panel, name, color.WithAlpha(0.88f)).At(kMiddle, Vec2(kButtonSize));
@@ -145,7 +160,7 @@ void RaceInterface::AddPitStopPanel() const {
         wheel_button("BotonQuitarRueda" + std::to_string(wheel), "build", kAccent)
             .OnClick(pit_stop, &EntradaPitStop::BotonQuitarRueda, wheel);
     pit_stop.array_gui_colocar_rueda_monoplaza[wheel] =
-        wheel_button("BotonColocarRueda" + std::to_string(wheel), "album", kGood.Scaled(0.75f))
+        wheel_button("BotonColocarRueda" + std::to_string(wheel), "album", fitting)
             .OnClick(pit_stop, &EntradaPitStop::BotonColocarRueda, wheel);
   }
 }

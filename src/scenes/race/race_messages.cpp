@@ -28,12 +28,22 @@ std::pair<Box, Widget<Label>> AddBanner(Box parent) {
   return {banner, Text(banner, kTitle.Sized(56)).Centred().Span().Inset(120, kTightGap)};
 }
 
-/// A notice from race control, at the top of the screen.
-std::pair<Box, Box> AddRaceControlNotice(Box parent) {
-  const Box plate = Plate(parent).At(kTop, {560, 56}, {60, RaceInterface::kEdge}).Hidden();
-  Icon(Paint(plate, kWarning).Rounded().Left(56), "flag", 34, kBackdrop);
-  return {plate, Row(plate).Inset(56 + kGap, 0, kGap, 0)};
+/// A notice from race control, and the row for its words.
+std::pair<Box, Box> AddRaceControlNotice(Box column, float height) {
+  const Box plate = Plate(column).Height(height).Hidden();
+  const Box line = Row(plate, kTightGap).Inset(kGap, 0);
+  Icon(line, "flag", 28, kWarning);
+  return {plate, line};
 }
+
+/// Keeps the plate that it is on just large enough for a label.
+class Hug : public Component {
+ public:
+  Handle<Label> label;
+
+ private:
+  void OnLateFrame() override { Get<Rect>()->size_delta = label->text_size() + Vec2(3 * kGap, kGap); }
+};
 
 }  // namespace
 
@@ -42,14 +52,14 @@ void RaceInterface::AddMessages() const {
   gui.mensaje_central = banner;
   gui.texto_mensaje_central = text;
 
-  const auto [limits, limits_line] = AddRaceControlNotice(hud);
+  const auto [limits, limits_line] = AddRaceControlNotice(right_column, 48);
   gui.panel_penalizacion_carrera = limits;
-  texts.texto_limite_de_pista = Text(limits_line, kHeading.Sized(26));
-  gui.mensaje_limites_pista = Text(limits_line, kStrong.Sized(26)).AlignedRight();
+  texts.texto_limite_de_pista = Text(limits_line, kBody.Sized(22));
+  gui.mensaje_limites_pista = Text(limits_line, kStrong.Sized(23)).Width(92).AlignedRight();
 
-  const auto [invalid, invalid_line] = AddRaceControlNotice(hud);
+  const auto [invalid, invalid_line] = AddRaceControlNotice(right_column, 72);
   gui.panel_penalizacion_clasificacion = invalid;
-  texts.texto_vuelta_no_valida = Text(invalid_line, kHeading.Sized(26));
+  texts.texto_vuelta_no_valida = Text(invalid_line, kStrong.Sized(23).Tinted(kWarning)).Span().Flex().Wrapped();
 
   const Box stop = Plate(hud).At(kTopLeft, {336, 72}, {kEdge + kColumnWidth + kTightGap, kEdge + 120});
   gui.panel_mensaje_pitstop_ia = stop;
@@ -57,13 +67,13 @@ void RaceInterface::AddMessages() const {
   gui.imagen_icono_piloto = Picture(line).Size(52, 52);
   const Box words = Column(line, 0).Set(&Stack::justify, 0.5f);
   gui.texto_nombre_piloto = Text(words, kHeading.Sized(25));
-  gui.texto_numero_paradas = Text(words, kCaption.Sized(20));
+  gui.texto_numero_paradas = Text(words, kCaption.Sized(21).Tinted(kSoftInk));
   gui.imagen_icono_neumatico = Picture(line).Size(44, 44);
 }
 
 void RaceInterface::AddVoices() const {
   constexpr int kBars = 16;
-  const Box radio = Plate(hud).At(kTopRight, {kColumnWidth, 64}, {kEdge, 352});
+  const Box radio = Plate(right_column).Height(56);
   gui.hud_radio = radio;
   Text(radio, kHeading.Sized(26), "Radio").WithIcon("headset_mic", kAccentInk).Left(124, kGap);
   auto& visualiser = radio.Add<VisualizadorBarrasRadio>();
@@ -74,14 +84,15 @@ void RaceInterface::AddVoices() const {
   for (int bar = 0; bar < kBars; ++bar) visualiser.barras.push_back(Paint(bars, kAccentInk).Height(4));
 
   // Between the two groups of touch controls.
-  const Box subtitles = Plate(hud).At(kBottom, {840, 96}, {0, kEdge});
+  const Box subtitles = hud.Child("Subtitulos").At(kBottom, {800, 88}, {0, kEdge - kTightGap});
+  auto& hug = Plate(subtitles).At(kMiddle, {}).Add<Hug>();
   gui.hud_texto_voces = subtitles;
-  gui.texto_voces = Text(subtitles, kBody.Tinted(kInk)).Centred().Wrapped().Span().Inset(kGap + kTightGap, 4);
+  gui.texto_voces = hug.label = Text(subtitles, kBody.Tinted(kInk)).Centred().Wrapped().Span();
 }
 
 void RaceInterface::AddPitMarker() const {
   const Box marker = hud.Child("IndicadorPitlane").At(kMiddle, {76, 40});
-  Text(Paint(marker, kAccent).Rounded(), kHeading.Sized(26), "Box").Centred();
+  PitMark(marker);
   Icon(marker, "arrow_drop_down", 56, kAccent).At(kBottom, {56, 56}, {0, -33});
   auto& indicator = canvas.Add<IndicadorPitlane>();
   indicator.guitexture_fondo_contenedor = marker;

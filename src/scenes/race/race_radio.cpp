@@ -1,9 +1,16 @@
 #include "scenes/race/race_radio.hpp"
 
+#include <fmt/core.h>
+
 #include "art/sound/speech.hpp"
+#include "localisation/texto_juego.hpp"
 #include "race/intro/intro_carrera.hpp"
 #include "race/radio/gestionador_radio.hpp"
-#include "scenes/kit/screen.hpp"
+#include "race/referee/game_logic.hpp"
+#include "race/referee/gestionador_modos_juego.hpp"
+#include "scenes/menus/menu_parts.hpp"
+#include "scenes/race/race_interface.hpp"
+#include "state/variables_globales.hpp"
 
 namespace pelvanto {
 namespace {
@@ -42,6 +49,23 @@ constexpr Call kCalls[] = {
     {"gap_detras_1s", 20, 60, 4, false},
 };
 
+kit::Box AddRoundCaption(kit::Box hud) {
+  using namespace kit;
+  const int round = VariablesGlobales::GetCircuitoActual();
+  const auto card = CardOf(round);
+  const Box plate = Plate(hud).Named("RotuloRonda").At(kTopRight, {760, 176}, Vec2(RaceInterface::kEdge)).Hidden();
+  FadeIn(plate);
+  Paint(plate, kAccent).Top(4);
+  const Box line = Row(plate, kGap + kTightGap).Inset(kGap + kTightGap, kGap);
+  Flag(line, card->flag, 128);
+  const Box words = Column(line, 0).Set(&Stack::justify, 0.5f);
+  Text(words, kCaption.Tinted(kSoftInk),
+       fmt::format("{} {}/{}  ·  {}", TextoJuego::carrera, round + 1, kRondasCampeonato, LengthOf(*card)));
+  Text(words, kDisplay.Sized(60), VariablesGlobales::array_nombres_texto_circuitos.at(round));
+  Picture(line, card->large_outline).Size(192, 128);
+  return plate;
+}
+
 }  // namespace
 
 void AddTeamRadio(Object& game_logic) {
@@ -59,9 +83,13 @@ void AddTeamRadio(Object& game_logic) {
   }
 }
 
-void AddRaceIntro(Object& game_logic) {
+void AddRaceIntro(const RaceInterface& ui) {
   constexpr int kOverEverything = 50;
+  Object& game_logic = ui.referee.object();
   auto& intro = game_logic.Add<IntroCarrera>();
+  if (VariablesGlobales::modo_juego == TipoModoJuego::CampeonatoDelMundo) intro.rotulo = AddRoundCaption(ui.hud);
+  intro.instrumentos = ui.instruments;
+  intro.minimapa = ui.modes.minimap->FindChild("Capas");
   intro.audio_comentarista = game_logic.AddChild("SonidoComentarista").Add<AudioSource>();
   intro.clips_comentario_ronda = CommentaryClips("round_intros");
   intro.clips_condiciones = CommentaryClips("condition_intros");
