@@ -50,6 +50,7 @@ TEST_F(Hud, TheStandingsFollowTheRaceInTimesOrGapsAndRestWhileFolded) {
 
   Press("BotonOcultarListado");
   Pass(0, 10);
+  session.Tick();
   EXPECT_EQ(hud().array_textos_listado_nombres[0]->text(), Name(7));
   EXPECT_EQ(hud().texto_vuelta->text(), "Lap <b>2</b>/3");
   Press("BotonOcultarListado");

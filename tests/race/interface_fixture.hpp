@@ -1,10 +1,8 @@
 #pragma once
 
 #include "platform/ui/label.hpp"
-#include "race/grid/gestionador_parrilla.hpp"
 #include "race/hud/gui_carrera.hpp"
 #include "race/referee/game_logic.hpp"
-#include "race/referee/gestionador_posiciones_carrera.hpp"
 #include "rig/lib/hands.hpp"
 #include "support/circuit_fixture.hpp"
 
@@ -22,22 +20,6 @@ class RaceInterfaceFixture : public CircuitFixture {
 
   void Press(std::string_view button) { rig::Press(session, button); }
   bool Shown(std::string_view name) { return session.world().Find(name) != nullptr; }
-
-  /// Holds every car on the grid, so that only Pass moves the race on.
-  static void HoldCars() {
-    for (Object* car : Referencias::script_gestionador_parrilla->GetArrayMonoplazas()) {
-      if (car) car->Get<Body>()->SetFrozen(true);
-    }
-  }
-
-  /// That driver's car crosses so many checkpoints, a frame apart.
-  void Pass(int index, int checkpoints) {
-    for (int i = 0; i < checkpoints; ++i) {
-      GestionadorPosicionesCarrera::ActualizarPosicionesCoches(driver(index).tag_piloto);
-      session.Tick();
-    }
-    session.Tick();
-  }
 
   /// Rolls the car into its pit box.
   void EnterPitBox() {

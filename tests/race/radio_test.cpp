@@ -123,6 +123,7 @@ TEST_F(Radio, EverySessionRunsFromItsStartCallToItsEndMessage) {
     session.RunUntil([] { return OnAir() == "mensaje_salida"; }, 40, "the start call");
     rig::AwaitLightsOut(session);
     Pass(0, checkpoints);
+    session.Tick();
     // Once the flag is out, leaving is no retirement.
     Press("BotonPausa");
     Press("BotonAbandonar");

@@ -1,7 +1,5 @@
 #include "driving/tyres/neumaticos.hpp"
-#include "race/grid/gestionador_parrilla.hpp"
 #include "race/referee/game_logic.hpp"
-#include "race/referee/gestionador_posiciones_carrera.hpp"
 #include "race/referee/gestionar_salida.hpp"
 #include "support/circuit_fixture.hpp"
 
@@ -20,20 +18,9 @@ class Referee : public CircuitFixture {
     return values;
   }
 
-  /// That driver's car crosses so many checkpoints, a frame apart.
-  void Pass(int index, int checkpoints) {
-    for (int i = 0; i < checkpoints; ++i) {
-      GestionadorPosicionesCarrera::ActualizarPosicionesCoches(driver(index).tag_piloto);
-      session.Tick();
-    }
-  }
-
-  /// Holds every car on the grid, so that only Pass moves the race on.
   void StartWithCarsHeld(TipoModoJuego mode) {
     Enter(mode);
-    for (Object* car : Referencias::script_gestionador_parrilla->GetArrayMonoplazas()) {
-      if (car) car->Get<Body>()->SetFrozen(true);
-    }
+    HoldCars();
     rig::AwaitLightsOut(session);
   }
 

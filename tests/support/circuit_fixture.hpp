@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/physics/body.hpp"
+#include "race/grid/gestionador_parrilla.hpp"
+#include "race/referee/gestionador_posiciones_carrera.hpp"
 #include "rig/lib/autopilot.hpp"
 #include "rig/lib/circuit_session.hpp"
 #include "scenes/cars/chassis.hpp"
@@ -34,6 +36,21 @@ class CircuitFixture : public testing::Test {
     car.Get<Body>()->SetVelocity(car.forward() * speed);
     car.Get<Body>()->SetAngularVelocity({});
     session.Run(0.05f);
+  }
+
+  /// Holds every car on the grid, so that only Pass moves the race on.
+  static void HoldCars() {
+    for (Object* car : Referencias::script_gestionador_parrilla->GetArrayMonoplazas()) {
+      if (car) car->Get<Body>()->SetFrozen(true);
+    }
+  }
+
+  /// That driver's car crosses so many checkpoints, a frame apart.
+  void Pass(int index, int checkpoints) {
+    for (int i = 0; i < checkpoints; ++i) {
+      GestionadorPosicionesCarrera::ActualizarPosicionesCoches(driver(index).tag_piloto);
+      session.Tick();
+    }
   }
 
   void DriveUntil(const std::function<bool()>& done, float most_seconds) {

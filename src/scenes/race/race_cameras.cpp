@@ -136,7 +136,7 @@ Object& AddMiniMap(World& world, const CircuitLayout& layout) {
     camera.layers = MaskOf(kMiniMapLayer);
     auto& frame = eye.Add<MiniMap>();
     frame.camara = camera;
-    frame.margen_superior = 0.185f;  // In line with the rest of the HUD, and clear of the start lights.
+    frame.margen_superior = 0.185f;  // In line with the rest of the HUD, and out of the view ahead.
     AddFlat(eye.AddChild("Fondo"), MapPlate(), wash);
   }
   return root;
