@@ -256,6 +256,7 @@ void World::SwitchScene() {
   on_scene_unloaded.Emit();
 
   scene_name_ = std::move(name);
+  Log::Info("Scene {}", scene_name_);
   scene_is_fresh_ = true;
   unstepped_time_ = 0;
   Time::scene_loaded_at_ = Time::now_;

@@ -74,7 +74,7 @@ void AddJoin(const MenuScreen& screen, Menu& menu, Textos& textos) {
   Spacer(column);
   Icon(column, "vpn_key", 104, kAccentInk);
   textos.guitext_titulo_introduce_codigo = Text(column, kTitle).Centred();
-  const auto code = TextField(column, "CampoCodigo").Size(520, 96).Set(&InputField::character_limit, 16);
+  const auto code = TextField(column, "CampoCodigo").Size(280, 96).Set(&InputField::character_limit, 16);
   code->label->font_size = 56;
   code->label->Get<Rect>()->size_delta.y = 80;
   code->on_submit.Subscribe(&menu, [&menu](const std::string&) { menu.OnClickUnirse(); });
