@@ -1,5 +1,7 @@
 #include "rig/lib/season.hpp"
 
+#include <malloc.h>
+
 #include <fmt/core.h>
 
 #include "menus/shell/escenas.hpp"
@@ -21,6 +23,11 @@ using Premios = VariablesGlobalesRecompensas;
 void Expect(std::string_view what, int in_game, int in_books) {
   if (in_game != in_books)
     throw std::runtime_error(fmt::format("{}: the game has {}, the results give {}", what, in_game, in_books));
+}
+
+long HeapKilobytes() {
+  const auto heap = mallinfo2();
+  return long(heap.uordblks + heap.hblkhd) / 1024;
 }
 
 int Difficulty() { return VariablesGlobalesOpciones::GetDificultadSeleccionada(VariablesGlobales::modo_juego); }
@@ -68,7 +75,7 @@ class Career {
     if (!player.abandono)
       credits_ += Premios::DineroConseguidoPrimerPuesto(player.posicion_carrera, Difficulty(), laps, false);
     Expect("credits after a race", VariablesGlobales::GetCreditos(), credits_);
-    races_.push_back({{"circuit", circuit}, {"position", player.posicion_carrera + 1}, {"retired", player.abandono}});
+    races_.push_back({{"circuit", circuit}, {"position", player.posicion_carrera + 1}, {"retired", player.abandono}, {"heap_kb", HeapKilobytes()}});
   }
 
   void CloseSeries(int bonus) {
