@@ -75,7 +75,10 @@ class Career {
     if (!player.abandono)
       credits_ += Premios::DineroConseguidoPrimerPuesto(player.posicion_carrera, Difficulty(), laps, false);
     Expect("credits after a race", VariablesGlobales::GetCreditos(), credits_);
-    races_.push_back({{"circuit", circuit}, {"position", player.posicion_carrera + 1}, {"retired", player.abandono}, {"heap_kb", HeapKilobytes()}});
+    races_.push_back({{"circuit", circuit},
+                      {"position", player.posicion_carrera + 1},
+                      {"retired", player.abandono},
+                      {"heap_kb", HeapKilobytes()}});
   }
 
   void CloseSeries(int bonus) {
