@@ -13,8 +13,10 @@ int main(int argc, char** argv) {
   using namespace pelvanto;
 
   bool touch = false;
+  std::string scene;
   CLI::App command_line("Pelvanto, a single-seater racing game.");
   command_line.add_flag("--touch", touch, "Play the phone edition: on-screen controls, with the mouse as a finger");
+  command_line.add_option("--scene", scene, "Go straight to a scene, such as ESCENA_HERRAMIENTAS");
   CLI11_PARSE(command_line, argc, argv);
 
   try {
@@ -25,6 +27,11 @@ int main(int argc, char** argv) {
     engine.SetIcon(AppIcon());
     RegisterGame(engine.world());
     engine.world().LoadScene(kFirstScene);
+    if (!scene.empty()) {
+      if (!engine.world().HasScene(scene)) throw std::runtime_error("there is no scene " + scene);
+      engine.Tick(0);  // The first scene sets the game up.
+      engine.world().LoadScene(scene);
+    }
     engine.Run();
   } catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';

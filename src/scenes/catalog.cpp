@@ -3,6 +3,7 @@
 #include "art/cars/car_art.hpp"
 #include "art/team_art.hpp"
 #include "platform/scene/world.hpp"
+#include "scenes/authoring_scene.hpp"
 #include "scenes/cars/car_templates.hpp"
 #include "scenes/circuit/circuit_scene.hpp"
 #include "scenes/menus/menu_scenes.hpp"
@@ -18,6 +19,7 @@ void RegisterGame(World& world) {
   RegisterCircuitScenes(world);
   RegisterMenuScenes(world);
   RegisterOnlineScenes(world);
+  world.RegisterScene(kAuthoringScene, BuildAuthoringScene);
   world.RegisterScene(std::string(kFirstScene), BuildSplashScene);
 }
 

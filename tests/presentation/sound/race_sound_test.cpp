@@ -1,0 +1,136 @@
+#include <numeric>
+
+#include "platform/audio/audio.hpp"
+#include "presentation/sound/gestion_sonido_motor_ia.hpp"
+#include "presentation/sound/gestion_sonidos_escena.hpp"
+#include "presentation/sound/gestionador_sonidos_ia.hpp"
+#include "race/radio/gestionador_radio.hpp"
+#include "support/circuit_fixture.hpp"
+
+namespace pelvanto {
+namespace {
+
+using enum TipoModoJuego;
+
+class RaceSound : public CircuitFixture {
+ protected:
+  RaceSound() : CircuitFixture({.graphics = 2}) {}
+
+  /// The left channel of the mix, while so many seconds pass.
+  std::vector<float> Hear(float seconds) {
+    Mixer& mixer = session.world().Use<Audio>().Listen();
+    std::vector<float> left, frame(std::size_t(kSampleRate / 60 * Mixer::kChannels));
+    while (float(left.size()) < seconds * kSampleRate) {
+      session.Tick();
+      mixer.Pull(frame);
+      for (std::size_t i = 0; i < frame.size(); i += Mixer::kChannels) left.push_back(frame[i]);
+    }
+    return left;
+  }
+
+  float Loudness(float seconds) {
+    Hear(0.05f);  // Whatever has just changed fades first.
+    const std::vector<float> mix = Hear(seconds);
+    return std::sqrt(std::inner_product(mix.begin(), mix.end(), mix.begin(), 0.0f) / float(mix.size()));
+  }
+
+  /// Zero crossings a second, which rise with the pitch.
+  float Crossings(float seconds) {
+    const std::vector<float> mix = Hear(seconds);
+    float count = 0;
+    for (std::size_t i = 1; i < mix.size(); ++i) count += (mix[i] < 0) != (mix[i - 1] < 0);
+    return count / seconds;
+  }
+
+  void Solo(const AudioSource& heard) {
+    for (AudioSource* source : session.world().FindComponents<AudioSource>()) source->SetEnabled(source == &heard);
+  }
+
+  static AudioSource& Engine(int voice) {
+    return *player().FindDescendant(fmt::format("Sonido_Motor_{}", voice))->Get<AudioSource>();
+  }
+  static AudioSource& EngineOf(const Object& rival) { return *rival.FindChild("SonidoMotorIA")->Get<AudioSource>(); }
+  bool GridIsHeard() { return session.world().FindComponent<GestionSonidosEscena>()->audio_parrilla_salida->playing(); }
+};
+
+TEST_F(RaceSound, AFullGridGetsAwayWithoutReachingTheLimiter) {
+  Enter(CarreraRapida);
+  EXPECT_TRUE(GridIsHeard());
+  InputFeed::SetKey(Key::kUp, true);
+  const std::vector<float> mix = Hear(13);
+  EXPECT_FALSE(GridIsHeard());
+  EXPECT_LT(std::max(std::ranges::max(mix), -std::ranges::min(mix)), 0.96f);
+  EXPECT_GT(Loudness(1), 0.03f);
+}
+
+TEST_F(RaceSound, TheEngineIsDuckedUnderTheRadioAndItsPitchFollowsTheRevs) {
+  VariablesGlobalesOpciones::SetSonidoMotorGuardado(1);
+  Enter(Clasificacion);
+  EXPECT_FALSE(GridIsHeard());
+  session.RunUntil([] { return Referencias::script_gestionador_radio->radioAudioSource->playing(); }, 2, "the radio");
+  session.Run(0.4f);
+  Solo(Engine(1));
+  const float ducked = Loudness(0.1f);
+  session.Run(4);
+  EXPECT_NEAR(ducked / Loudness(0.5f), 0.2f, 0.05f);
+
+  const float idling = Crossings(0.5f);
+  InputFeed::SetKey(Key::kUp, true);
+  Hear(1);
+  EXPECT_NEAR(Crossings(0.5f) / idling, 4.5f, 0.5f);
+}
+
+TEST_F(RaceSound, AnotherVoiceSilencesTheOldAtOnceAndStartsHalfASecondLater) {
+  Enter(Entrenamiento);
+  session.Run(1);
+  EXPECT_TRUE(Engine(0).playing());
+  session.world().FindComponent<GestionSonidosEscena>()->SetSonidoMotor(2);
+  session.Run(0.4f);
+  EXPECT_FALSE(Engine(0).playing() || Engine(1).playing() || Engine(2).playing());
+  session.Run(0.2f);
+  EXPECT_TRUE(Engine(2).playing());
+}
+
+TEST_F(RaceSound, ARivalFadesWithDistanceAndStopsOutOfEarshot) {
+  Enter(CarreraRapida);
+  Solo(EngineOf(rival(7)));
+  Place(player(), 200, 0, 0);
+  float nearer = kInfinity;
+  for (const float gap : {6, 11, 17, 25}) {
+    Place(rival(7), 200 + gap, 0, 0);
+    const float loudness = Loudness(0.3f);
+    EXPECT_LT(loudness, 0.7f * nearer) << gap;
+    EXPECT_EQ(EngineOf(rival(7)).playing(), gap < 20) << gap;
+    nearer = loudness;
+  }
+  EXPECT_FLOAT_EQ(session.world().FindComponent<GestionadorSonidosIA>()->DistanciaAudible(45), 27.5f);
+}
+
+TEST_F(RaceSound, TheLowestGraphicsLevelHasNoRivalEngines) {
+  VariablesGlobalesOpciones::SetGraficosSeleccionadoGuardado(0);
+  Enter(CarreraRapida);
+  session.Run(0.5f);
+  for (int i = 1; i < kNumeroPilotos; ++i) EXPECT_FALSE(EngineOf(rival(i)).playing());
+}
+
+TEST_F(RaceSound, TheSingleEngineFollowsTheNearestCarAndOutlastsHavingNone) {
+  Enter(CarreraRapida);
+  Object& object = session.world().Instantiate([](Object& root) {
+    auto& field = root.Add<GestionSonidoMotorIA>();
+    field.sonido_motor_ia = root.Add<AudioSource>();
+    field.script_gestionador_parrilla = Referencias::script_gestionador_parrilla;
+  });
+  Place(player(), 300, 0, 0);
+  Place(rival(5), 400, 0, 0);
+  session.Run(3.5f);
+  EXPECT_EQ(object.Get<GestionSonidoMotorIA>()->GetIndiceMonoplazaIAMasCercano(), 4);
+  EXPECT_NEAR(object.Get<AudioSource>()->volume, 0.05f, 0.005f);
+
+  player().SetPosition(kUp * 9000.0f);
+  session.Run(1);
+  EXPECT_EQ(object.Get<GestionSonidoMotorIA>()->GetIndiceMonoplazaIAMasCercano(), GestionSonidoMotorIA::kNinguno);
+}
+
+}  // namespace
+
+}  // namespace pelvanto
