@@ -4,7 +4,6 @@
 
 #include "art/cars/car_art.hpp"
 #include "art/painter.hpp"
-#include "art/weather/weather_textures.hpp"
 #include "platform/core/random.hpp"
 #include "platform/scene/resources.hpp"
 
@@ -30,6 +29,13 @@ Color RedLampColor(Vec2 place) {
       .WithAlpha(1.1f * halo * halo + SmoothStep(0.26f, 0.16f, reach));
 }
 
+/// Dark at one end and bright with the sky at the other.
+Color BeadColor(Vec2 place) {
+  const float shine = SmoothStep(0.45f, -0.25f, place.y);
+  return Lerp(Color::Hex(0x10141A, 0.55f), Color::Hex(0xDCE6F0, 0.8f), shine) *
+         kWhite.WithAlpha(SmoothStep(1, 0.75f, glm::length(place)));
+}
+
 MaterialPtr Translucent(Shading shading, Blend blend, TexturePtr texture) {
   MaterialPtr material = MakeMaterial(shading, kWhite, std::move(texture));
   material->blend = blend;
@@ -41,10 +47,11 @@ MaterialPtr MakeSpriteMaterial(Sprite sprite, const std::string& name) {
   switch (sprite) {
     case Sprite::kCloud: return Translucent(Shading::kMatte, Blend::kAlpha, SquareTexture(name, CloudColor));
     case Sprite::kGlow: return Translucent(Shading::kUnlit, Blend::kAdditive, SquareTexture(name, GlowColor));
+    case Sprite::kSpark: return Translucent(Shading::kUnlit, Blend::kAlpha, SquareTexture(name, GlowColor));
     case Sprite::kRedLamp: return Translucent(Shading::kUnlit, Blend::kAlpha, SquareTexture(name, RedLampColor));
     case Sprite::kDrop: break;
   }
-  return Translucent(Shading::kUnlit, Blend::kAlpha, ScreenDropTextures().front());
+  return Translucent(Shading::kUnlit, Blend::kAlpha, SquareTexture(name, BeadColor));
 }
 
 /// The triangles of a mesh that rain falls on, each to be drawn by its share of the drops.

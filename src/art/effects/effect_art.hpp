@@ -11,7 +11,8 @@ namespace pelvanto {
 
 enum class Sprite {
   kCloud,    ///< Spray and smoke; takes the scene's light.
-  kGlow,     ///< Flames and sparks.
+  kGlow,     ///< Flames.
+  kSpark,    ///< Covers what is behind it, so that it shows against a sunlit wall.
   kRedLamp,  ///< A rain light with its halo.
   kDrop,     ///< Water on paint.
 };

@@ -38,7 +38,7 @@ struct Engine {
 // clang-format off
 constexpr Engine kEngines[kEngineVoices] = {
     {"engine-v10", 84, "LRLRLRLRLR", 0.55f, 0.20f, 0.10f, 0.10f, 0.30f,
-     {{{170, 1.2f, 2.6f}, {430, 2, 1.3f}, {1700, 2, 1.2f}, {3300, 2.5f, 0.9f}}}, 0.75f, 2436, 0.020f, 7500},
+     {{{170, 1.2f, 2.6f}, {430, 2, 1.3f}, {1700, 2, 0.7f}, {3300, 2.5f, 0.65f}}}, 0.75f, 2436, 0.020f, 7500},
     {"engine-v6", 88, "LRLRLR", 0.62f, 0.24f, 0.15f, 0.20f, 0.45f,
      {{{180, 1.5f, 2.2f}, {530, 2, 0.8f}, {1080, 2.5f, 1.2f}, {2300, 2, 0.9f}}}, 0.9f, 4930, 0.035f, 6000},
     {"engine-v8", 46, "LRRLRLLR", 0.45f, 0.22f, 0.20f, 0.27f, 0.50f,
@@ -46,7 +46,7 @@ constexpr Engine kEngines[kEngineVoices] = {
 };
 constexpr Engine kRival =
     {"engine-rival", 92, "LRLRLRLR", 0.65f, 0.18f, 0.13f, 0.12f, 0.40f,
-     {{{190, 1.2f, 1.4f}, {740, 2, 0.8f}, {1480, 2, 1.3f}, {2900, 2, 0.9f}}}, 0.8f, 2116, 0.010f, 6000};
+     {{{190, 1.2f, 1.4f}, {740, 2, 0.8f}, {1480, 2, 0.9f}, {2900, 2, 0.9f}}}, 0.8f, 2116, 0.010f, 6000};
 // clang-format on
 
 /// The puffs of gas that leave the cylinders.

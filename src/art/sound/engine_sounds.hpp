@@ -4,9 +4,9 @@
 
 namespace pelvanto {
 
-inline constexpr int kEngineVoices = 3;
+enum EngineVoice { kScreamingV10, kTurboV6, kBurblingV8, kEngineVoices };
 
-/// The player's engine at its highest revs, as a loop: 0 is a screaming V10, 1 a turbocharged V6, 2 a burbling V8.
+/// An EngineVoice at its highest revs, as a loop.
 AudioClipPtr EngineSound(int voice);
 /// Another car's, heard from outside.
 AudioClipPtr RivalEngineSound();

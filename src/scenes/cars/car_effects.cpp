@@ -100,7 +100,7 @@ void AddWater(Object& car, Object& effects, int model) {
 
 void AddScraping(Object& car, Object& effects) {
   const auto side = [&](const char* name, float x) -> Object& {
-    return effects.AddChild(name).SetLocalPosition({x, -0.2f, kWheelbase / 2 + kWheelRadius});
+    return effects.AddChild(name).SetLocalPosition({0.9f * x, -0.05f, kWheelbase / 2 + kWheelRadius});
   };
   auto& scraping = car.Add<ParticulasRoce>();
   scraping.sparks = AddSparks(effects);

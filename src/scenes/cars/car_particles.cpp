@@ -44,13 +44,13 @@ ParticleSystem& AddExhaustFlame(Object& parent, const Pose& pipe) {
 }
 
 ParticleSystem& AddSparks(Object& parent) {
-  ParticleSystem& sparks = AddEmitter(parent, "Chispas", {{}, Astern(24)}, Sprite::kGlow, 420, 0.35f);
+  ParticleSystem& sparks = AddEmitter(parent, "Chispas", {{}, Astern(38)}, Sprite::kSpark, 1300, 0.4f);
   sparks.local_space = true;  // Or at racing speed they would be gone before they were seen.
-  sparks.start_speed = 11;
-  sparks.spread = 24;
+  sparks.start_speed = 9;
+  sparks.spread = 32;
   sparks.acceleration = kUp * -2.0f * kGravity;
-  sparks.stretch = 0.025f;
-  Grow(sparks, 0.035f, Color::Hex(0xFFE6A0), 0.02f, Color::Hex(0xFF6414, 0.6f));
+  sparks.stretch = 0.03f;
+  Grow(sparks, 0.05f, Color::Hex(0xFFFBDC), 0.03f, Color::Hex(0xFF9A28, 0.8f));
   return sparks;
 }
 
@@ -78,7 +78,7 @@ ParticleSystem& AddWake(Object& parent) {
   wake.local_space = true;
   wake.box = {kWheelTrack, 0.1f, 0};
   wake.drag = 16;
-  Grow(wake, 0.5f, kMist.WithAlpha(0.3f), 1.3f, kMist.WithAlpha(0));
+  Grow(wake, 0.6f, kMist.WithAlpha(0.42f), 1.3f, kMist.WithAlpha(0));
   wake.object().SetActive(false);
   return wake;
 }
@@ -102,10 +102,10 @@ ParticleSystem& AddPlume(Object& parent, int wheel) {
   plume.emitting = false;
   plume.inherit_velocity = 0.92f;  // The car's wake drags it along.
   plume.drag = 1.1f;
-  plume.start_speed = 4.5f;
+  plume.start_speed = 5.5f;
   plume.spread = 18;
   plume.max_distance = 150;
-  Grow(plume, 0.7f, kMist.WithAlpha(0.42f), 3, kMist.WithAlpha(0));
+  Grow(plume, 0.9f, kMist.WithAlpha(0.5f), 3.6f, kMist.WithAlpha(0));
   return plume;
 }
 

@@ -20,8 +20,10 @@ namespace {
 
 constexpr float kIdlePitch = 0.22f;
 
-SonidoMotor& AddEngineVoice(Object& engines, int voice) {
-  AudioSource& source = AddLoop(engines, fmt::format("Sonido_Motor_{}", voice), EngineSound(voice));
+SonidoMotor& AddEngineVoice(Object& engines, int voice, int model) {
+  const int first = model == kModeloNascar ? kBurblingV8 : kScreamingV10;
+  AudioSource& source =
+      AddLoop(engines, fmt::format("Sonido_Motor_{}", voice), EngineSound((first + voice) % kEngineVoices));
   auto& engine = source.object().Add<SonidoMotor>();
   engine.audio_comp = source;
   engine.min_pitch = kIdlePitch;
@@ -44,12 +46,12 @@ AudioSource& AddLoop(Object& parent, std::string name, AudioClipPtr clip) {
   return source;
 }
 
-void AddPlayerSounds(Object& car) {
+void AddPlayerSounds(Object& car, int model) {
   Object& sounds = car.AddChild("SonidosPlayer");
   Object& engines = sounds.AddChild("SonidosMotor");
   auto& ducking = car.Add<GestionadorSonidosPlayer>();
   for (int voice = 0; voice < kEngineVoices; ++voice)
-    ducking.audios_motor_player.emplace_back(AddEngineVoice(engines, voice));
+    ducking.audios_motor_player.emplace_back(AddEngineVoice(engines, voice, model));
 
   auto& effects = *car.Get<EfectosCoche>();
   effects.sound_derrape = AddTyreSound(sounds, "SonidoDerrape", SkidSound());
@@ -61,8 +63,8 @@ void AddPlayerSounds(Object& car) {
 }
 
 void AddComputerSounds(Object& car, int model) {
-  constexpr int kV8 = 2;
-  AudioSource& source = AddLoop(car, "SonidoMotorIA", model == kModeloNascar ? EngineSound(kV8) : RivalEngineSound());
+  AudioSource& source =
+      AddLoop(car, "SonidoMotorIA", model == kModeloNascar ? EngineSound(kBurblingV8) : RivalEngineSound());
   source.spatial_blend = 1;
   source.min_distance = 5;
 
@@ -72,7 +74,7 @@ void AddComputerSounds(Object& car, int model) {
   // No two alike, or a pack would sound like one loud car.
   engine.min_pitch = kIdlePitch + Random::Cosmetic().Range(0, 0.08f);
   engine.divisor_pitch = 14000;
-  engine.volumen = 0.36f;
+  engine.volumen = 0.3f;
 }
 
 }  // namespace pelvanto

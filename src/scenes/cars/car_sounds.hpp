@@ -6,7 +6,7 @@ namespace pelvanto {
 
 /// The child "SonidosPlayer", with the engine's three voices and the sounds of tyres and impacts. The car has its
 /// Colisionador and its EfectosCoche already.
-void AddPlayerSounds(Object& car);
+void AddPlayerSounds(Object& car, int model);
 void AddComputerSounds(Object& car, int model);
 
 /// A child that plays `clip` round and round, once it is told to.

@@ -73,7 +73,7 @@ void BuildPlayerCar(Object& car, int model) {
   car.Add<Colisionador>();
   car.Add<ChoqueIrreparable>().SetEnabled(false);
   AddPlayerEffects(car, DressPlayerCar(car, model), model);
-  AddPlayerSounds(car);
+  AddPlayerSounds(car, model);
   AddNetworking(car);
 }
 

@@ -21,20 +21,21 @@ namespace {
 
 /// Stands that are close together share one sound.
 void AddCrowds(Object& sounds, const std::vector<Vec3>& stands) {
-  constexpr float kApart = 110;  // m
+  constexpr float kApart = 110;     // m
+  constexpr float kStagger = 0.7f;  // s
   std::vector<Vec3> heard;
   for (const Vec3& stand : stands) {
     if (std::ranges::any_of(heard, [&](const Vec3& other) { return glm::distance(stand, other) < kApart; })) continue;
     heard.push_back(stand);
 
     AudioSource& crowd = AddLoop(sounds, "SonidoGente", CrowdSound());
-    crowd.volume = 0.35f;
+    crowd.volume = 0.28f;
     crowd.pitch = Random::Cosmetic().Range(0.9f, 1.1f);
     crowd.spatial_blend = 1;
     crowd.min_distance = 35;
     crowd.max_distance = 200;
     Object& place = crowd.object().SetTag(kTagSonidoGente).SetPosition(stand);
-    place.Add<GestionAudioGente>().retardo_inicio = Random::Cosmetic().Range(0, 2);
+    place.Add<GestionAudioGente>().retardo_inicio = kStagger * float(heard.size() - 1);
   }
 }
 
@@ -47,7 +48,7 @@ void AddSounds(Object& game_logic, const CircuitWorld& circuit) {
 
   auto& scene = sounds.Add<GestionSonidosEscena>();
   scene.audio_parrilla_salida = AddLoop(sounds, "SonidoParrillaSalida", GridSound());
-  scene.audio_parrilla_salida->volume = 0.3f;
+  scene.audio_parrilla_salida->volume = 0.22f;
   game_logic.Get<GestionarSalida>()->script_sonidos_escena = scene;
   game_logic.Get<MenuAjustesPausa>()->script_sonidos_escena = scene;
   sounds.Add<GestionadorSonidosIA>();

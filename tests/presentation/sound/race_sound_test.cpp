@@ -43,7 +43,9 @@ class RaceSound : public CircuitFixture {
   }
 
   void Solo(const AudioSource& heard) {
-    for (AudioSource* source : session.world().FindComponents<AudioSource>()) source->SetEnabled(source == &heard);
+    for (AudioSource* source : session.world().FindComponents<AudioSource>()) {
+      if (source != &heard) source->volume = 0;
+    }
   }
 
   static AudioSource& Engine(int voice) {
