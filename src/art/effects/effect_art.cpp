@@ -32,7 +32,7 @@ Color RedLampColor(Vec2 place) {
 /// Dark at one end and bright with the sky at the other.
 Color BeadColor(Vec2 place) {
   const float shine = SmoothStep(0.45f, -0.25f, place.y);
-  return Lerp(Color::Hex(0x10141A, 0.55f), Color::Hex(0xDCE6F0, 0.8f), shine) *
+  return Lerp(Color::Hex(0x10141A, 0.38f), Color::Hex(0xDCE6F0, 0.5f), shine) *
          kWhite.WithAlpha(SmoothStep(1, 0.75f, glm::length(place)));
 }
 

@@ -35,7 +35,7 @@ AudioClipPtr OverTheAir(AudioClipPtr voice) {
       const bool speaking = i - first < speech.size();
       const float fade = Clamp01(float(samples.size() - i) / (kSquelch * float(rate)));
       const float sound = (speaking ? speech[i - first] : 0) + hiss.Range(-1, 1) * (speaking ? 0.006f : 0.07f * fade);
-      samples[i] = 0.75f * ceiling(std::tanh(3.2f * floor(sound)));
+      samples[i] = 0.75f * ceiling(std::tanh(5.5f * floor(sound)));
     }
     for (const int note : {0, 1, 2}) {
       const float hz = note == 1 ? 1560.0f : 1170.0f;

@@ -28,7 +28,7 @@ SonidoMotor& AddEngineVoice(Object& engines, int voice, int model) {
   engine.audio_comp = source;
   engine.min_pitch = kIdlePitch;
   engine.max_pitch = 1;
-  engine.volumen = 0.55f;
+  engine.volumen = 0.44f;
   return engine;
 }
 
@@ -66,7 +66,7 @@ void AddComputerSounds(Object& car, int model) {
   AudioSource& source =
       AddLoop(car, "SonidoMotorIA", model == kModeloNascar ? EngineSound(kBurblingV8) : RivalEngineSound());
   source.spatial_blend = 1;
-  source.min_distance = 5;
+  source.min_distance = 3;
 
   auto& engine = source.object().SetTag(kTagSonidoMotorIA).Add<SonidoMotorIA>();
   engine.script_control_monoplaza_ia = car.Get<ControlMonoplazaIA>();

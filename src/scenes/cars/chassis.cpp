@@ -99,7 +99,7 @@ void AddChassis(Object& car, int model, float cornering) {
   for (int i = 0; i < kNumeroRuedas; ++i) friction.array_wheel_colliders[i] = AddWheel(car, i, cornering);
   friction.configuracion_conduccion_arcade = StandardFriction(kGripByModel.at(model));
   friction.configuracion_conduccion_simulacion = SimulationFriction(kGripByModel.at(model));
-  friction.sideways_slip_minimo_derrape = 0.15f;
+  friction.sideways_slip_minimo_derrape = 0.045f;  // The tyres protest before they let go.
 
   car.Add<Neumaticos>();
   car.Add<DetectorSuperficie>();

@@ -29,7 +29,7 @@ void AddCrowds(Object& sounds, const std::vector<Vec3>& stands) {
     heard.push_back(stand);
 
     AudioSource& crowd = AddLoop(sounds, "SonidoGente", CrowdSound());
-    crowd.volume = 0.28f;
+    crowd.volume = 0.2f;
     crowd.pitch = Random::Cosmetic().Range(0.9f, 1.1f);
     crowd.spatial_blend = 1;
     crowd.min_distance = 35;
@@ -48,7 +48,7 @@ void AddSounds(Object& game_logic, const CircuitWorld& circuit) {
 
   auto& scene = sounds.Add<GestionSonidosEscena>();
   scene.audio_parrilla_salida = AddLoop(sounds, "SonidoParrillaSalida", GridSound());
-  scene.audio_parrilla_salida->volume = 0.22f;
+  scene.audio_parrilla_salida->volume = 0.16f;
   game_logic.Get<GestionarSalida>()->script_sonidos_escena = scene;
   game_logic.Get<MenuAjustesPausa>()->script_sonidos_escena = scene;
   sounds.Add<GestionadorSonidosIA>();

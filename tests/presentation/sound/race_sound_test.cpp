@@ -95,6 +95,7 @@ TEST_F(RaceSound, AnotherVoiceSilencesTheOldAtOnceAndStartsHalfASecondLater) {
 
 TEST_F(RaceSound, ARivalFadesWithDistanceAndStopsOutOfEarshot) {
   Enter(CarreraRapida);
+  player().FindChild("SonidosPlayer")->SetActive(false);  // The radio would turn its engine up again.
   Solo(EngineOf(rival(7)));
   Place(player(), 200, 0, 0);
   float nearer = kInfinity;
