@@ -10,7 +10,8 @@
 namespace pelvanto {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Not the ordered kind, which copies its members recursively as it reads: deep nesting would overflow the stack.
+using Json = nlohmann::json;
 using Coches = VariablesGlobalesCoches;
 using Estadisticas = VariablesGlobalesEstadisticas;
 
@@ -80,7 +81,7 @@ Progreso Progreso::Capturar() {
 }
 
 std::string Progreso::ComoJson() const {
-  Json json;
+  nlohmann::ordered_json json;
   CadaMiembro(*this, [&](const char* nombre, const auto& miembro, int) { json[nombre] = miembro; });
   return json.dump();
 }

@@ -11,9 +11,11 @@ constexpr std::string_view kMarcaDeOrden = "\uFEFF";
 
 template <class Leer>
 auto LeerObjeto(std::string_view cuerpo, Leer leer) -> std::optional<decltype(leer(json()))> {
-  std::string limpio(cuerpo);
-  for (std::size_t marca = 0; (marca = limpio.find(kMarcaDeOrden, marca)) != limpio.npos;)
-    limpio.erase(marca, kMarcaDeOrden.size());
+  std::string limpio;
+  for (const char letra : cuerpo) {
+    limpio += letra;
+    if (limpio.ends_with(kMarcaDeOrden)) limpio.resize(limpio.size() - kMarcaDeOrden.size());
+  }
   const json objeto = json::parse(limpio, nullptr, false);
   return objeto.is_object() ? std::optional(leer(objeto)) : std::nullopt;
 }

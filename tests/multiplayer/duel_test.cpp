@@ -8,6 +8,7 @@
 #include "multiplayer/lobby/menu_multijugador.hpp"
 #include "multiplayer/lobby/ping_menu_ui.hpp"
 #include "multiplayer/race/gamelogic_multijugador.hpp"
+#include "multiplayer/session/relay_manager.hpp"
 #include "platform/net/message_kind.hpp"
 #include "platform/net/network.hpp"
 #include "platform/services/online_services.hpp"
@@ -18,6 +19,7 @@
 #include "rig/lib/race_road.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
+#include "state/variables_globales_coches.hpp"
 #include "support/mutation.hpp"
 
 namespace pelvanto::rig {
@@ -68,33 +70,127 @@ class DuelMenu : public testing::Test {
     ReachMainMenu(session);
     PressFor(session, "BotonMultiplayer", escenas::kMultijugador);
     session.FollowRealTime(true);
+    session.RunUntil([&] { return services.signed_in(); }, 30, "the sign-in");
   }
 
   std::string AwaitError() {
-    const Label& line = *session.world().FindComponent<MenuMultijugador>()->textoError;
+    const Label& line = *menu().textoError;
     session.RunUntil([&] { return !line.empty(); }, 30, "an error");
     return line.text();
   }
 
-  /// Starts a session as host. With `opponent`, a bare transport joins it, to say whatever the test likes.
+  void Await(Routine routine) {
+    session.RunUntil([&] { return !routine.Advance(); }, 30, "the server");
+  }
+
+  /// Runs the game with the peer alive and listening.
+  void RunWithPeerUntil(const std::function<bool()>& done) {
+    const auto tended = [&] {
+      for (const Transport::Event& event : peer->Poll()) {
+        if (event.kind == Transport::Event::Kind::kConnected) peer_connected = true;
+      }
+      Say(WireWriter().Write(MessageKind::kPing, 0.0), Delivery::kUnreliable);
+      return done();
+    };
+    session.RunUntil(tended, 30, "the peer");
+  }
+
+  void RunWithPeer(int frames) {
+    RunWithPeerUntil([&] { return frames-- == 0; });
+  }
+
+  void Say(const WireWriter& message, Delivery delivery = Delivery::kReliable) {
+    peer->Send(network.is_server() ? kHostSeat : kGuest, message.bytes(), delivery);
+  }
+
+  /// Starts a session as host, with or without the peer as its guest.
   void HostRace(bool opponent) {
     RelayAllocation own, other;
-    const auto await = [&](Routine routine) { session.RunUntil([&] { return !routine.Advance(); }, 30, "the server"); };
-    await(session.world().Use<OnlineServices>().AllocateRelay(1, own));
+    Await(services.AllocateRelay(1, own));
     network.StartHost(own.ticket);
     if (opponent) {
-      await(session.world().Use<OnlineServices>().JoinRelay(own.join_code, other));
-      guest.emplace(other.ticket, false);
-      session.RunUntil([&] { return guest->Poll(), network.clients().size() == 2; }, 30, "the guest");
+      Await(services.JoinRelay(own.join_code, other));
+      peer.emplace(other.ticket, false);
+      RunWithPeerUntil([&] { return network.clients().size() == 2; });
     }
-    network.LoadScene(VariablesGlobales::array_nombres_escenas_circuitos[0]);
+    network.LoadScene(kCircuit);
     session.Run(0.1f);
   }
 
+  /// Connects as the guest of the peer.
+  void JoinPeer() {
+    RelayAllocation own, other;
+    Await(services.AllocateRelay(1, other));
+    Await(services.JoinRelay(other.join_code, own));
+    peer.emplace(other.ticket, true);
+    network.StartClient(own.ticket);
+    RunWithPeerUntil([&] { return peer_connected; });
+    Say(WireWriter().Write(MessageKind::kWelcome, ClientId(kGuest), 0.0));
+    RunWithPeerUntil([&] { return network.is_connected(); });
+  }
+
+  /// The peer loads the circuit, and hands out the cars a second later.
+  void FollowPeerToTheGrid() {
+    Say(WireWriter().Write(MessageKind::kLoad, 1, kCircuit));
+    RunWithPeerUntil([&] { return session.world().scene_name() == kCircuit; });
+    RunWithPeer(60);
+    for (const ClientId owner : {0, 1}) Say(SpawnMessage(owner));
+    RunWithPeerUntil([&] { return network.PlayerObject(kGuest); });
+  }
+
+  WireWriter SpawnMessage(ClientId owner) {
+    const Vec3 at = session.world().Find(owner == kGuest ? "Punto_2" : "Punto_1")->position();
+    return WireWriter().Write(MessageKind::kSpawn, NetworkId(owner + 1), owner,
+                              std::string("Coches_Player/Formula1_Player_0"), at.x, at.y, at.z, 0.f, 0.f, 0.f, 1.f);
+  }
+
+  static WireWriter Call(const NetworkObject& object, std::uint8_t component, std::uint8_t call) {
+    return WireWriter().Write(MessageKind::kCall, object.id(), component, call);
+  }
+
+  /// Every call of every component with each kind of argument that the duel uses, and `others`; then 100,000 mutations.
+  void Bombard(std::initializer_list<WireWriter> others) {
+    std::vector<std::vector<std::uint8_t>> samples;
+    const auto add = [&](const WireWriter& message) {
+      samples.emplace_back(message.bytes().begin(), message.bytes().end());
+    };
+    const NetworkObject* hosts_car = network.PlayerObject(kServerClientId);
+    for (const NetworkObject* object : session.world().FindComponents<NetworkObject>()) {
+      for (std::uint8_t component = 0; component < 4; ++component) {
+        for (std::uint8_t call = 0; call < 7; ++call) {
+          const auto head = [&] { return Call(*object, component, call); };
+          add(head());
+          add(head().Write(61.5f));
+          add(head().Write(hosts_car->id()));
+          add(head().Write(2, std::string("<b>"), std::string("x")));
+          add(head().Write(1, true, 130.f, 61.5f, true));
+          add(head().Write(PackedCarState::Pack({Referencias::player->position(), {}, 50, 1}, 1)));
+        }
+      }
+    }
+    for (const WireWriter& message : others) add(message);
+
+    const ClientId sender = network.is_server() ? kGuest : kServerClientId;
+    Random random(9);
+    for (const auto& sample : samples) network.Receive(sender, sample);
+    for (int i = 0; i < 100'000; ++i) {
+      network.Receive(sender, Mutate(random.Pick(samples), random));
+      if (i % 500 == 0) RunWithPeer(1);
+    }
+  }
+
+  MenuMultijugador& menu() { return *session.world().FindComponent<MenuMultijugador>(); }
+  static const GUICarrera& hud() { return *Referencias::script_gui_carrera; }
+
+  static constexpr Seat kGuest = 1;
+  const std::string kCircuit = VariablesGlobales::array_nombres_escenas_circuitos[0];
   LocalServer server;
   Session session;
   Network& network = session.world().Use<Network>();
-  std::optional<Transport> guest;
+  OnlineServices& services = session.world().Use<OnlineServices>();
+  /// The other machine: a bare transport, to say whatever the test likes.
+  std::optional<Transport> peer;
+  bool peer_connected = false;
 };
 
 TEST_F(DuelMenu, AWrongCodeOrAnAbsentServerShowsAnErrorAndLetsThePlayerTryAgain) {
@@ -112,58 +208,128 @@ TEST_F(DuelMenu, AWrongCodeOrAnAbsentServerShowsAnErrorAndLetsThePlayerTryAgain)
 
 TEST_F(DuelMenu, AHostAloneOnTheGridWinsAndGoesHome) {
   HostRace(false);
-  EXPECT_EQ(Referencias::script_gui_carrera->tiempos_mensaje_central_multijugador->text(),
-            "Best lap: <color=yellow>—</color>");
+  EXPECT_EQ(hud().tiempos_mensaje_central_multijugador->text(), "Best lap: <color=yellow>—</color>");
   session.FollowRealTime(false);
   session.AwaitScene(escenas::kMenuPrincipal);
   EXPECT_FALSE(network.listening());
   EXPECT_THAT(session.log_errors(), IsEmpty());
 }
 
+TEST_F(DuelMenu, TheHostWaitsForTheGuestsNameBeforeLeavingTheMenu) {
+  Press(session, "BotonPanelCrear");
+  Press(session, "BotonCrear");
+  const std::optional<Lobby>& hosts_lobby = RelayManager::Instance->CurrentLobby;
+  session.RunUntil([&] { return hosts_lobby.has_value(); }, 30, "the lobby");
+  OnlineServices guest(session.world());
+  Lobby lobby;
+  Await(guest.JoinLobby(hosts_lobby->code, lobby));
+  Press(session, "BotonIniciarDuelo", 30);
+  session.RunUntil([&] { return network.listening(); }, 30, "the session");
+  RelayAllocation seat;
+  Await(guest.JoinRelay(hosts_lobby->data.at(RelayManager::kRelayJoinCodeKey), seat));
+  peer.emplace(seat.ticket, false);
+
+  RunWithPeerUntil([&] { return !hosts_lobby && peer_connected; });
+  RunWithPeer(10);
+  ASSERT_EQ(session.world().scene_name(), escenas::kMultijugador);
+  Say(Call(*menu().network_object(), 0, 0).Write(std::string("<b>Bea")));
+  RunWithPeerUntil([&] { return network.PlayerObject(kGuest); });
+  peer.reset();
+  session.RunUntil([] { return GamelogicMultijugador::final_carrera; }, 30, "the result");
+  EXPECT_THAT(hud().nombres_jugadores->text(), testing::EndsWith("Vs " + EscapeMarkup("<b>Bea")));
+}
+
+TEST_F(DuelMenu, AThirdPlayerIsTurnedAway) {
+  RelayAllocation own, second, third;
+  Await(services.AllocateRelay(2, own));
+  network.StartHost(own.ticket);
+  Await(services.JoinRelay(own.join_code, second));
+  OnlineServices stranger(session.world());
+  Await(stranger.JoinRelay(own.join_code, third));
+  peer.emplace(second.ticket, false);
+  RunWithPeerUntil([&] { return network.clients().size() == 2; });
+
+  Transport latecomer(third.ticket, false);
+  std::vector<Transport::Event> heard;
+  RunWithPeerUntil([&] {
+    heard = latecomer.Poll();
+    return !heard.empty() && heard.back().kind == Transport::Event::Kind::kDisconnected;
+  });
+  EXPECT_THAT(network.clients(), ElementsAre(kServerClientId, kGuest));
+  EXPECT_EQ(menu().textoEstado->text(), "Connected: 2/2");
+}
+
+TEST_F(DuelMenu, AGuestThatNeverFollowsTheHostOutLeavesNoSessionOrRefereeBehind) {
+  HostRace(true);
+  session.FollowRealTime(false);
+  Referencias::script_gamelogic_multijugador->HostAbandonaPartidaDesdeUI();
+  RunWithPeerUntil([&] { return session.world().scene_name() == escenas::kMenuPrincipal; });
+  session.Tick();
+  EXPECT_FALSE(network.listening());
+  EXPECT_FALSE(session.world().FindComponent<GamelogicMultijugador>());
+  EXPECT_THAT(session.log_errors(), IsEmpty());
+}
+
+TEST_F(DuelMenu, AGuestsCarGoesNoFartherThanACarCouldHoweverManySnapshotsItSends) {
+  HostRace(true);
+  const NetworkObject& car = *network.PlayerObject(kGuest);
+  const Pose grid = car.object().pose();
+  const double now = network.server_time();
+  for (int hop = 1; hop <= 300; ++hop) {
+    const CarState state{grid.position + car.object().forward() * (10.0f * float(hop)), {}, 0, now + hop * 1e-4};
+    network.Receive(kGuest, Call(car, 1, 0).Write(PackedCarState::Pack(state, 1)).bytes());
+  }
+  RunWithPeer(60);
+  EXPECT_THAT(glm::distance(car.object().position(), grid.position), testing::AllOf(testing::Gt(5), testing::Lt(1000)));
+}
+
 TEST_F(DuelMenu, AGuestCanNeitherWinByAskingNorHarmTheHostWithAnyMessage) {
   HostRace(true);
   session.FollowRealTime(false);
   const NetworkId referee = Referencias::script_gamelogic_multijugador->network_object()->id();
-  const NetworkId hosts_car = network.PlayerObject(kServerClientId)->id(), guests_car = network.PlayerObject(1)->id();
-
-  // Every call of every component, with each kind of argument that the duel uses.
-  std::vector<std::vector<std::uint8_t>> samples;
-  const auto add = [&](const WireWriter& message) {
-    samples.emplace_back(message.bytes().begin(), message.bytes().end());
-  };
-  for (const NetworkId object : {referee, hosts_car, guests_car}) {
-    for (std::uint8_t component = 0; component < 4; ++component) {
-      for (std::uint8_t call = 0; call < 7; ++call) {
-        const WireWriter head = WireWriter().Write(MessageKind::kCall, object, component, call);
-        add(head);
-        add(WireWriter(head).Write(61.5f));
-        add(WireWriter(head).Write(hosts_car));
-        add(WireWriter(head).Write(2, std::string("<b>"), std::string("x")));
-        add(WireWriter(head).Write(PackedCarState::Pack({Referencias::player->position(), {}, 50, 1}, 1)));
-      }
-    }
-  }
-  add(WireWriter().Write(MessageKind::kLoad, 9, std::string(escenas::kIntermedia)));
-  add(WireWriter().Write(MessageKind::kDespawn, hosts_car));
-  add(WireWriter().Write(MessageKind::kPong, 0.0, 1e6));
-
-  Random random(9);
-  for (const auto& sample : samples) network.Receive(1, sample);
-  for (int i = 0; i < 100'000; ++i) {
-    network.Receive(1, Mutate(random.Pick(samples), random));
-    if (i % 500 != 0) continue;
-    guest->Poll();
-    guest->Send(kHostSeat, samples.back(), Delivery::kUnreliable);
-    session.Tick();
-  }
+  const NetworkId hosts_car = network.PlayerObject(kServerClientId)->id();
+  Bombard({WireWriter().Write(MessageKind::kLoad, 9, std::string(escenas::kIntermedia)),
+           WireWriter().Write(MessageKind::kDespawn, hosts_car), WireWriter().Write(MessageKind::kPong, 0.0, 1e6)});
   EXPECT_FALSE(GamelogicMultijugador::final_carrera);
   EXPECT_TRUE(network.FindSpawned(hosts_car) && network.FindSpawned(referee));
+  EXPECT_THAT(session.log_errors(), IsEmpty());
+}
+
+TEST_F(DuelMenu, AGuestTakesOnlySoundSettingsAndNoMessageFromTheHostHarmsIt) {
+  JoinPeer();
+  const std::array<int, 4> settings[] = {{0, 3, 10, 1}, {2, 0, 0, 0},  {0, 12, 0, 0},
+                                         {0, -1, 0, 0}, {0, 0, 11, 0}, {0, 0, 0, 2}};
+  for (const auto& [penalties, car, colour, driving] : settings) {
+    WireWriter call = Call(*menu().network_object(), 0, 1);
+    network.Receive(kServerClientId, call.Write(penalties, car, colour, driving, std::string("Ana")).bytes());
+    EXPECT_EQ(VariablesGlobalesCoches::GetCocheSeleccionado(), 3);
+    EXPECT_EQ(VariablesGlobalesCoches::indice_color_coche_multijugador, 10);
+  }
+
+  FollowPeerToTheGrid();
+  session.FollowRealTime(false);
+  Bombard({WireWriter().Write(MessageKind::kLoad, 9, std::string(escenas::kGuardadoNube)),
+           WireWriter().Write(MessageKind::kDespawn, network.PlayerObject(kServerClientId)->id()),
+           SpawnMessage(kServerClientId), WireWriter().Write(MessageKind::kPong, 0.0, 1e6)});
+  EXPECT_EQ(session.world().scene_name(), kCircuit);
+  EXPECT_THAT(session.log_errors(), IsEmpty());
+}
+
+TEST_F(DuelMenu, AGuestThatIsSentAwayReadsWhyAndCanLeaveAtOnce) {
+  JoinPeer();
+  FollowPeerToTheGrid();
+  peer->Disconnect(kGuest, "<b>Goodnight");
+  session.RunUntil([] { return GamelogicMultijugador::final_carrera; }, 30, "the result");
+  EXPECT_EQ(hud().info_desconexion_mensaje_central_multijugador->text(), EscapeMarkup("<b>Goodnight"));
+  Press(session, "BotonSalidaCliente");
+  session.AwaitScene(escenas::kIntermedia, 1);
   EXPECT_THAT(session.log_errors(), IsEmpty());
 }
 
 TEST(SlowDuel, TwoPlayersOnABadLineAgreeOnTheWinnerAfterEarlierDuelsAndThenRaceAlone) {
   const Report duel = Duel({}, {.delay_ms = 100, .loss = 0.1f, .endings = "guest-quits,flag", .then_race = true});
   EXPECT_EQ(duel["host"]["position"].get<int>() + duel["guest"]["position"].get<int>(), 3) << duel;
+  EXPECT_EQ(duel["host"]["names"], "Anfitriona Vs Invitado");
   EXPECT_EQ(duel["guest"]["names"], "Invitado Vs Anfitriona");
   EXPECT_LT(duel["follow_error_m_p99"], 1);
   for (const char* side : {"host", "guest"}) {

@@ -1,5 +1,8 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <future>
 
 #include "localisation/texto_juego.hpp"
 #include "menus/career/gestionador_logros_desbloqueados.hpp"
@@ -25,6 +28,26 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using T = TextoJuego;
 
+/// Takes the place of `real`, under its certificate, and answers whatever the test likes.
+class FalseServer {
+ public:
+  FalseServer(const LocalServer& real, std::function<std::string(const httplib::Request&)> answer)
+      : https_((real.folder() / "cert.pem").c_str(), (real.folder() / "key.pem").c_str()) {
+    https_.set_keep_alive_max_count(1).Post(".*", [answer](const httplib::Request& request, httplib::Response& reply) {
+      reply.set_content(answer(request), "text/plain");
+    });
+    setenv("PELVANTO_SERVER", ("https://127.0.0.1:" + std::to_string(https_.bind_to_any_port("127.0.0.1"))).c_str(),
+           true);
+    thread_ = std::jthread([this] { https_.listen_after_bind(); });
+    while (!https_.is_running()) std::this_thread::yield();
+  }
+  ~FalseServer() { https_.stop(); }
+
+ private:
+  httplib::SSLServer https_;
+  std::jthread thread_;
+};
+
 class CloudSave : public testing::Test {
  protected:
   /// A fresh installation, on the cloud-save screen.
@@ -41,6 +64,7 @@ class CloudSave : public testing::Test {
   /// Presses a button, and returns the last thing that the status panel said before it closed.
   std::string Outcome(std::string_view button) {
     Press(*session, button);
+    EXPECT_FALSE(CanPress(*session, button) || CanPress(*session, "BotonAtras"));
     session->RunUntil([&] { return !screen().panel_informacion_servidor->active(); }, 30, "the reply");
     return screen().texto_informacion_servidor->text();
   }
@@ -117,12 +141,49 @@ TEST_F(CloudSave, AServerThatIsWronglyCertifiedSilentOrDownChangesNothing) {
   close(silent);
 }
 
+TEST_F(CloudSave, AServerThatAnswersRubbishChangesNothing) {
+  StartDevice();
+  const std::string own_code = VariablesGlobales::GetCodigoGuardadoDatos();
+  for (const std::string rubbish : {"", "<html>\xFF", R"([{"success":true,"user_id":"7"}])"}) {
+    const FalseServer impostor(server, [&](const httplib::Request& request) {
+      return request.get_param_value("action") == "check" ? R"({"status":"success"})" : rubbish;
+    });
+    EXPECT_EQ(Sync(own_code), T::error_al_guardar_progreso);
+    Sync("another");
+    EXPECT_EQ(Outcome("BotonDescargarDatos"), T::error_al_restaurar_progreso);
+  }
+  EXPECT_EQ(VariablesGlobales::GetCodigoGuardadoDatos(), own_code);
+  EXPECT_EQ(VariablesGlobales::GetUserId(), "");
+}
+
+TEST_F(CloudSave, ALateReplyNeverFillsTheTableOfALaterRequest) {
+  StartDevice();
+  std::promise<void> second_shown;
+  const FalseServer slow(server, [shown = second_shown.get_future().share()](const httplib::Request& request) {
+    const std::string penalties = request.get_param_value("penalizaciones");
+    if (penalties == "true") shown.wait_for(std::chrono::seconds(30));
+    return R"({"lista":[{"nombre_usuario":")" + penalties + R"("}]})";
+  });
+  session->Load(escenas::kRecordsOnline);
+  Press(*session, "BotonCircuito0");
+  Press(*session, "BotonSinPenalizaciones");
+  const Label& name = *session->world().FindComponent<ListadoRecordsOnline>()->matriz_textos_filas[0][1];
+  session->RunUntil([&] { return !name.empty(); }, 30, "the table");
+  second_shown.set_value();
+  session->Run(0.5f);
+  EXPECT_EQ(name.text(), "false");
+}
+
 TEST_F(CloudSave, AQualifyingLapIsUploadedOnceAndAppearsInTheTable) {
   StartDevice();
   VariablesGlobales::array_pilotos[0].SetNombrePiloto("<b>Ana");
   Outcome("BotonSincronizar");
-  VariablesGlobales::modo_juego = TipoModoJuego::Clasificacion;
   VariablesGlobales::tiempo_vuelta_rapida = 83.25f;
+  VariablesGlobales::modo_juego = TipoModoJuego::Entrenamiento;
+  session->Load(escenas::kResumen);
+  EXPECT_FALSE(session->world().Find("BotonSubirTiempo"));
+
+  VariablesGlobales::modo_juego = TipoModoJuego::Clasificacion;
   session->Load(escenas::kResumen);
   Press(*session, "BotonSubirTiempo");
   const auto& upload = *session->world().FindComponent<GestionSubirTiempo>();
@@ -168,6 +229,8 @@ TEST(Snapshot, EveryMemberMustHaveItsTypeLengthAndRange) {
   for (const auto& [from, to] : faults) {
     EXPECT_FALSE(Progreso::DesdeJson(std::string(sound).replace(sound.find(from), from.size(), to))) << to;
   }
+  const std::string nested = std::string(200'000, '[') + std::string(200'000, ']');
+  EXPECT_FALSE(Progreso::DesdeJson(R"({"credit":)" + nested + R"(,"a":1,"b":2})"));
 }
 
 TEST(Replies, OnlyAJsonObjectIsAReply) {

@@ -4,6 +4,7 @@
 #include "platform/services/https.hpp"
 #include "platform/storage/data_folder.hpp"
 #include "rig/lib/local_server.hpp"
+#include "server/lib/lobbies.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace pelvanto {
@@ -153,6 +154,21 @@ TEST_F(ServerTest, OnlyMembersReadALobbyOnlyItsHostChangesItAndGuessingIsSlowed)
   int guesses = 0;
   while (guesses < 30 && status("join_lobby", sign_in(), lobby["code"]) == 404) ++guesses;
   EXPECT_LT(guesses, 10);
+}
+
+TEST(Lobbies, ALobbyLivesOnlyWhileItsHostSendsHeartbeats) {
+  server::Relay relay(Endpoint::Parse("127.0.0.1", 0));
+  server::Lobbies lobbies(relay);
+  server::Request request{{{"capacity", "2"}}};
+  request.fields["token"] = lobbies.Handle("sign_in", request)["token"];
+  request.fields["id"] = lobbies.Handle("create_lobby", request)["id"];
+  const auto after_half_a_minute = [&](const char* action) {
+    request.time += std::chrono::seconds(30);
+    lobbies.Handle(action, request);
+  };
+  EXPECT_NO_THROW(after_half_a_minute("heartbeat"));
+  EXPECT_NO_THROW(after_half_a_minute("get_lobby"));
+  EXPECT_THROW(after_half_a_minute("get_lobby"), server::Refusal);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ constexpr float kSpeedOfWidestThreshold = 100;  // m/s
 constexpr float kFarthest = 20000;     // m
 constexpr double kClockSlack = 1;      // s
 constexpr float kFastestTravel = 150;  // m/s
+constexpr float kTravelSlack = 15;     // For a clock that has just been corrected. m
 
 const Tier& Of(LodTier tier) { return kTiers[int(tier)]; }
 
@@ -70,6 +71,7 @@ void SincronizacionCoche::OnInitialPose(const PackedCarState& packed) {
   bufferStart = 0;
   bufferCount = 1;
   buffer[0] = state;
+  spareTravel = kTravelSlack;
   hasInitialPose = true;
 }
 
@@ -110,18 +112,21 @@ void SincronizacionCoche::OwnerSendLoop() {
 
 // The other machine.
 
-// Or a guest could leap from checkpoint to checkpoint, or jam the buffer with a time that never comes.
-bool SincronizacionCoche::IsPlausible(const CarState& state) const {
+// Or a guest could leap from checkpoint to checkpoint, or jam the buffer with a time that never comes. The slack is
+// spent and earned back, so that a flood of short hops gets no farther than one long one.
+bool SincronizacionCoche::Admit(const CarState& state) {
   const CarState& newest = buffer[(bufferStart + bufferCount - 1) % BufferSize];
   const double elapsed = state.serverTime - newest.serverTime;
-  return elapsed > 0 && state.serverTime < network().server_time() + kClockSlack &&
-         glm::distance(state.pos, newest.pos) < kFastestTravel * (elapsed + Time::kLongestFrame) &&
-         glm::length(state.pos) < kFarthest;
+  const bool timely = elapsed > 0 && state.serverTime < network().server_time() + kClockSlack;
+  const float spare = spareTravel + kFastestTravel * float(elapsed) - glm::distance(state.pos, newest.pos);
+  if (!timely || spare < 0 || glm::length(state.pos) > kFarthest) return false;
+  spareTravel = std::min(spare, kTravelSlack);
+  return true;
 }
 
 void SincronizacionCoche::OnSnapshot(const PackedCarState& packed) {
   const CarState state = packed.UnpackToState();
-  if (!hasInitialPose || network_object()->is_owner() || !IsPlausible(state)) return;
+  if (!hasInitialPose || network_object()->is_owner() || !Admit(state)) return;
   Buffered(bufferCount) = state;
   if (bufferCount < BufferSize) {
     ++bufferCount;

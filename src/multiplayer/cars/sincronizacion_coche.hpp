@@ -39,7 +39,7 @@ class SincronizacionCoche : public NetworkComponent {
   void Follow();
   CarState TargetAt(double renderTime);
   CarState& Buffered(int index) { return buffer[(bufferStart + index) % BufferSize]; }
-  bool IsPlausible(const CarState& state) const;
+  bool Admit(const CarState& state);
 
   void Forward(ClientId, const PackedCarState& packed) { SnapshotClientRpc(packed); }
   void OnSnapshot(const PackedCarState& packed);
@@ -55,6 +55,7 @@ class SincronizacionCoche : public NetworkComponent {
   int bufferStart = 0;
   int bufferCount = 0;
   bool hasInitialPose = false;
+  float spareTravel = 0;  // m
 
   LodTier currentTier = LodTier::Near;
   float sendTimer = 0;

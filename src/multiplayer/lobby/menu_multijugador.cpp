@@ -20,6 +20,7 @@ namespace pelvanto {
 namespace {
 
 constexpr int kSinPenalizaciones = 0;
+constexpr double kEsperaNombre = 5;  // s
 
 RelayManager& Sesion() { return *RelayManager::Instance; }
 
@@ -232,7 +233,14 @@ void MenuMultijugador::HandleHostStarted() {
 void MenuMultijugador::HandleBothPlayersReady() {
   if (!network().is_server()) return;
   SetStatus("Loading track…", P_LOADING, true);
-  if (std::exchange(escenaCargada, true)) return;
+  if (!std::exchange(escenaCargada, true)) Start(CargarCircuito());
+}
+
+// The guest's name is addressed to this menu, and is a round trip behind its connection.
+Routine MenuMultijugador::CargarCircuito() {
+  const double limite = network().server_time() + kEsperaNombre;
+  while (!nombreRecibido && network().clients().size() > 1 && network().server_time() < limite) co_await NextFrame();
+  if (!network().is_server()) co_return;
   try {
     network().LoadScene(nombreEscenaJuego);
   } catch (const std::runtime_error& fallo) {
@@ -273,6 +281,7 @@ void MenuMultijugador::ReportConnected() {
 
 void MenuMultijugador::RecibirNombre(ClientId, const std::string& nombreCliente) {
   VariablesGlobales::nombre_rival_multijugador = nombreCliente;
+  nombreRecibido = true;
 }
 
 void MenuMultijugador::RecibirAjustes(int penal, int indice_coche, int indice_color_coche, int conduccionValue,

@@ -60,6 +60,7 @@ class MenuMultijugador : public NetworkComponent {
   void HandleError(const std::string& err);
   void HandleHostStarted();
   void HandleBothPlayersReady();
+  Routine CargarCircuito();
   void OnJugadorConectado(ClientId clientId);
   void OnJugadorDesconectado(ClientId clientId);
   void ReportConnected();
@@ -80,6 +81,7 @@ class MenuMultijugador : public NetworkComponent {
   bool uniendo = false;
   bool partidaEnCurso = false;
   bool escenaCargada = false;
+  bool nombreRecibido = false;
 };
 
 }  // namespace pelvanto

@@ -113,6 +113,7 @@ Routine GamelogicMultijugador::FinalizarServidor(float delaySegundos) {
   co_await RealSeconds(delaySegundos);
   ServerCleanupNetworkObjects();
   object().KeepAcrossScenes();
+  network().on_stopped.Subscribe(this, [this](bool) { object().Destroy(); });
   network().on_all_loaded.Subscribe(this, [this](const std::string&) { Start(ShutdownAfterSceneLoaded()); });
   network().LoadScene(ESCENA_SALIDA);
 }
@@ -127,7 +128,6 @@ void GamelogicMultijugador::ServerCleanupNetworkObjects() {
 Routine GamelogicMultijugador::ShutdownAfterSceneLoaded() {
   co_await NextFrame();
   DejarSesion();
-  object().Destroy();
 }
 
 }  // namespace pelvanto

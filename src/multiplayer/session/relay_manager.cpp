@@ -1,5 +1,6 @@
 #include "multiplayer/session/relay_manager.hpp"
 
+#include "menus/shell/escenas.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/utf8.hpp"
 #include "platform/net/network.hpp"
@@ -17,16 +18,27 @@ std::pair<std::string, std::string> JoinCodeEntry(std::string code) {
 
 }  // namespace
 
-// Signing in is left to the first create or join: merely opening the menu shows no error.
 void RelayManager::OnCreate() {
   if (Instance) return object().Destroy();
   Instance = this;
   object().KeepAcrossScenes();
+  world().on_scene_loaded.Subscribe(this, &RelayManager::OnSceneLoaded);
+  BeginOperation(InitializeServices(), "");
+}
+
+// A peer that vanishes, or never hangs up, on the way out of a duel must not keep its session alive into the next race.
+void RelayManager::OnSceneLoaded(const std::string& scene) {
+  if (scene == escenas::kMenuPrincipal) network().Shutdown();
 }
 
 OnlineServices& RelayManager::services() const { return world().Use<OnlineServices>(); }
 
 Network& RelayManager::network() const { return world().Use<Network>(); }
+
+void RelayManager::BeginOperation(Routine work, std::string context) {
+  Stop(operation_);
+  operation_ = Start(Reporting(std::move(work), std::move(context)));
+}
 
 Routine RelayManager::Reporting(Routine work, std::string context) {
   try {
@@ -50,9 +62,7 @@ void RelayManager::ReportPlayers() { OnLobbyPlayers.Emit(int(CurrentLobby->playe
 
 // The lobby.
 
-void RelayManager::CreateLobby(int maxPlayers) {
-  operation_ = Start(Reporting(Create(maxPlayers), "Error creando lobby: "));
-}
+void RelayManager::CreateLobby(int maxPlayers) { BeginOperation(Create(maxPlayers), "Error creando lobby: "); }
 
 Routine RelayManager::Create(int maxPlayers) {
   co_await InitializeServices();
@@ -70,7 +80,7 @@ Routine RelayManager::Create(int maxPlayers) {
 }
 
 void RelayManager::JoinLobbyByCode(std::string_view code) {
-  operation_ = Start(Reporting(Join(utf8::Trim(code)), "Error al unirse al lobby: "));
+  BeginOperation(Join(utf8::Trim(code)), "Error al unirse al lobby: ");
 }
 
 Routine RelayManager::Join(std::string code) {
@@ -102,7 +112,7 @@ Routine RelayManager::PollLobby(std::string lobbyId) {
       ReportPlayers();
       const std::string joinCode = utf8::Trim(lobby.data[kRelayJoinCodeKey]);
       if (!IsHost && !joinCode.empty() && !network().listening() && !IsRunning(operation_)) {
-        operation_ = Start(Reporting(JoinRelayFromCode(joinCode), "Error Join Relay: "));
+        BeginOperation(JoinRelayFromCode(joinCode), "Error Join Relay: ");
       }
     } catch (const ServiceError&) {  // The next poll follows.
     }
@@ -114,7 +124,7 @@ Routine RelayManager::PollLobby(std::string lobbyId) {
 
 void RelayManager::HostStartRelayAndPublishThenStartHost() {
   if (!IsHost || !CurrentLobby) return OnError.Emit("Only the host can start.");
-  operation_ = Start(Reporting(StartHost(), "No se pudo iniciar Relay/Host: "));
+  BeginOperation(StartHost(), "No se pudo iniciar Relay/Host: ");
 }
 
 Routine RelayManager::StartHost() {

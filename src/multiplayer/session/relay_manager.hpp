@@ -46,7 +46,9 @@ class RelayManager : public Component {
   OnlineServices& services() const;
   Network& network() const;
 
-  /// Runs `work`; a failure is logged after `context` and raised as OnError.
+  void OnSceneLoaded(const std::string& scene);
+  /// Runs `work` in place of any operation under way; a failure is logged after `context` and raised as OnError.
+  void BeginOperation(Routine work, std::string context);
   Routine Reporting(Routine work, std::string context);
   Routine InitializeServices();
   Routine Create(int maxPlayers);

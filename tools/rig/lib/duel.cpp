@@ -58,6 +58,12 @@ Report FollowError(const Report& host, const Report& guest) {
   return errors[errors.size() * 99 / 100];
 }
 
+/// Both processes read the same machine's clock.
+Report LightsOutApart(const Report& host, const Report& guest) {
+  if (host.is_null() || guest.is_null()) return nullptr;
+  return 1000 * std::abs(host["lights_out_s"].get<double>() - guest["lights_out_s"].get<double>());
+}
+
 }  // namespace
 
 Report Duel(const Options& options, const DuelOptions& duel) {
@@ -77,6 +83,7 @@ Report Duel(const Options& options, const DuelOptions& duel) {
   };
   Report report{{"host", collect(host_process, "host")}, {"guest", collect(guest_process, "guest")}};
   report["follow_error_m_p99"] = FollowError(report["host"], report["guest"]);
+  report["lights_out_apart_ms"] = LightsOutApart(report["host"], report["guest"]);
 
   Report errors = Report::array();
   for (Report* side : {&report["host"], &report["guest"]}) {

@@ -5,6 +5,7 @@
 #include "menus/shell/escenas.hpp"
 #include "race/referee/game_logic.hpp"
 #include "rig/lib/autopilot.hpp"
+#include "rig/lib/local_server.hpp"
 #include "rig/lib/race_road.hpp"
 #include "rig/lib/tourist.hpp"
 #include "state/referencias.hpp"
@@ -170,6 +171,7 @@ void SeeTournament(Tourist& tourist) {
 }  // namespace
 
 Report Tour(const Options& options, const std::string& out) {
+  const LocalServer server;
   Session session(options, out.empty() ? Session::Picture::kNone : Session::Picture::kOffscreen);
   Tourist tourist(session, out);
   SeeFirstStart(tourist);
