@@ -4,6 +4,7 @@
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
 #include "platform/scene/world.hpp"
+#include "platform/ui/interface.hpp"
 
 namespace pelvanto {
 namespace {
@@ -31,7 +32,11 @@ void CamaraOrbital::OnStart() {
 
 void CamaraOrbital::OnLateFrame() {
   if (!target) return;
-  if (const std::optional<Vec2> arrastre = Arrastre()) {
+  for (const PointerEvent& evento : Input::pointer_events()) {
+    if (evento.phase == PointerEvent::Phase::kDown)
+      pulsacion_en_interfaz_ = world().Use<Interface>().ObjectAt(evento.position) != nullptr;
+  }
+  if (const std::optional<Vec2> arrastre = Arrastre(); arrastre && !pulsacion_en_interfaz_) {
     x += arrastre->x * xSpeed;
     y -= arrastre->y * ySpeed;
   } else {

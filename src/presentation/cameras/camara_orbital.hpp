@@ -22,6 +22,7 @@ class CamaraOrbital : public Component {
 
   float x = 0;  // Yaw.
   float y = 0;  // Pitch.
+  bool pulsacion_en_interfaz_ = false;  // A drag that began on a slider or a panel is not for the camera.
 };
 
 /// For the garage and the team page; it switches itself off anywhere else.

@@ -12,8 +12,7 @@ void AddTopBar(MenuScreen& screen, const ScreenOptions& options) {
   const Box row = screen.top_row = TopBarRow(screen.top_bar);
   screen.back = IconButton(row, "BotonAtras", "arrow_back").OnKey(Key::kEscape);
   screen.title = Text(row, kTitle, options.title);
-  const Box purse = Paint(row, kRaised).Slanted().Size(280, kControlHeight);
-  screen.credits = Text(purse, kHeading).WithIcon("monetization_on", kGold).Centred().Inset(kGap, 0);
+  screen.credits = AddPurse(row);
   screen.home = IconButton(row, "BotonMenuPrincipal", "home").Hidden(!options.standard_navigation);
 
   screen.money = screen.top_bar.Add<HUDDineroBarraSuperior>();
@@ -49,6 +48,11 @@ Widget<Button> MenuScreen::AddPrimaryAction(std::string name, std::string_view t
 void MenuScreen::RemoveFooter() const {
   footer.Hidden();
   body.Inset(0, 0, 0, kFooterMargin - kFooterRoom);
+}
+
+Widget<Label> AddPurse(Box row) {
+  const Box purse = Paint(row, kRaised).Slanted().Size(280, kControlHeight);
+  return Text(purse, kHeading).WithIcon("monetization_on", kGold).Centred().Inset(kGap, 0);
 }
 
 Box TopBarRow(Box page) {

@@ -48,6 +48,8 @@ struct MenuScreen {
 /// Also adds the click and the till ("SonidoCajero").
 MenuScreen AddMenuScreen(World& world, const ScreenOptions& options = {});
 
+/// The label for the balance, in a top bar's row.
+Widget<Label> AddPurse(Box row);
 /// An empty top bar, or footer, on any `page` that fills the screen. Each returns the row to fill.
 Box TopBarRow(Box page);
 Box FooterRow(Box page);

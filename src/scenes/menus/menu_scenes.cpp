@@ -19,6 +19,8 @@ void RegisterMenuScenes(World& world) {
   world.RegisterScene(escenas::kPodium, BuildPodium);
   world.RegisterScene(escenas::kResumen, BuildSummary);
   world.RegisterScene(escenas::kTorneo, BuildTournament);
+  world.RegisterScene(escenas::kGaraje, BuildGarage);
+  world.RegisterScene(escenas::kEquipos, BuildTeamEditor);
   world.RegisterScene(escenas::kOpciones, BuildOptions);
   world.RegisterScene(escenas::kClasificacion, BuildDriverStandings);
   world.RegisterScene(escenas::kConstructores, BuildTeamStandings);

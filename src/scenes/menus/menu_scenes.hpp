@@ -16,6 +16,8 @@ void BuildInBetween(World& world);
 void BuildPodium(World& world);
 void BuildSummary(World& world);
 void BuildTournament(World& world);
+void BuildGarage(World& world);
+void BuildTeamEditor(World& world);
 void BuildOptions(World& world);
 void BuildDriverStandings(World& world);
 void BuildTeamStandings(World& world);

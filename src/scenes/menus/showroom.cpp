@@ -4,6 +4,7 @@
 #include "menus/shell/escenario_menus.hpp"
 #include "menus/shell/musica_fondo.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/time.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/ui/canvas.hpp"
 #include "presentation/quality/gestion_calidad_grafica.hpp"
@@ -40,6 +41,19 @@ class Framing : public Component {
   }
 };
 
+class Unveiling : public Component {
+  static constexpr float kSwing = 50;  // Degrees.
+  static constexpr float kRate = 5;    // A second.
+
+  void OnEnable() override { yaw_ = kSwing; }
+  void OnFrame() override {
+    yaw_ *= std::exp(-kRate * Time::delta());
+    object().SetLocalRotation(AngleAxis(yaw_, kUp));
+  }
+
+  float yaw_ = 0;
+};
+
 void AddSelectedCar(World& world) {
   Object& turntable = world.AddObject("Coches").SetPosition({0, 0, -kCarMiddle});
   auto& mostrado = turntable.Add<EstablecerCocheMostradoMenu>();
@@ -50,6 +64,13 @@ void AddSelectedCar(World& world) {
 }
 
 }  // namespace
+
+Object& AddExhibit(Object& turntable, int model) {
+  Object& stand = turntable.AddChild("Coche");
+  stand.Add<Unveiling>();
+  AddShowroomModel(stand.AddChild("Modelo").SetLocalPosition({0, 0, -kCarMiddle}), model);
+  return stand;
+}
 
 Camera& AddMenuCamera(Object& holder, float field_of_view, const Vec2& subject_at) {
   Object& object = holder.AddChild("Camara");

@@ -55,6 +55,7 @@ void BuildRaceInterface(Object& game_logic, const CircuitLayout& layout) {
   ui.AddDrivingHelp();
   ui.AddVoices();
   ui.AddStrategyMenu();
+  ui.AddSetupPanels();
   ui.AddPitStopPanel();
   ui.AddPauseMenu();
   ui.AddAssistsNotice();

@@ -61,6 +61,7 @@ struct RaceInterface {
   void AddPauseMenu() const;
   void AddAssistsNotice() const;
   void AddStrategyMenu() const;
+  void AddSetupPanels() const;
   void AddPitStopPanel() const;
 };
 

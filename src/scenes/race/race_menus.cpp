@@ -6,6 +6,7 @@
 #include "localisation/textos_carrera.hpp"
 #include "race/hud/menu_ajustes_pausa.hpp"
 #include "race/referee/game_logic.hpp"
+#include "scenes/garage/setup_panels.hpp"
 #include "scenes/menus/tyre_choice.hpp"
 #include "scenes/race/race_interface.hpp"
 #include "state/variables_globales.hpp"
@@ -128,6 +129,16 @@ void RaceInterface::AddStrategyMenu() const {
   referee.menu_estrategia = choice.root;
   choice.menu.escena_carrera = true;
   for (const auto& button : choice.ways_out) button.OnClick(referee, &GameLogic::BotonCerrarMenus);
+}
+
+void RaceInterface::AddSetupPanels() const {
+  const auto for_the_race = [](PanelAjustesCoche& panel) -> Object& {
+    panel.escena_carrera = true;
+    Paint(*panel.Get<Rect>(), kScrim).FadingRight(kScrim.WithAlpha(0.2f)).object().SetSiblingIndex(0);
+    return panel.object();
+  };
+  referee.menu_ajustes_standard = for_the_race(AddStandardSetup(canvas));
+  referee.menu_ajustes_simulacion = for_the_race(AddSimulationSetup(canvas));
 }
 
 void RaceInterface::AddPitStopPanel() const {

@@ -61,6 +61,49 @@ void SeeOnline(Tourist& tourist) {
   tourist.Leave(kMenuPrincipal);
 }
 
+void SeeSetup(Tourist& tourist, const char* button, const std::string& name) {
+  Press(tourist.session(), button);
+  for (int system = 0; system < 5; ++system)
+    tourist.Open(fmt::format("PestanaAjuste{}", system), fmt::format("{}-{}", name, system));
+  tourist.Close();
+}
+
+void SeeGarage(Tourist& tourist) {
+  Session& session = tourist.session();
+  PressFor(session, "BotonConfiguracionMonoplaza", kGaraje);
+  for (int model = 0; model < kNumeroModelos; ++model) {
+    Press(session, fmt::format("BotonCoche{}", model));
+    tourist.See(fmt::format("garage-{}", model), 1.2f);
+    if (model != kModeloNascar) continue;
+    tourist.Open("BotonPersonalizar", "livery-stock-car");
+    tourist.Close();
+  }
+  Press(session, "BotonMejoras");
+  for (int part = 0; part < kNumeroMejoras; ++part)
+    tourist.Open(fmt::format("PestanaMejora{}", part), fmt::format("upgrades-{}", part));
+  tourist.Close();
+  SeeSetup(tourist, "BotonAjustesStandard", "standard-set-up");
+  SeeSetup(tourist, "BotonAjustesSimulacion", "simulation-set-up");
+  tourist.Open("BotonPersonalizar", "livery");
+  tourist.Open("BotonColorCarroceria", "livery-colours");
+  tourist.Close();
+  tourist.Close();
+  tourist.Leave(kMenuPrincipal);
+}
+
+void SeeTeams(Tourist& tourist) {
+  tourist.Enter("BotonEquipos", kEquipos, "own-team");
+  tourist.Open("EquipoDerecha", "rival-team");
+  tourist.Open("BotonAvisoRendimiento", "performance-notice");
+  tourist.Close();
+  tourist.Open("BotonRendimiento", "performance-order");
+  tourist.Close();
+  tourist.Open("BotonRopa0", "suit");
+  tourist.Open("BotonVerCasco", "helmet");
+  tourist.Close();
+  tourist.Leave(kMenuPrincipal);
+}
+
 void SeeCircuitChoice(Tourist& tourist) {
   tourist.Enter("BotonEntrenamiento", kTipoCircuitos, "circuit-type");
   tourist.Enter("BotonOtrosCircuitos", kCircuitos, "other-circuits");
@@ -86,6 +129,8 @@ void SeeOneLap(Tourist& tourist, const std::string& name) {
     for (long frame = 0; frame < kMostFrames && Referencias::script_gamelogic->lap < 2; ++frame) autopilot.Drive();
   }
   tourist.See(name + "-hud");
+  tourist.Open("BotonAjustesCoche", name + "-set-up");
+  tourist.Close();
   tourist.Open("BotonPausa", name + "-pause");
   PressFor(session, "BotonAbandonar", kIntermedia);
   tourist.See(name + "-in-between");
@@ -177,6 +222,8 @@ Report Tour(const Options& options, const std::string& out) {
   SeeFirstStart(tourist);
   SeeOptions(tourist);
   SeeOnline(tourist);
+  SeeGarage(tourist);
+  SeeTeams(tourist);
   SeeCircuitChoice(tourist);
   SeeOneLap(tourist, "practice");
   SeeLastRound(tourist);
