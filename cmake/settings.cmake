@@ -9,6 +9,7 @@ endmacro()
 pelvanto_setting(PELVANTO_SERVER "https://localhost:8443" "Where pelvanto-server answers")
 pelvanto_setting(PELVANTO_CA_FILE "" "The one certificate to trust for it, in place of the system's")
 pelvanto_setting(PELVANTO_RELAY "" "The duel relay's numeric ADDRESS:PORT, when that is not the server's own")
+pelvanto_setting(PELVANTO_AD_PLACEMENT "race-bonus" "The rewarded advert's placement")
 
 # A link button without an address is hidden.
 pelvanto_setting(PELVANTO_LINK_PRIVACY "" "The privacy policy")

@@ -4,6 +4,7 @@
 #include "online/generador_codigo_seguro.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/services/links.hpp"
+#include "scenes/ads/adverts.hpp"
 #include "scenes/kit/widgets.hpp"
 #include "state/startup/pantalla_presentacion.hpp"
 #include "state/startup/presentacion.hpp"
@@ -19,6 +20,7 @@ void BuildSplashScene(World& world) {
   logic.Add<GeneradorCodigoSeguro>();
   auto& presentacion = logic.Add<Presentacion>();
   auto& pantalla = logic.Add<PantallaPresentacion>();
+  AddAdvertising(world);
 
   const Box canvas = AddCanvas(world);
   Picture(canvas, BackdropTexture()).Set(&Image::preserve_aspect, false);

@@ -65,7 +65,8 @@ TEST_F(GarageTest, TooFewCreditsChangeNothingAndTheExactPriceBuys) {
   EXPECT_THAT(Texts(), IsSupersetOf({"4,000,000", "350 Km/h", "2.5 seg", "3 t", "+80%"}));
   Press("BotonComprar");
   EXPECT_EQ(Estado::GetCreditos(), 3'999'999);
-  for (const char* button : {"BotonGuardarConfiguracion", "BotonMejoras", "BotonAjustesStandard", "BotonAjustesSimulacion"})
+  for (const char* button :
+       {"BotonGuardarConfiguracion", "BotonMejoras", "BotonAjustesStandard", "BotonAjustesSimulacion"})
     EXPECT_FALSE(CanPress(button)) << button;
 
   Estado::SetCreditos(4'000'000);
@@ -209,11 +210,13 @@ TEST_F(GarageTest, ABadPictureChangesNothingAndEachResetUndoesItsPart) {
 TEST_F(GarageTest, TheStockCarIsPaintedOneDriverAtATime) {
   EnterGarage();
   Press("BotonCoche10");
-  for (const auto& [arrow, drivers] : {std::pair("IndividualDerecha", std::array{1, 2, 3, 4}), {"IndividualIzquierda", {1, 0, 21, 20}}}) {
+  for (const auto& [arrow, drivers] :
+       {std::pair("IndividualDerecha", std::array{1, 2, 3, 4}), {"IndividualIzquierda", {1, 0, 21, 20}}}) {
     Press("BotonPersonalizar");
     for (const int driver : drivers) {
       Press(arrow);
-      EXPECT_EQ(Find<LogicaPanelEdicionCoche>().nombre_piloto_individual->text(), Estado::array_pilotos[driver].nombre_piloto);
+      EXPECT_EQ(Find<LogicaPanelEdicionCoche>().nombre_piloto_individual->text(),
+                Estado::array_pilotos[driver].nombre_piloto);
     }
     EXPECT_FALSE(CanPress("BotonColorHalo"));
     Press("BotonColorCarroceria");

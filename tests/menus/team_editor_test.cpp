@@ -65,7 +65,8 @@ TEST_F(TeamEditorTest, ABadPictureChangesNothingAndEachResetUndoesItsPart) {
   PickInto("BotonCargarCasco", Driver(2).textura_casco);
   ExpectRefusals("BotonCargarRopa", "AvisoRopa", Driver(2).textura_ropa);
   const auto files = [&] {
-    return std::array{Saved("icono_equipo_1"), Saved("icono_piloto_2"), Saved("ropa_piloto_2"), Saved("casco_piloto_2")};
+    return std::array{Saved("icono_equipo_1"), Saved("icono_piloto_2"), Saved("ropa_piloto_2"),
+                      Saved("casco_piloto_2")};
   };
 
   Press("BotonResetearCasco");
@@ -81,7 +82,8 @@ TEST_F(TeamEditorTest, ABadPictureChangesNothingAndEachResetUndoesItsPart) {
 }
 
 TEST_F(TeamEditorTest, TakingAnotherTeamsPerformanceSwapsTheTwoOnceSaved) {
-  for (const auto& [way_out, first, third] : {std::tuple("MenuRendimientoCerrar", 10, 8), {"BotonGuardarRendimiento", 8, 10}}) {
+  for (const auto& [way_out, first, third] :
+       {std::tuple("MenuRendimientoCerrar", 10, 8), {"BotonGuardarRendimiento", 8, 10}}) {
     Press("BotonRendimiento");
     Press("Rendimiento0");
     Press("Item 8");

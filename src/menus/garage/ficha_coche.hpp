@@ -14,8 +14,9 @@ namespace pelvanto {
 class FichaCoche : public Component {
  public:
   /// The same in every language.
-  static constexpr std::array<const char*, kNumeroModelos> kNombres{
-      "Aullido", "Aguja", "Coloso", "Aureola", "Vórtice", "Pionero", "Voltio", "Ariete", "Escualo", "Saeta", "Bisonte", "Cierzo"};
+  static constexpr std::array<const char*, kNumeroModelos> kNombres{"Aullido", "Aguja",   "Coloso",  "Aureola",
+                                                                    "Vórtice", "Pionero", "Voltio",  "Ariete",
+                                                                    "Escualo", "Saeta",   "Bisonte", "Cierzo"};
   /// Its selling line, in the current language.
   static const std::string& Lema(int modelo);
 

@@ -61,7 +61,8 @@ void LogicaPanelAjustesCocheSimulacion::PrepararSliders() {
     Slider& slider = *mandos[i].slider;
     slider.min = kAjustes[i].escala.minimo;
     slider.max = kAjustes[i].escala.maximo;
-    slider.on_change.Subscribe(this, [this, i](float valor) { OnSliderSimulacionModificado(valor, AjusteSimulacion(i)); });
+    slider.on_change.Subscribe(this,
+                               [this, i](float valor) { OnSliderSimulacionModificado(valor, AjusteSimulacion(i)); });
   }
 }
 

@@ -26,7 +26,8 @@ constexpr Sistema kSistemas[] = {
 
 void LogicaPanelAjustesCocheStandard::PrepararSliders() {
   for (int i = 0; i < kNumeroAjustes; ++i)
-    mandos[i].slider->on_change.Subscribe(this, [this, i](float valor) { OnSliderModificado(valor, AjusteStandard(i)); });
+    mandos[i].slider->on_change.Subscribe(this,
+                                          [this, i](float valor) { OnSliderModificado(valor, AjusteStandard(i)); });
 }
 
 void LogicaPanelAjustesCocheStandard::CargarAjustesCoche(int indice_coche) {

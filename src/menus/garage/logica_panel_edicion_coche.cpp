@@ -90,8 +90,9 @@ void LogicaPanelEdicionCoche::CargarTextura(bool es_halo) {
   Pulsar();
   // The player can browse on while the picker is open: the picture goes to the car that it was asked for.
   Coche& coche = CocheEnVista();
-  TextureManager::CargarTexturaYGuardar(*this, es_halo ? coche.ArchivoHalo() : coche.ArchivoCarroceria(), false, es_halo,
-                                        contador_equipo, [this, &coche, es_halo](bool exito, TexturePtr textura) {
+  TextureManager::CargarTexturaYGuardar(*this, es_halo ? coche.ArchivoHalo() : coche.ArchivoCarroceria(), false,
+                                        es_halo, contador_equipo,
+                                        [this, &coche, es_halo](bool exito, TexturePtr textura) {
                                           if (!exito) return AbrirPanelAvisos();
                                           (es_halo ? coche.textura_halo : coche.textura_carroceria) = textura;
                                           Repintar();

@@ -67,7 +67,9 @@ void AddNameplate(const Garage& garage, FichaCoche& card) {
 void AddCollection(const Garage& garage, FichaCoche& card) {
   Logica& logica = garage.logica;
   const Box line = Row(garage.screen.body, 0).At(kTopRight, {1024, kControlHeight}, {0, kGap});
-  IconButton(line, "BotonFlechaIzquierda", "chevron_left").OnKey(Key::kLeft).OnClick(logica, &Logica::BotonFlechaIzquierda);
+  IconButton(line, "BotonFlechaIzquierda", "chevron_left")
+      .OnKey(Key::kLeft)
+      .OnClick(logica, &Logica::BotonFlechaIzquierda);
   Spacer(line, kGap);
   for (int model = 0; model < kNumeroModelos; ++model) {
     const auto tile = TileButton(line, "BotonCoche" + std::to_string(model))
@@ -80,7 +82,9 @@ void AddCollection(const Garage& garage, FichaCoche& card) {
     card.array_numeros[model] = Text(tile, kHeading.Sized(26), std::to_string(model + 1)).Centred();
   }
   Spacer(line, kGap);
-  IconButton(line, "BotonFlechaDerecha", "chevron_right").OnKey(Key::kRight).OnClick(logica, &Logica::BotonFlechaDerecha);
+  IconButton(line, "BotonFlechaDerecha", "chevron_right")
+      .OnKey(Key::kRight)
+      .OnClick(logica, &Logica::BotonFlechaDerecha);
   card.color_casilla_mostrada = kAccent;
   card.color_casilla = kControl;
 }
@@ -107,15 +111,16 @@ void AddSale(const Garage& garage, FichaCoche& card) {
 void AddWorkshopButtons(const Garage& garage) {
   Logica& logica = garage.logica;
   const Box footer = garage.screen.footer;
-  logica.boton_upgrade_car =
-      TextButton(footer, "BotonMejoras", TextoJuego::boton_mejoras, "upgrade").OnClick(logica, &Logica::BotonMejorasCoche);
+  logica.boton_upgrade_car = TextButton(footer, "BotonMejoras", TextoJuego::boton_mejoras, "upgrade")
+                                 .OnClick(logica, &Logica::BotonMejorasCoche);
   TextButton(footer, "BotonPersonalizar", TextoJuego::boton_personalizacion, "palette")
       .OnClick(logica, &Logica::BotonMenuEdicionCoches);
 
   const Box setups = footer.Child().Flex(2);
   garage.textos.guitext_titulo_panel_ajustes_coche = Text(setups, kCaption).Centred().Top(32, -kGap - kTightGap - 4);
   const Box pair = Row(setups, kTightGap);
-  const auto standard = TextButton(pair, "BotonAjustesStandard", {}, "build").OnClick(logica, &Logica::BotonMenuAjustesStandard);
+  const auto standard =
+      TextButton(pair, "BotonAjustesStandard", {}, "build").OnClick(logica, &Logica::BotonMenuAjustesStandard);
   const auto simulation =
       TextButton(pair, "BotonAjustesSimulacion", {}, "tune").OnClick(logica, &Logica::BotonMenuAjustesSimulacion);
   logica.botones_abrir_menu_ajustes = {standard, simulation};
@@ -143,7 +148,11 @@ void BuildGarage(World& world) {
 
   const MenuScreen screen = AddMenuScreen(world, {TextoJuego::boton_garaje});
   screen.home.OnKey(Key::kEscape);  // The garage has no back button.
-  Paint(screen.page, kBackdrop.WithAlpha(0.9f)).FadingRight(kBackdrop.WithAlpha(0)).Left(1000).object().SetSiblingIndex(0);
+  Paint(screen.page, kBackdrop.WithAlpha(0.9f))
+      .FadingRight(kBackdrop.WithAlpha(0))
+      .Left(1000)
+      .object()
+      .SetSiblingIndex(0);
   logica.menu_principal = screen.page;
   logica.barra_superior = screen.top_bar;
   logica.script_barra_superior = screen.money;

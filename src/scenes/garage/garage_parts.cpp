@@ -18,7 +18,8 @@ View AddView(Box parent, const std::string& name) {
 }
 
 Box AddSection(Box column, std::string_view heading, float height, std::string name) {
-  const Box section = Column(Panel(column, std::move(name)).Height(height).Padded(kGap + kTightGap, kGap + kTightGap), kTightGap);
+  const Box section =
+      Column(Panel(column, std::move(name)).Height(height).Padded(kGap + kTightGap, kGap + kTightGap), kTightGap);
   SectionHeading(section, heading, kHeading.Sized(30));
   return section;
 }

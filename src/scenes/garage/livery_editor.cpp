@@ -42,17 +42,19 @@ void AddOwners(Box panel, const Garage& garage, Logica& logica) {
   garage.logica.panel_equipo = team;
 
   const Box single = room.Child("PanelIndividual");
-  const Box driver = AddOwner(single, "Individual", garage, logica, &Logica::BotonFlechaIzquierdaIndividual,
-                              &Logica::BotonFlechaDerechaIndividual, logica.icono_equipo_individual,
-                              logica.nombre_equipo_individual);
+  const Box driver =
+      AddOwner(single, "Individual", garage, logica, &Logica::BotonFlechaIzquierdaIndividual,
+               &Logica::BotonFlechaDerechaIndividual, logica.icono_equipo_individual, logica.nombre_equipo_individual);
   logica.nombre_piloto_individual = NameText(driver, kBody.Sized(28)).WithIcon("sports_motorsports", kMutedInk);
   garage.logica.panel_individual = single;
 }
 
 /// The buttons for the body or the halo. Returns the one that loads a picture.
-Widget<Button> AddPaintButtons(Box section, const std::string& name, Logica& logica, int part, Handler load, Handler reset) {
+Widget<Button> AddPaintButtons(Box section, const std::string& name, Logica& logica, int part, Handler load,
+                               Handler reset) {
   const Box row = Row(section, 0).Height(kControlHeight);
-  SmallButton(row, "BotonColor" + name, TextoJuego::titulo_color, "palette").OnClick(logica, &Logica::BotonPanelEdicionColores, part);
+  SmallButton(row, "BotonColor" + name, TextoJuego::titulo_color, "palette")
+      .OnClick(logica, &Logica::BotonPanelEdicionColores, part);
   const auto picture = SmallButton(row, "BotonCargar" + name, {}, "add_photo_alternate").OnClick(logica, load);
   SmallButton(section, "BotonResetear" + name, TextoJuego::boton_reestablecer_librea, "restart_alt")
       .Set(&Image::color, kRaised)
@@ -62,21 +64,24 @@ Widget<Button> AddPaintButtons(Box section, const std::string& name, Logica& log
 }
 
 void AddPaintSections(Box column, const Garage& garage, Logica& logica) {
-  const auto body = AddPaintButtons(AddSection(column, TextoJuego::titulo_carroceria, kSectionHeight), "Carroceria", logica,
-                                    Logica::kCarroceria, &Logica::BotonCargarTexturaCarroceria, &Logica::ResetearCarroceriaEquipo);
+  const auto body =
+      AddPaintButtons(AddSection(column, TextoJuego::titulo_carroceria, kSectionHeight), "Carroceria", logica,
+                      Logica::kCarroceria, &Logica::BotonCargarTexturaCarroceria, &Logica::ResetearCarroceriaEquipo);
   garage.logica.boton_cargar_librea_carroceria = body;
   garage.textos.guitext_boton_cargar_librea_carroceria = body.caption();
 
   const Box halo = column.Child("PanelHalo").Height(kSectionHeight);
   garage.logica.panel_halo = halo;
   garage.textos.guitext_boton_cargar_librea_halo =
-      AddPaintButtons(AddSection(halo, "Halo", kSectionHeight), "Halo", logica, Logica::kHalo, &Logica::BotonCargarTexturaHalo,
-                      &Logica::ResetearHaloEquipo)
+      AddPaintButtons(AddSection(halo, "Halo", kSectionHeight), "Halo", logica, Logica::kHalo,
+                      &Logica::BotonCargarTexturaHalo, &Logica::ResetearHaloEquipo)
           .caption();
 }
 
 void AddLinks(Box page, const Garage& garage, Logica& logica) {
-  const Box row = Row(page, kTightGap).Bottom(kControlHeight, kFooterMargin + kTightGap).Inset(kMargin, 0, kMargin + kActionWidth + kGap, 0);
+  const Box row = Row(page, kTightGap)
+                      .Bottom(kControlHeight, kFooterMargin + kTightGap)
+                      .Inset(kMargin, 0, kMargin + kActionWidth + kGap, 0);
   garage.textos.guitext_boton_discord = SmallButton(row, "BotonDiscord", {}, "forum")
                                             .Width(kSideWidth)
                                             .OnClick(logica, &Logica::BotonDiscord)
@@ -95,13 +100,15 @@ void AddColours(Box parent, Logica& logica) {
   logica.panel_edicion_colores = view.root;
   view.title->SetText(TextoJuego::titulo_color);
   view.back.OnClick(logica, &Logica::BotonCerrarPaneles);
-  PrimaryAction(view.root, "BotonAceptarColor", TextoJuego::boton_aceptar, "check").OnClick(logica, &Logica::BotonCerrarPaneles);
+  PrimaryAction(view.root, "BotonAceptarColor", TextoJuego::boton_aceptar, "check")
+      .OnClick(logica, &Logica::BotonCerrarPaneles);
 
   const Box grid = Column(Panel(view.body).At(kTopLeft, {kSideWidth, 592}).Padded());
   Box row;
   for (int colour = 0; colour < kNumeroEquipos; ++colour) {
     if (colour % kAcross == 0) row = Row(grid);
-    const auto swatch = TileButton(row, "BotonColor" + std::to_string(colour)).OnClick(logica, &Logica::BotonColor, colour);
+    const auto swatch =
+        TileButton(row, "BotonColor" + std::to_string(colour)).OnClick(logica, &Logica::BotonColor, colour);
     logica.array_botones_colores[colour] = swatch;
     // The paints are deep tints: the stripe that comes with each tells them apart.
     Paint(swatch, Color::Hex(kTeamColors[colour].accent)).Slanted().Right(48, kGap + kTightGap);

@@ -28,8 +28,9 @@ std::vector<Box> AddSystems(const View& view, PanelAjustesCoche& panel, Texts& t
   panel.color_boton_panel_activado = kAccent;
   panel.color_boton_panel_desactivado = kControl;
 
-  const std::array captions{&texts.guitext_boton_motor, &texts.guitext_boton_transmision, &texts.guitext_boton_suspension,
-                            &texts.guitext_boton_aerodinamica, &texts.guitext_boton_frenos};
+  const std::array captions{&texts.guitext_boton_motor, &texts.guitext_boton_transmision,
+                            &texts.guitext_boton_suspension, &texts.guitext_boton_aerodinamica,
+                            &texts.guitext_boton_frenos};
   const Box tabs = Row(view.body, 0).Top(kActionHeight - kTightGap);
   std::vector<Box> columns;
   for (int system = 0; system < kSystems; ++system) {
@@ -50,7 +51,8 @@ struct StandardSystem {
   std::array<std::vector<Handle<Label>> Standard::*, 3> effects;
 };
 constexpr auto kSpeed = &Standard::guitext_velocidad, kPickUp = &Standard::guitext_aceleracion,
-               kGrip = &Standard::guitext_agarre, kWear = &Standard::guitext_desgaste, kBrakes = &Standard::guitext_frenos;
+               kGrip = &Standard::guitext_agarre, kWear = &Standard::guitext_desgaste,
+               kBrakes = &Standard::guitext_frenos;
 constexpr StandardSystem kStandardSystems[kSystems] = {
     {&Standard::guitext_titulo_motor, {kSpeed, kPickUp, kWear}},
     {&Standard::guitext_titulo_transmision, {kSpeed, kPickUp, kWear}},
@@ -85,8 +87,8 @@ PanelAjustesCoche& AddStandardSetup(Box canvas) {
   const View view = AddView(canvas, "MenuAjustesStandard");
   auto& panel = view.root.Add<LogicaPanelAjustesCocheStandard>();
   auto& texts = view.root.Add<Standard>();
-  const std::vector<Box> columns =
-      AddSystems(view, panel, texts, TextoJuego::titulo_conduccion_arcade, {kHeight, kHeight, kHeight, kHeight, kHeight});
+  const std::vector<Box> columns = AddSystems(view, panel, texts, TextoJuego::titulo_conduccion_arcade,
+                                              {kHeight, kHeight, kHeight, kHeight, kHeight});
 
   for (int system = 0; system < kSystems; ++system) {
     auto& control = panel.mandos[system];
@@ -116,7 +118,8 @@ PanelAjustesCoche& AddSimulationSetup(Box canvas) {
     const Box line = Row(columns[setting.system]).Height(48);
     texts.*setting.title = Text(line, kHeading.Sized(28));
     panel.mandos[index] = {
-        SliderBar(columns[setting.system], "SliderAjuste" + std::to_string(index), 0, 2, setting.three_steps).Height(56),
+        SliderBar(columns[setting.system], "SliderAjuste" + std::to_string(index), 0, 2, setting.three_steps)
+            .Height(56),
         Text(line, kFigure.Sized(36)).AlignedRight().Width(140)};
   }
   const std::array helps{&texts.guitext_info_motor_simulacion, &texts.guitext_info_transmision_simulacion,

@@ -45,8 +45,9 @@ void AddTeamSet(World& world, Logica& logica) {
   const int model = VariablesGlobalesCoches::GetCocheSeleccionado();
   AddExhibit(set, model).FindDescendant("Casco")->SetActive(false);
   const auto driver = [&](float along) {
-    return AddDriverModel(set.AddChild("Piloto").SetLocalPosition({1.6f, 0, along}).SetLocalRotation(FromEuler(0, -50, 0)),
-                          Stance::kStanding);
+    return AddDriverModel(
+        set.AddChild("Piloto").SetLocalPosition({1.6f, 0, along}).SetLocalRotation(FromEuler(0, -50, 0)),
+        Stance::kStanding);
   };
   logica.al_mostrar_equipo.Subscribe(&set, [model, drivers = std::array{driver(0.6f), driver(-0.4f)}](int team) {
     const Coche& car = VariablesGlobalesCoches::array_coches_modelo[model].at(model == kModeloNascar ? 2 * team : team);
@@ -92,8 +93,8 @@ void AddName(Box column, Nombres& nombres, int index) {
   const auto field = TextField(line, "CampoNombre" + number).Hidden();
   field->on_end_edit.Subscribe(&nombres, [&nombres](const std::string&) { nombres.FinalizarEdicionNombres(); });
   nombres.array_input_fields[index] = field;
-  nombres.array_botones_inputfield[index] =
-      IconButton(line, "BotonNombre" + number, "edit", 56).OnClick(nombres, &Nombres::BotonAbrirInputFieldNombre, index);
+  nombres.array_botones_inputfield[index] = IconButton(line, "BotonNombre" + number, "edit", 56)
+                                                .OnClick(nombres, &Nombres::BotonAbrirInputFieldNombre, index);
 }
 
 Box BesidePortrait(Box room) { return Column(room, 0).Top(kPortrait).Inset(kPortrait + kInset, 0, 0, 0); }
@@ -130,7 +131,8 @@ void AddDriverCard(Box room, const TeamEditor& editor, int place) {
   Text(words, kCaption, TextoJuego::piloto + " " + std::to_string(place + 1));
   AddName(words, editor.nombres, place);
   Spacer(words);
-  SmallButton(words, "BotonRopa" + std::to_string(place), TextoJuego::titulo_ropa + " · " + TextoJuego::titulo_casco, "checkroom")
+  SmallButton(words, "BotonRopa" + std::to_string(place), TextoJuego::titulo_ropa + " · " + TextoJuego::titulo_casco,
+              "checkroom")
       .Height(56)
       .OnClick(editor.logica, &Logica::BotonAbrirMenuEdicionRopa, place);
 }
@@ -139,7 +141,8 @@ void AddTeamPage(const TeamEditor& editor) {
   const MenuScreen& screen = editor.screen;
   const Box column = Column(screen.body).Left(kSideWidth);
   AddTeamCard(kit::Panel(column).Height(kPortrait + kControlHeight + 3 * kInset).Padded(kInset, kInset), editor);
-  for (const int place : {0, 1}) AddDriverCard(kit::Panel(column).Height(kPortrait + 2 * kInset).Padded(kInset, kInset), editor, place);
+  for (const int place : {0, 1})
+    AddDriverCard(kit::Panel(column).Height(kPortrait + 2 * kInset).Padded(kInset, kInset), editor, place);
 
   TextButton(screen.footer, "BotonResetearEquipo", TextoJuego::boton_reestablecer_librea, "restart_alt")
       .Width(kActionWidth)
@@ -192,14 +195,16 @@ void AddSuitPanel(const TeamEditor& editor, CamaraOrbitalCoche& orbit) {
   editor.logica.menu_edicion_ropa_piloto = view.root;
   view.title->SetText(TextoJuego::boton_personalizacion);
   view.back.OnClick(editor.logica, &Logica::BotonCerrarMenus);
-  PrimaryAction(view.root, "BotonAceptarRopa", TextoJuego::boton_aceptar, "check").OnClick(editor.logica, &Logica::BotonCerrarMenus);
+  PrimaryAction(view.root, "BotonAceptarRopa", TextoJuego::boton_aceptar, "check")
+      .OnClick(editor.logica, &Logica::BotonCerrarMenus);
 
   const Box column = Column(view.body).Left(kSideWidth);
   const Box wearer = Row(kit::Panel(column).Height(kPortrait + 2 * kInset).Padded(kInset, kInset), kInset);
   ropa.icono_piloto_seleccionado = Picture(wearer).Width(kPortrait);
   ropa.nombre_piloto_seleccionado = NameText(wearer, kTitle);
 
-  const auto garment = [&](const std::string& name, std::string_view title, void (Ropa::*load)(), void (Ropa::*reset)(), bool helmet) {
+  const auto garment = [&](const std::string& name, std::string_view title, void (Ropa::*load)(), void (Ropa::*reset)(),
+                           bool helmet) {
     const Box section = AddSection(column, title, 232);
     const Box row = Row(section, kTightGap).Height(kControlHeight);
     SmallButton(row, "BotonCargar" + name, TextoJuego::boton_cargar_imagen, "add_photo_alternate").OnClick(ropa, load);
@@ -234,8 +239,13 @@ void BuildTeamEditor(World& world) {
   for (const Box part : {screen.page, screen.top_bar}) part.object().SetParent(&interface.object(), false);
 
   Object& logic = world.AddObject("LogicaEscena");
-  const TeamEditor editor{screen,          interface,       logic.Add<Logica>(),           logic.Add<Nombres>(),
-                          logic.Add<Iconos>(), logic.Add<Ropa>(), logic.Add<TextoEscenaEquipos>()};
+  const TeamEditor editor{screen,
+                          interface,
+                          logic.Add<Logica>(),
+                          logic.Add<Nombres>(),
+                          logic.Add<Iconos>(),
+                          logic.Add<Ropa>(),
+                          logic.Add<TextoEscenaEquipos>()};
   Logica& logica = editor.logica;
   logica.menu_equipos = screen.page;
   logica.barra_superior = screen.top_bar;

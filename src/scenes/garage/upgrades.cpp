@@ -56,7 +56,8 @@ void AddUpgrades(const Garage& garage) {
   logica.texto_creditos_disponibles = AddPurse(view.top_row);
 
   const Box selectors = Row(view.body).Top(kTileHeight);
-  const Box detail = Panel(view.body).At(kTopLeft, {kSideWidth, 216}, {0, kTileHeight + kGap}).Padded(kPadding, kGap + kTightGap);
+  const Box detail =
+      Panel(view.body).At(kTopLeft, {kSideWidth, 216}, {0, kTileHeight + kGap}).Padded(kPadding, kGap + kTightGap);
   logica.icono_partes_mejora = Icon(Card(detail).Left(168), parts[0].icon, 112, kAccentInk);
   const Box words = detail.Child().Inset(168 + kPadding, 0, 0, 0);
   const Box level = Row(words).Bottom(72);
@@ -68,7 +69,8 @@ void AddUpgrades(const Garage& garage) {
     AddSelector(selectors, index, part, logica, garage.textos);
     const Box central = Column(words, 0).Top(96);
     Text(central, kHeading.Sized(38), part.name);
-    Text(central, kBody.Sized(26).Tinted(kGood), part.first == part.second ? part.first : part.first + " · " + part.second)
+    Text(central, kBody.Sized(26).Tinted(kGood),
+         part.first == part.second ? part.first : part.first + " · " + part.second)
         .WithIcon("trending_up");
     logica.array_paneles_centrales.push_back(central);
     logica.array_botones_comprar_mejora[index] =

@@ -6,6 +6,7 @@
 #include "menus/navigation/logica_datos_menu_principal.hpp"
 #include "menus/navigation/logica_escena_menu_principal.hpp"
 #include "menus/navigation/logica_panel_informacion_juego.hpp"
+#include "scenes/ads/adverts.hpp"
 #include "scenes/menus/menu_parts.hpp"
 #include "scenes/menus/menu_scenes.hpp"
 #include "scenes/menus/showroom.hpp"
@@ -220,6 +221,7 @@ void BuildMainMenu(World& world) {
   menu.logica.gui_principal = screen.page;
   menu.logica.barra_superior = screen.top_bar;
   menu.logica.panel_informacion_juego = AddGuide(screen.canvas, menu.logica);
+  AddConsentForm(screen.canvas);
 }
 
 }  // namespace pelvanto

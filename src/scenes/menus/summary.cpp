@@ -1,5 +1,6 @@
 #include "scenes/menus/summary.hpp"
 
+#include "ads/gestionador_recompensa_video.hpp"
 #include "art/menus/menu_sounds.hpp"
 #include "art/menus/trophies.hpp"
 #include "art/sculptor.hpp"
@@ -58,9 +59,14 @@ void AddTopThree(Box panel, Logica& logica) {
 /// The offer of a rewarded advert, and the panel that shows what it paid.
 void AddVideoOffer(Box place, const Summary& summary) {
   const Box offer = place.Child("PanelVerVideo");
-  summary.logica.panel_ver_video = offer;
-  summary.logica.panel_sustituto_ver_video = place.Child("PanelSustitutoVerVideo");
-  const auto button = TileButton(offer, "BotonVerVideo").Hidden();
+  const Box collected = Panel(place, "PanelSustitutoVerVideo").Bottom(kControlHeight);
+  Text(collected, kCaption, TextoJuego::recompensa_cobrada).WithIcon("check_circle", kGood).Centred();
+  auto& video = place.object().world().AddObject("GestionadorRecompensaVideo").Add<GestionadorRecompensaVideo>();
+  video.script_resumen_carrera = summary.logica;
+  video.panel_ver_video = summary.logica.panel_ver_video = offer;
+  video.panel_sustituto_ver_video = summary.logica.panel_sustituto_ver_video = collected;
+  video.boton_ver_video = offer.Add<CanvasGroup>();
+  const auto button = TileButton(offer, "BotonVerVideo").OnClick(video, &GestionadorRecompensaVideo::BotonVerVideo);
   const Box line = Row(button.Padded(kGap + kTightGap, 0), kGap + kTightGap);
   Icon(line, "smart_display", 56, kGold);
   const Reading reading = ReadingTile(line, TextoJuego::titulo_ver_video_recompensa);

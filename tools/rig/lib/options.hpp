@@ -25,6 +25,8 @@ struct Options {
   std::optional<int> language;
   IVec2 size{1280, 720};
   bool touch = false;
+  /// Otherwise the consent form counts as answered.
+  bool ask_consent = false;
   /// Empty uses a fresh folder that is removed afterwards.
   std::string data_dir;
 };

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/render/png.hpp"
+#include "platform/services/consent.hpp"
 #include "scenes/catalog.hpp"
 #include "state/startup/variables_globales_inicializador.hpp"
 #include "state/variables_globales_coches.hpp"
@@ -16,6 +17,7 @@ using Clock = std::chrono::steady_clock;
 
 void StoreOptions(const Options& options) {
   using Opciones = VariablesGlobalesOpciones;
+  if (!options.ask_consent) HouseConsent::Remember(false);
   if (options.car) VariablesGlobalesCoches::SetCocheSeleccionado(*options.car);
   if (options.upgraded) VariablesGlobalesInicializador::DesbloquearCochesMejoras();
   if (options.laps) Opciones::SetNumeroVueltasCarrera(*options.laps);

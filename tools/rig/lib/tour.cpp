@@ -24,6 +24,8 @@ constexpr float kLongestIntro = 60;  // s
 void SeeFirstStart(Tourist& tourist) {
   tourist.See("splash", 1.5f);
   tourist.session().AwaitScene(kMenuPrincipal);
+  tourist.See("consent");
+  tourist.Close();
   tourist.See("guide-handling");
   tourist.Open("BotonCampeonato", "guide-championship");
   tourist.Open("BotonRebufo", "guide-slipstream");
@@ -156,6 +158,13 @@ void StoreCareer() {
   VariablesGlobalesOpciones::SetOpcionPenalizaciones(1);
 }
 
+void SeeAdvert(Tourist& tourist) {
+  Press(tourist.session(), "BotonVerVideo");
+  tourist.See("advert-1", 1);
+  for (const char* name : {"advert-2", "advert-3", "advert-bonus"}) tourist.See(name, 2);
+  Press(tourist.session(), "BotonObtenerRecompensa");
+}
+
 void SeeLastRound(Tourist& tourist) {
   Session& session = tourist.session();
   StoreCareer();
@@ -170,6 +179,7 @@ void SeeLastRound(Tourist& tourist) {
   tourist.See("assists-notice");
   FinishSession(session, layout);
   tourist.See("race-summary", kCountUp);
+  SeeAdvert(tourist);
   tourist.Open("BotonParadas", "pit-stops");
   tourist.Close();
   if (CanPress(session, "BotonIncidencias")) {
@@ -217,7 +227,9 @@ void SeeTournament(Tourist& tourist) {
 
 Report Tour(const Options& options, const std::string& out) {
   const LocalServer server;
-  Session session(options, out.empty() ? Session::Picture::kNone : Session::Picture::kOffscreen);
+  Options first_start = options;
+  first_start.ask_consent = true;
+  Session session(first_start, out.empty() ? Session::Picture::kNone : Session::Picture::kOffscreen);
   Tourist tourist(session, out);
   SeeFirstStart(tourist);
   SeeOptions(tourist);

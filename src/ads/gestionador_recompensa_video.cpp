@@ -1,0 +1,51 @@
+#include "ads/gestionador_recompensa_video.hpp"
+
+#include "ads/ad_video.hpp"
+#include "menus/results/logica_escena_resumen_carrera.hpp"
+#include "platform/core/log.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/ui/canvas.hpp"
+
+namespace pelvanto {
+namespace {
+
+constexpr float kSegundosEntreConsultas = 0.5f;
+constexpr float kSegundosHastaRecompensa = 0.5f;
+constexpr float kOpacidadDesactivado = 0.4f;
+
+}  // namespace
+
+void GestionadorRecompensaVideo::OnCreate() {
+  EstablecerTexturaBotonDesactivado(true);
+  adVideo = world().Find<AdVideo>("AdVideo");
+  if (!adVideo) Log::Error("No se ha encontrado el objeto AdVideo.");
+}
+
+void GestionadorRecompensaVideo::EstablecerTexturaBotonDesactivado(bool desactivado) {
+  boton_ver_video->alpha = desactivado ? kOpacidadDesactivado : 1;
+}
+
+Routine GestionadorRecompensaVideo::ComprobarDisponibilidadVideo() {
+  while (true) {
+    EstablecerTexturaBotonDesactivado(!adVideo || !adVideo->HayVideoDisponible());
+    co_await RealSeconds(kSegundosEntreConsultas);
+  }
+}
+
+void GestionadorRecompensaVideo::BotonVerVideo() {
+  if (!adVideo) return Log::Warning("AdVideo es NULL.");
+  EstablecerTexturaBotonDesactivado(true);
+  if (!adVideo->HayVideoDisponible()) return Log::Info("Pelvanto: no hay vídeo disponible.");
+  Log::Info("Pelvanto: vídeo solicitado.");
+  adVideo->ShowAd();
+}
+
+Routine GestionadorRecompensaVideo::Recompensar() {
+  co_await RealSeconds(kSegundosHastaRecompensa);
+  panel_ver_video->SetActive(false);
+  panel_sustituto_ver_video->SetActive(true);
+  Log::Info("Reward confirmado. Entregando recompensa...");
+  script_resumen_carrera->VideoRecompensaCompletado();
+}
+
+}  // namespace pelvanto
