@@ -20,6 +20,7 @@ void AddAdvertising(World& world) {
 
 void AddConsentForm(Box canvas) {
   const Dialog dialog = AddDialog(canvas, "FormularioConsentimiento", {1200, 600});
+  dialog.root.Set(&Image::color, kBackdrop);  // A first start has the guide open beneath it.
   dialog.title->SetText(TextoJuego::titulo_consentimiento);
   Icon(Card(dialog.body).Left(240), "privacy_tip", 136, kAccentInk);
   Paragraph(dialog.body, TextoJuego::informacion_consentimiento, kBody.Sized(32))

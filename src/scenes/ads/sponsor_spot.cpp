@@ -3,6 +3,7 @@
 #include "art/brand.hpp"
 #include "art/menus/menu_sounds.hpp"
 #include "localisation/texto_juego.hpp"
+#include "menus/garage/ficha_coche.hpp"
 #include "platform/core/time.hpp"
 #include "scenes/kit/screen.hpp"
 #include "state/variables_globales.hpp"
@@ -67,19 +68,23 @@ void AddShots(Box canvas, SponsorSpot& spot) {
     return box;
   };
   const auto slogan = [](Box box, std::string_view text) {
-    Text(box, kDisplay.Sized(104), text).Centred().Wrapped().At(kMiddle, {1500, 300}, {0, 140});
+    Text(box, kDisplay.Sized(104), text).Centred().At(kMiddle, {1700, 140}, {0, 200});
   };
 
   const Box grid = shot(0);
   slogan(grid, TextoJuego::subtitulo_campeonato_del_mundo);
-  const Box emblems = Row(grid).At(kMiddle, {1600, 128}, {0, -120});
+  const Box emblems = Row(grid).At(kMiddle, {1600, 128}, {0, -16});
   for (const Equipo& team : VariablesGlobales::array_equipos) Picture(emblems, team.icono_equipo_predeterminado);
 
   const Box garage = shot(1);
   slogan(garage, TextoJuego::lema_anuncio);
-  const Box numbers = Row(garage, 0).At(kMiddle, {1600, 112}, {0, -120});
-  for (int model = 1; model <= kNumeroModelos; ++model)
-    Text(Paint(numbers, model % 2 ? kAccent : kControl).Slanted(), kFigure, std::to_string(model)).Centred();
+  constexpr int kAcross = kNumeroModelos / 2;
+  const Box names = Column(garage).At(kMiddle, {1600, 192}, {0, -kWideGap});
+  const Box rows[] = {Row(names, 0), Row(names, 0)};
+  for (int model = 0; model < kNumeroModelos; ++model) {
+    const Color face = (model + model / kAcross) % 2 ? kControl : kAccent;
+    Text(Paint(rows[model / kAcross], face).Slanted(), kTitle.Sized(42), FichaCoche::kNombres[model]).Centred();
+  }
 
   const Box logo = shot(2).Child().At(kMiddle, {1200, 576}, {0, kWideGap});
   Picture(logo, MarkTexture()).Top(384);
@@ -98,7 +103,7 @@ void PlaySponsorSpot(World& world, std::function<void(bool)> ended) {
     for (int i = 0; i < kStreaks; ++i) {
       const Color light = i % 3 ? kAccent.WithAlpha(0.5f) : kWhite.WithAlpha(0.3f);
       const Vec2 place(0.5f, (float(i) + 0.5f) / kStreaks);
-      spot.streaks.push_back(Paint(canvas, light).FadingRight(light.WithAlpha(0)).Span(place, place).Size(720, 4));
+      spot.streaks.push_back(Paint(canvas, light).FadingRight(light.WithAlpha(0)).At(place, {720, 4}));
     }
     AddShots(canvas, spot);
 

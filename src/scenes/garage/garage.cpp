@@ -20,14 +20,14 @@ using Logica = LogicaEscenaSeleccionCoche;
 void AddExhibits(World& world, Logica& logica) {
   AddStudio(world);
   Object& turntable = world.AddObject("Coches");
+  auto& orbit = world.AddObject("Orbita").Add<CamaraOrbitalCoche>();
   for (int model = 0; model < kNumeroModelos; ++model) {
-    logica.array_modelos_coches[model] = AddExhibit(turntable, model);
+    logica.array_modelos_coches[model] = AddExhibit(turntable, model, orbit.object());
     logica.array_materiales_carrocerias[model] = PlayerBodyMaterial(model);
     logica.array_materiales_halos[model] = PlayerHaloMaterial(model);
   }
-  auto& orbit = world.AddObject("Orbita").Add<CamaraOrbitalCoche>();
-  orbit.distance = 11.5f;
-  orbit.heightOffset = 0.35f;
+  orbit.distance = 10.8f;
+  orbit.heightOffset = 0.25f;
   AddOrbitingCamera(orbit, turntable, 128, 12);
 }
 

@@ -9,7 +9,7 @@ namespace pelvanto {
 
 inline constexpr float kSideWidth = 680;
 /// Where the exhibit stands on the screen.
-inline const Vec2 kExhibitAt{0.675f, 0.47f};
+inline const Vec2 kExhibitAt{0.68f, 0.48f};
 
 /// Takes the screen's place, with a top bar of its own, and leaves the set in view. It starts hidden.
 struct View {

@@ -110,7 +110,8 @@ void AddColours(Box parent, Logica& logica) {
     const auto swatch =
         TileButton(row, "BotonColor" + std::to_string(colour)).OnClick(logica, &Logica::BotonColor, colour);
     logica.array_botones_colores[colour] = swatch;
-    // The paints are deep tints: the stripe that comes with each tells them apart.
+    // The paints are deep tints: show how each looks in the light, and the stripe that comes with it.
+    swatch.FadingRight(Color::Hex(kTeamColors[colour].main));
     Paint(swatch, Color::Hex(kTeamColors[colour].accent)).Slanted().Right(48, kGap + kTightGap);
     Paint(swatch, kDisabledInk).Rounded().Outlined(2);
   }

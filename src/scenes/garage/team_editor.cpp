@@ -43,7 +43,7 @@ void AddTeamSet(World& world, Logica& logica) {
   Object& set = world.AddObject("EscenarioPrincipal");
   logica.escenario_principal = set;
   const int model = VariablesGlobalesCoches::GetCocheSeleccionado();
-  AddExhibit(set, model).FindDescendant("Casco")->SetActive(false);
+  AddShowroomModel(set.AddChild("Coche"), model).helmet->SetActive(false);
   const auto driver = [&](float along) {
     return AddDriverModel(
         set.AddChild("Piloto").SetLocalPosition({1.6f, 0, along}).SetLocalRotation(FromEuler(0, -50, 0)),

@@ -42,16 +42,23 @@ class Framing : public Component {
 };
 
 class Unveiling : public Component {
+ public:
+  Handle<Object> viewer;
+
+ private:
   static constexpr float kSwing = 50;  // Degrees.
   static constexpr float kRate = 5;    // A second.
 
-  void OnEnable() override { yaw_ = kSwing; }
+  void OnEnable() override {
+    rest_ = ToEuler(viewer->rotation()).y - kFirstYaw;
+    swing_ = kSwing;
+  }
   void OnFrame() override {
-    yaw_ *= std::exp(-kRate * Time::delta());
-    object().SetLocalRotation(AngleAxis(yaw_, kUp));
+    swing_ *= std::exp(-kRate * Time::delta());
+    object().SetLocalRotation(AngleAxis(rest_ + swing_, kUp));
   }
 
-  float yaw_ = 0;
+  float rest_ = 0, swing_ = 0;
 };
 
 void AddSelectedCar(World& world) {
@@ -65,9 +72,9 @@ void AddSelectedCar(World& world) {
 
 }  // namespace
 
-Object& AddExhibit(Object& turntable, int model) {
+Object& AddExhibit(Object& turntable, int model, Object& viewer) {
   Object& stand = turntable.AddChild("Coche");
-  stand.Add<Unveiling>();
+  stand.Add<Unveiling>().viewer = viewer;
   AddShowroomModel(stand.AddChild("Modelo").SetLocalPosition({0, 0, -kCarMiddle}), model);
   return stand;
 }

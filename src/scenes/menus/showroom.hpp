@@ -19,8 +19,9 @@ Camera& AddShowroom(World& world, const ShowroomOptions& options = {});
 /// The studio and its light alone, for a scene with a camera and exhibits of its own.
 void AddStudio(World& world);
 
-/// A child of `turntable` that holds a model in the player's livery. The car swings into place each time it is shown.
-Object& AddExhibit(Object& turntable, int model);
+/// A child of `turntable` that holds a model in the player's livery. Each time it is shown, the car swings round to
+/// offer `viewer` its best side.
+Object& AddExhibit(Object& turntable, int model, Object& viewer);
 
 /// A camera whose `field_of_view` holds at 16:9 and wider; on a narrower screen it keeps its width, as the canvas does.
 /// What lies along the object's forward axis is seen at `subject_at`.
