@@ -34,7 +34,7 @@ Widget<Label> NameText(Box parent, const TextStyle& style) { return Text(parent,
 
 Dialog AddPictureWarning(Box canvas, const std::string& name) {
   const Dialog dialog = AddDialog(canvas, name, {960, 400});
-  dialog.title.WithIcon("broken_image", kWarning)->SetText("PNG");
+  dialog.title.WithIcon("broken_image", kWarning)->SetText(TextoJuego::boton_cargar_imagen);
   dialog.root.Add<TextoPanelAvisoTexturaCargada>().texto_aviso = Paragraph(dialog.body, {}, kBody.Sized(34));
   ConfirmButton(dialog, name + "Aceptar", TextoJuego::boton_aceptar).OnClick(*dialog.close, &Button::Click);
   return dialog;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "menus/garage/logica_panel_edicion_coche.hpp"
 #include "menus/shell/escenas.hpp"
 #include "race/referee/game_logic.hpp"
 #include "rig/lib/autopilot.hpp"
@@ -88,6 +89,9 @@ void SeeGarage(Tourist& tourist) {
   SeeSetup(tourist, "BotonAjustesSimulacion", "simulation-set-up");
   tourist.Open("BotonPersonalizar", "livery");
   tourist.Open("BotonColorCarroceria", "livery-colours");
+  tourist.Close();
+  session.world().FindComponent<LogicaPanelEdicionCoche>()->AbrirPanelAvisos();  // Its button opens a real picker.
+  tourist.See("picture-warning");
   tourist.Close();
   tourist.Close();
   tourist.Leave(kMenuPrincipal);
