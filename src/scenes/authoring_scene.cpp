@@ -16,6 +16,8 @@ namespace {
 
 using namespace kit;
 
+constexpr int kTestCar = 11;  // Every player owns it.
+
 Camera& AddView(World& world, const CircuitLayout& layout) {
   constexpr float kHeight = 50;
   world.AddObject("Luz_1").SetRotation(FromEuler(50, 0, 0)).Add<Light>();
@@ -54,7 +56,10 @@ void AddPointTools(AtajosAutoria& keys, Camera& camera, Box title) {
 
   auto& waypoints = add_tool("Waypoints", kWarning, true).Add<CreadorWaypoints>();
   waypoints.camara = camera;
-  waypoints.prefab_waypoint = Marker<Waypoint>(camera, kWarning);
+  waypoints.prefab_waypoint = [marker = Marker<Waypoint>(camera, kWarning)](Object& point) {
+    marker(point);
+    point.Add<EliminarEsferaWaypoint>();  // Nothing stands on the racing line: the diamond marks it.
+  };
   waypoints.contenedor_waypoints = add_group("Waypoints");
 
   auto& walls = add_tool("Wall points", kAccentInk, false).Add<CreadorPuntosMuros>();
@@ -71,17 +76,25 @@ void AddProbes(AtajosAutoria& keys, Camera& camera) {
 
   Object& probes = on_key(Key::kP, camera.object(), "Sondas");
   probes.Add<GestionMemoria>();
-  probes.Add<TextureReferenceFinder>().targetTexture =
-      road.Get<MeshRenderer>()->material->Get<TexturePtr>(property::kMainTex);
+  const auto asphalt = road.Get<MeshRenderer>()->material->Get<TexturePtr>(property::kMainTex);
+  probes.Add<TextureReferenceFinder>().targetTexture = asphalt;
+  probes.Add<CalculoPesoTextura>().textura = asphalt;
+  probes.Add<PruebaGeneracionBasura>().cubo = road;
+  probes.Add<Memoria>();
+  probes.Add<EjemploSerializacionScript>();
   probes.Add<PruebaRaycast>().punto_inicio_raycast = probes;
   probes.Add<PruebaFloat>();
   probes.Add<PruebaLimites>();
   probes.AddChild("PruebaVector3").Add<PruebaVector3>();
+  auto& geometry = probes.Add<Geometria>();
+  geometry.padre_del_prefab = probes.AddChild("Geometria");
+  geometry.transform_hijo = probes.AddChild("Muestra");
 
   auto& exporter = on_key(Key::kO, keys.object(), "ExportarOBJ").Add<ConvertAssetToObj>();
   exporter.asset = Handle<Object>(road);
   exporter.savePath = DataFolder::path() / "road.obj";
   on_key(Key::kL, keys.object(), "SilenciarLog").Add<DesactivadorDebug>();
+  on_key(Key::kC, keys.object(), "CocheDePruebas").Add<EstablecerCocheInicioPruebas>().coche = kTestCar;
 }
 
 }  // namespace
@@ -93,7 +106,7 @@ void BuildAuthoringScene(World& world) {
   Camera& camera = AddView(world, layout);
 
   const Box bar = Paint(AddCanvas(world), kPanel).Top(kControlHeight).Padded(kPadding, 0);
-  Text(bar, kBody, "Click: place a point    Tab: other tool    P: probes    O: export the road    L: silence the log")
+  Text(bar, kBody, "Click: point    Tab: other tool    P: probes    O: export the road    L: no log    C: test car")
       .Centred();
   Text(bar, kCaption, "FPS").Right(56);
   const Widget<Label> counter = Text(bar, kHeading).Right(64, 64);

@@ -2,12 +2,10 @@
 
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/world.hpp"
-#include "race/sesion.hpp"
 
 namespace pelvanto {
 
 void ControlLucesTraseras::OnStart() {
-  if (!EsModoCarrera()) return SetEnabled(false);
   for (Object* luz : world().FindAllWithTag(kTagLuzTrasera)) {
     array_renderer_luces.emplace_back(luz->Get<MeshRenderer>())->SetEnabled(false);
   }

@@ -2,7 +2,6 @@
 
 #include "driving/computer/control_monoplaza_ia.hpp"
 #include "race/grid/gestionador_parrilla.hpp"
-#include "race/sesion.hpp"
 #include "state/referencias.hpp"
 
 namespace pelvanto {
@@ -16,8 +15,6 @@ constexpr float kAdelantoMinimo = 10;
 constexpr float kDistanciaMaxima = 30;
 
 }  // namespace
-
-void GestionadorIndicadorVehiculosIA::OnStart() { SetEnabled(EsModoCarrera()); }
 
 float GestionadorIndicadorVehiculosIA::BuscarMasCercano() {
   float distancia = kAlcanceBusqueda;

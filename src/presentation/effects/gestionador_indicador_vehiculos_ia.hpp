@@ -17,7 +17,6 @@ class GestionadorIndicadorVehiculosIA : public Component {
   int GetIndiceMonoplazaMasCercano() const { return indice_array_monoplaza_mas_cercano; }
 
  private:
-  void OnStart() override;
   void OnLateFrame() override;
   /// Returns its distance.
   float BuscarMasCercano();

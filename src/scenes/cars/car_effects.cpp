@@ -74,7 +74,6 @@ void AnimateCockpit(Object& car, const CarModel& looks) {
   for (const ArmModel& arm : cockpit.arms) MoveArm(arm, cockpit.steering_wheel);
   std::ranges::copy(cockpit.shift_lights, car.Add<RPMVolante>().array_luces.begin());
   std::ranges::copy(cockpit.view_points, car.Add<EfectoTemblorCamara>().array_puntos_objetivos_camara.begin());
-  if (!cockpit.needle) return;
   auto& dial = car.Add<AgujaTacometro>();
   dial.transform_aguja = cockpit.needle;
   dial.script_control_coche_player = car.Get<ControlCochePlayer>();

@@ -27,7 +27,7 @@ struct CockpitModel {
   Object* wheel_vibration = nullptr;            ///< Its child, which carries all that is seen.
   std::array<ArmModel, 2> arms;                 ///< Right, left.
   std::array<MeshRenderer*, 3> shift_lights{};  ///< Disabled.
-  Object* needle = nullptr;                     ///< The stock car alone has one.
+  Object* needle = nullptr;
   Object *live_mirrors = nullptr, *plain_mirrors = nullptr, *mirror_camera = nullptr;
   /// By race view: the chase target twice, then the three cockpit points. Each may be moved and turned from rest.
   std::array<Object*, 5> view_points{};

@@ -14,6 +14,9 @@
 namespace pelvanto {
 namespace {
 
+/// A single-seater has no dashboard: its dial stands on the rim of the cockpit, clear of the left hand.
+const Vec3 kScuttleDial{-0.125f, 0.703f, 0.585f};
+
 /// In the art's axes, looking `pitch` degrees down.
 struct ViewPoint {
   Vec3 at;
@@ -71,12 +74,15 @@ MeshRenderer& AddShiftLight(Object& parent, MeshData lamps) {
   return light;
 }
 
-void AddDial(CockpitModel& cockpit, Object& parent, const Vec3& wheel) {
+Object& AddDial(CockpitModel& cockpit, Object& parent, const Vec3& at, float radius) {
   Object& dial = AddPiece(parent, "Tacometro", MakeMesh(Dial()), SharedMaterial(Finish::kDial), false).object();
-  dial.SetLocalPosition(wheel + Vec3(0, 0.015f, 0.215f)).SetLocalScale(Vec3(0.074f));
+  dial.SetLocalPosition(at).SetLocalScale(Vec3(radius));
   cockpit.needle = &AddPiece(dial, "Aguja", MakeMesh(Needle()), SharedMaterial(Finish::kLamp), false).object();
   cockpit.needle->SetLocalPosition(kForward * -0.04f).SetLocalRotation(FromEuler(0, 0, kDialRest));
+  return dial;
+}
 
+void AddLampsToDial(CockpitModel& cockpit, Object& dial) {
   constexpr std::array<std::uint32_t, kShiftLights> kLampColors{0x32E650, 0xFFC81E, 0xFF2A1E};
   for (int i = 0; i < kShiftLights; ++i) {
     const MeshData lamp =
@@ -98,8 +104,9 @@ void AddControls(CockpitModel& cockpit, Object& parent, int model) {
                                  .object();
   const float grip_radius = closed ? kStockWheelRadius : kGripRadius;
   cockpit.arms = {AddArm(cockpit, parent, 1, grip_radius), AddArm(cockpit, parent, -1, grip_radius)};
-  if (closed) return AddDial(cockpit, parent, wheel);
+  if (closed) return AddLampsToDial(cockpit, AddDial(cockpit, parent, wheel + Vec3(0, 0.015f, 0.215f), 0.074f));
 
+  AddDial(cockpit, parent, kScuttleDial, 0.027f);
   for (int i = 0; i < kShiftLights; ++i)
     cockpit.shift_lights[i] = &AddShiftLight(*cockpit.wheel_vibration, ShiftLight(i));
 }

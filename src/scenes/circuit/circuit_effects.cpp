@@ -11,6 +11,7 @@
 #include "presentation/sound/gestionador_sonidos_ia.hpp"
 #include "race/grid/gestionador_parrilla.hpp"
 #include "race/hud/menu_ajustes_pausa.hpp"
+#include "race/referee/gestionador_modos_juego.hpp"
 #include "race/referee/gestionar_salida.hpp"
 #include "race/weather/clima_carrera.hpp"
 #include "scenes/cars/car_effects.hpp"
@@ -51,7 +52,19 @@ void AddSounds(Object& game_logic, const CircuitWorld& circuit) {
   scene.audio_parrilla_salida->volume = 0.16f;
   game_logic.Get<GestionarSalida>()->script_sonidos_escena = scene;
   game_logic.Get<MenuAjustesPausa>()->script_sonidos_escena = scene;
-  sounds.Add<GestionadorSonidosIA>();
+}
+
+/// What only a full field needs. The game mode switches it off in the other sessions.
+void AddFieldEffects(Object& game_logic) {
+  auto& rain_lights = game_logic.Add<ControlLucesTraseras>();
+  game_logic.Get<ClimaCarrera>()->script_luces_traseras = rain_lights;
+  auto& name_tags = game_logic.Add<GestionadorIndicadorVehiculosIA>();
+  name_tags.script_gestionador_parrilla = game_logic.Get<GestionadorParrilla>();
+
+  auto& mode = *game_logic.Get<GestionadorModosJuego>();
+  mode.script_gestionador_sonidos_ia = game_logic.Add<GestionadorSonidosIA>();
+  mode.script_control_luces_traseras = rain_lights;
+  mode.script_indicador_vehiculos_ia = name_tags;
 }
 
 }  // namespace
@@ -59,8 +72,7 @@ void AddSounds(Object& game_logic, const CircuitWorld& circuit) {
 void AddCircuitEffects(Object& game_logic, const CircuitWorld& circuit) {
   AddSounds(game_logic, circuit);
   AddWreckageLayer(game_logic.world());
-  game_logic.Get<ClimaCarrera>()->script_luces_traseras = game_logic.Add<ControlLucesTraseras>();
-  game_logic.Add<GestionadorIndicadorVehiculosIA>().script_gestionador_parrilla = game_logic.Get<GestionadorParrilla>();
+  AddFieldEffects(game_logic);
 }
 
 }  // namespace pelvanto

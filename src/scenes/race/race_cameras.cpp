@@ -13,6 +13,7 @@
 #include "presentation/cameras/gestion_fov.hpp"
 #include "presentation/cameras/seguidores.hpp"
 #include "presentation/quality/gestion_calidad_grafica.hpp"
+#include "presentation/tools/utilidades.hpp"
 #include "race/hud/mini_map.hpp"
 #include "scenes/kit/theme.hpp"
 #include "state/variables_globales.hpp"
@@ -113,7 +114,8 @@ void AddRaceCameras(World& world) {
 
 Object& AddMiniMap(World& world, const CircuitLayout& layout) {
   // The game mode switches the root, and the intro the layers.
-  Object& root = world.AddObject("MiniMap").SetLayer(kMiniMapLayer);
+  Object& root = world.AddObject("MiniMap");
+  root.Add<EstablecerLayer>().indice_layer = kMiniMapLayer;
   Object& map = root.AddChild("Capas");
   map.Add<DesactivarSombrasRenderer>();
   const MaterialPtr ink = MakeMaterial(Shading::kUnlit);

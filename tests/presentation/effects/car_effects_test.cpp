@@ -4,6 +4,8 @@
 #include "platform/physics/physics.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/ui/world_text.hpp"
+#include "presentation/cameras/cambio_camara.hpp"
+#include "presentation/cockpit/efecto_movimiento_onboard.hpp"
 #include "presentation/cockpit/rpm_volante.hpp"
 #include "presentation/cockpit/volante_3d_player.hpp"
 #include "presentation/effects/destrozo_impacto.hpp"
@@ -117,6 +119,41 @@ TEST_F(CarEffects, TheTyresSquealOnlyInASlideOnAsphalt) {
   EXPECT_FALSE(squeals(0, 0));
   EXPECT_TRUE(squeals(0, 12));
   EXPECT_FALSE(squeals(-Sign(layout.pit.side) * (layout.track.half_width + 3), 12));
+}
+
+TEST_F(CarEffects, AKerbRumblesOnlyAtSpeedAndHigherTheFaster) {
+  Start(Entrenamiento);
+  float apex = layout.track.length / 5;  // Clear of the pit lane, which has no kerb.
+  for (float at = apex; at < layout.track.length * 0.8f; at += 10) {
+    if (std::abs(layout.track.At(at).curvature) > std::abs(layout.track.At(apex).curvature)) apex = at;
+  }
+  const float inner_edge = std::copysign(layout.track.half_width, layout.track.At(apex).curvature);
+  for (const auto& [lateral, speed, pitch] :
+       {std::tuple{0.0f, 60, 0.0f}, {inner_edge, 27, 0}, {inner_edge, 35, 0.5f}, {inner_edge, 70, 0.7f}}) {
+    Place(player(), apex - 3, lateral, float(speed));
+    const AudioSource& kerb = *effects().sound_pianos;
+    EXPECT_NEAR(kerb.playing() && !kerb.mute ? kerb.pitch : 0, pitch, 0.03f) << lateral << " " << speed;
+  }
+}
+
+TEST_F(CarEffects, TheHelmetAndTheCameraTurnIntoACornerOnlyInTheCockpit) {
+  VariablesGlobalesOpciones::SetEfectoCockpit(1);
+  Start(Entrenamiento);
+  const EfectoMovimientoOnboard& onboard = *player().Get<EfectoMovimientoOnboard>();
+  const auto steer = [&](Key key) {
+    InputFeed::ReleaseAll();
+    InputFeed::SetKey(key, true);
+    for (int i = 0; i < 20; ++i) Place(player(), 100, 0, 50);
+  };
+  steer(Key::kRight);
+  const Quat lean = onboard.casco->local_rotation();
+  EXPECT_GT((lean * kUp).x, 0.02f);
+  EXPECT_GT((onboard.objetivo_camara_cabina->local_rotation() * kForward).x, 0.05f);
+
+  while (Referencias::script_cambio_camara->EnCabina())
+    Referencias::script_cambio_camara->BotonCambiarSiguienteVistaCamara();
+  steer(Key::kLeft);
+  EXPECT_EQ(onboard.casco->local_rotation(), lean);
 }
 
 TEST_F(CarEffects, ACrashTearsOffOnlyTheWheelItHitsAndTheWreckageTouchesNoCar) {

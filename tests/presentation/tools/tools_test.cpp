@@ -6,6 +6,7 @@
 #include "presentation/tools/utilidades.hpp"
 #include "rig/lib/session.hpp"
 #include "scenes/authoring_scene.hpp"
+#include "state/variables_globales_coches.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace pelvanto {
@@ -50,6 +51,19 @@ TEST_F(AuthoringScene, ClicksLayChainsAndOnlyWallPointsStandOffTheRoad) {
   EXPECT_EQ(CountIn("PuntosMuros"), 2);
   session.Run(1);
   EXPECT_EQ(world.FindComponent<MostrarFPS>()->texto_fps->text(), "60");
+}
+
+TEST_F(AuthoringScene, TheProbesAndTheTestCarWaitForTheirKeys) {
+  VariablesGlobalesCoches::SetCocheSeleccionado(6);
+  session.Load(kAuthoringScene);
+  world.FindComponent<Camera>()->object().GetInChildren<PruebaVector3>(true)->iteraciones = 1;
+  EXPECT_EQ(VariablesGlobalesCoches::GetCocheSeleccionado(), 6);
+  session.PressKey(Key::kC);
+  EXPECT_EQ(VariablesGlobalesCoches::GetCocheSeleccionado(), 11);
+
+  session.PressKey(Key::kP);
+  session.Run(0.1f);
+  EXPECT_GT(world.FindComponent<PruebaRaycast>()->contador, 0);
 }
 
 using Tools = EngineFixture;
