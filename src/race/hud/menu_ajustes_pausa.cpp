@@ -3,9 +3,12 @@
 #include "driving/controls/controles.hpp"
 #include "driving/player/control_coche_player.hpp"
 #include "localisation/texto_juego.hpp"
+#include "menus/shell/escenas.hpp"
 #include "multiplayer/race/gamelogic_multijugador.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/log.hpp"
 #include "platform/net/network.hpp"
+#include "platform/scene/world.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -71,6 +74,10 @@ void MenuAjustesPausa::BotonAbandonar() {
   if (Referencias::script_gamelogic->final_carrera) return;  // Past the flag the result stands.
   VariablesGlobales::array_pilotos[0].abandono = true;
   if (!VariablesGlobales::EsMultijugador()) return;
+  if (!Referencias::script_gamelogic_multijugador) {
+    Log::Warning("[BotonAbandonar] No se encontró GamelogicMultijugador. Saliendo por fallback.");
+    return world().LoadScene(escenas::kIntermedia);
+  }
   GamelogicMultijugador& arbitro = *Referencias::script_gamelogic_multijugador;
   arbitro.network().is_server() ? arbitro.HostAbandonaPartidaDesdeUI() : arbitro.ClienteAbandonaPartidaDesdeUI();
 }
