@@ -29,7 +29,7 @@ MaterialPtr Glossy(TexturePtr texture, Color color, float glossiness) {
 
 MaterialPtr Blended(MaterialPtr material, Blend blend) {
   material->blend = blend;
-  material->two_sided = blend != Blend::kCutout;
+  material->two_sided = true;
   return material;
 }
 

@@ -14,7 +14,7 @@ constexpr float kDepth = 16, kPaddockDepth = 42;
 constexpr float kGarageHeight = 4.8f, kBalconyHeight = 6.4f, kEaves = 11;
 constexpr Color kGlass = Color::Hex(0x3F6580);
 
-constexpr float kGantryDistance = 14, kGantryClearance = 7.4f;
+constexpr float kGantryDistance = 26, kGantryClearance = 7.4f;
 constexpr float kLightPitch = 1.3f, kLampRadius = 0.44f;
 
 /// On the garages' front, which stands just proud of the wall and hides it.

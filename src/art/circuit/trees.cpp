@@ -188,7 +188,6 @@ class Planter {
       };
       const std::uint32_t a = corner(-0.5f, 0), b = corner(-0.5f, 1), c = corner(0.5f, 1), d = corner(0.5f, 0);
       mesh.AddQuad(a, b, c, d);
-      mesh.AddQuad(d, c, b, a);
     }
   }
 

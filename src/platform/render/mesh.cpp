@@ -3,6 +3,30 @@
 #include <glm/matrix.hpp>
 
 namespace pelvanto {
+namespace {
+
+// Smaller sections would take longer to cull than to draw.
+constexpr float kSectionSpan = 60;  // Metres.
+constexpr int kLeastSectionIndices = 3 * 24;
+
+std::vector<MeshSection> CutIntoSections(const MeshData& mesh) {
+  std::vector<MeshSection> sections(1);
+  for (int first = 0; first + 2 < int(mesh.indices.size()); first += 3) {
+    const auto with_triangle = [&](Bounds bounds) {
+      for (int corner = 0; corner < 3; ++corner) bounds.Include(mesh.vertices[mesh.indices[first + corner]].position);
+      return bounds;
+    };
+    const MeshSection& last = sections.back();
+    if (last.index_count >= kLeastSectionIndices && glm::length(with_triangle(last.bounds).size()) > kSectionSpan) {
+      sections.push_back({.first_index = first});
+    }
+    sections.back().index_count += 3;
+    sections.back().bounds = with_triangle(sections.back().bounds);
+  }
+  return sections;
+}
+
+}  // namespace
 
 void MeshData::Append(const MeshData& other, const Mat4& transform) {
   const auto first = std::uint32_t(vertices.size());
@@ -40,6 +64,9 @@ Bounds MeshData::CalculateBounds() const {
 void Mesh::Set(MeshData data) {
   data_ = std::move(data);
   bounds_ = data_.CalculateBounds();
+  const bool sprawls =
+      data_.indices.size() > 4 * kLeastSectionIndices && glm::length(bounds_.size()) > 2 * kSectionSpan;
+  sections_ = sprawls ? CutIntoSections(data_) : std::vector<MeshSection>();
   ++revision_;
 }
 

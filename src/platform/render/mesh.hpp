@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/render/bitmap.hpp"
@@ -40,6 +41,12 @@ struct MeshData {
   Bounds CalculateBounds() const;
 };
 
+/// A run of a mesh's indices whose triangles lie near each other.
+struct MeshSection {
+  int first_index = 0, index_count = 0;
+  Bounds bounds{};
+};
+
 /// Geometry that any number of renderers share.
 class Mesh {
  public:
@@ -47,6 +54,8 @@ class Mesh {
 
   const MeshData& data() const { return data_; }
   const Bounds& bounds() const { return bounds_; }
+  /// A sprawling mesh is culled section by section. Any other has none.
+  std::span<const MeshSection> sections() const { return sections_; }
   void Set(MeshData data);
   /// Has `change` alter the data in place, which reuses its memory.
   void Edit(const auto& change) {
@@ -59,6 +68,7 @@ class Mesh {
 
   MeshData data_;
   Bounds bounds_;
+  std::vector<MeshSection> sections_;
   int revision_ = 0;
 };
 

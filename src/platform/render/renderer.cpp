@@ -75,6 +75,7 @@ void Renderer::Passes::DrawCamera(World& world, const Camera& camera) {
   sprites.DrawParticles(view);
   sprites.DrawLines(world.Use<DebugLines>().ends(), view);
   post.End(view, Destination(camera));
+  device.StartRasterising();
 }
 
 void Renderer::Passes::DrawShadows(const gl::View& view) {
@@ -138,7 +139,7 @@ void Renderer::Draw(World& world, const Overlay& overlay) {
   passes.overlay.Draw(overlay);
   passes.post.DropUnused();
   passes.textures.DropUnused();
-  passes.meshes.DropUnused();
+  passes.meshes.DropUnusedIfGrown();
 }
 
 void Renderer::Finish() { glFinish(); }

@@ -157,6 +157,26 @@ TEST_F(Rendering, DrawsCopiesTogetherAndSkipsWhatCannotBeSeen) {
   EXPECT_EQ(statistics().triangles - empty.triangles, 42);
 }
 
+TEST_F(Rendering, OfASprawlingMeshOnlyTheSectionsInSightAreDrawn) {
+  constexpr int kSquares = 1000;
+  MeshData wall;
+  for (int i = 0; i < kSquares; ++i) wall.Append(square->data(), Compose({4 * i, 0, 0}, Quat(1, 0, 0, 0), Vec3(4)));
+  Picture();
+  const int empty = statistics().triangles;
+  MeshRenderer& renderer = Add(kRed, {0, 0, 0}, 1);
+  renderer.mesh = MakeMesh(wall);
+  renderer.object().SetRotation(FromEuler(0, 180, 0));
+  Add(kGreen, {-700, 4, 0}, 2).object().SetRotation(FromEuler(0, 180, 0));
+
+  for (const float x : {-100.0f, -3900.0f, -700.0f}) {
+    camera.object().SetPosition({x, 0, 40}).SetRotation(FromEuler(0, 180, 0));
+    const Bitmap picture = Picture();
+    for (int column = 0; column < kSide; ++column) ASSERT_THAT(picture.at(column, kSide / 2), Shows(kRed)) << x;
+    EXPECT_LT(statistics().triangles - empty, kSquares / 4);
+  }
+  EXPECT_THAT(Picture().at(kSide / 2, kSide / 2 - 4), Shows(kGreen)) << "a small mesh keeps its own indices";
+}
+
 TEST_F(Rendering, CamerasFillTheirViewportsAndTargetsUpright) {
   Add(MakeMaterial(Shading::kUnlit, kWhite, RedOverBlue()), {0, 0, -1}, 3).object().SetRotation(FromEuler(0, 180, 0));
   auto& mirror = world.AddObject("mirror").SetRotation(FromEuler(0, 180, 0)).Add<Camera>();

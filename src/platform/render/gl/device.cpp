@@ -55,6 +55,17 @@ Device::Device()
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
+void Device::StartRasterising() {
+  // A fence flushes as glFlush does, but never waits to show a single-buffered surface.
+  if (software) glDeleteSync(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  triangles_started_ = statistics.triangles;
+}
+
+void Device::KeepRasteriserBusy() {
+  constexpr int kTrianglesPerFlush = 12000;
+  if (statistics.triangles - triangles_started_ >= kTrianglesPerFlush) StartRasterising();
+}
+
 DriverTimer::DriverTimer(Device& device) : total_(device.statistics.driver_seconds) { total_ -= ThreadSeconds(); }
 
 DriverTimer::~DriverTimer() { total_ += ThreadSeconds(); }

@@ -57,17 +57,28 @@ inline constexpr GLenum kScratchUnit = GL_TEXTURE15;
 struct Device {
   Device();
 
-  void BeginFrame() { statistics = {.shaders_built = statistics.shaders_built}; }
+  void BeginFrame() {
+    statistics = {.shaders_built = statistics.shaders_built};
+    triangles_started_ = 0;
+  }
   void CountDraw(int triangles) {
     ++statistics.draw_calls;
     statistics.triangles += triangles;
   }
+  /// A software driver fills no pixel until it is flushed. This sets its other threads to work on the draws so far,
+  /// while this one works out the vertices of the next.
+  void StartRasterising();
+  /// The same, once enough has been drawn since the last time.
+  void KeepRasteriserBusy();
 
   /// Drawn by the processor, where multisampling, anisotropic filtering and compressed textures are all slow.
   bool software = false;
   bool has_anisotropy = false;
   bool has_compression = false;
   DrawStatistics statistics;
+
+ private:
+  int triangles_started_ = 0;
 };
 
 /// Adds its own lifetime to the time spent in the driver.
@@ -113,6 +124,8 @@ inline void SetAttribute(GLuint index, int count, GLenum type, std::size_t strid
   glEnableVertexAttribArray(index);
   glVertexAttribPointer(index, count, type, type != GL_FLOAT, GLsizei(stride), reinterpret_cast<const void*>(offset));
 }
+
+inline const void* IndexOffset(std::size_t index) { return reinterpret_cast<const void*>(index * sizeof(GLuint)); }
 
 /// Replaces a buffer's contents, leaving it bound.
 template <class Items>

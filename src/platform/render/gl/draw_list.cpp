@@ -59,8 +59,16 @@ int StageOf(const Material& material) {
 
 // Renderers that agree in all this can be instances of one draw.
 auto Likeness(const DrawList::Draw& draw) {
-  const MeshRenderer* loner = draw.renderer->overrides.entries().empty() ? nullptr : draw.renderer;
+  const MeshRenderer* loner =
+      draw.first_picked || !draw.renderer->overrides.entries().empty() ? draw.renderer : nullptr;
   return std::tuple(draw.renderer->material.get(), draw.mesh->get(), loner, draw.shadowed, draw.mirrored, draw.moving);
+}
+
+// The inside of one of the view's projections, in the axes of a renderer's mesh.
+Frustum LocalFrustum(const Mat4& projection, const MeshRenderer& renderer, const View& view) {
+  Mat4 from_eye = renderer.object().matrix();
+  from_eye[3] -= Vec4(view.eye.position, 0);
+  return Frustum(projection * from_eye);
 }
 
 }  // namespace
@@ -73,8 +81,33 @@ Instance Instance::From(const Mat4& matrix, const Vec3& eye) {
   return instance;
 }
 
+void DrawList::PickSections(const auto& wanted) {
+  Draw& item = items_.back();
+  const Mesh& mesh = **item.mesh;
+  item.first_picked = picked_count_;
+  for (const MeshSection& section : mesh.sections()) {
+    if (!wanted(section.bounds)) continue;
+    picked_.push_back(Indices(mesh.data().indices).subspan(section.first_index, section.index_count));
+    picked_count_ += section.index_count;
+  }
+  item.index_count = picked_count_ - *item.first_picked;
+  if (item.index_count == 0) items_.pop_back();
+}
+
+// What lies beyond the shadow map becomes an item of its own, for a cheaper shader.
+void DrawList::PickSeenSections(const View& view) {
+  const Draw whole = items_.back();
+  const Frustum in_view = LocalFrustum(view.uniforms.view_projection, *whole.renderer, view);
+  if (!whole.shadowed) return PickSections([&](const Bounds& bounds) { return in_view.Touches(bounds); });
+
+  const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *whole.renderer, view);
+  PickSections([&](const Bounds& bounds) { return in_map.Touches(bounds) && in_view.Touches(bounds); });
+  items_.emplace_back(whole).shadowed = false;
+  PickSections([&](const Bounds& bounds) { return in_view.Touches(bounds) && !in_map.Touches(bounds); });
+}
+
 void DrawList::GatherSeen(std::span<MeshRenderer* const> renderers, const View& view) {
-  items_.clear();
+  Clear();
   for (MeshRenderer* renderer : renderers) {
     const std::optional<Box> box = Locate(*renderer, view);
     if (!box || !view.frustum.Touches(box->centre, box->half_size)) continue;
@@ -88,22 +121,27 @@ void DrawList::GatherSeen(std::span<MeshRenderer* const> renderers, const View& 
       const Vec3 position = renderer->object().position();
       item.moving = std::exchange(renderer->last_drawn_at_, position) != position;
     }
+    if (!(*box->mesh)->sections().empty() && item.stage != kBlended) PickSeenSections(view);
   }
   Arrange(view);
 }
 
 void DrawList::GatherCasters(std::span<MeshRenderer* const> renderers, const View& view) {
-  items_.clear();
+  Clear();
   for (const MeshRenderer* renderer : renderers) {
     if (!renderer->material || !CastsShadow(*renderer)) continue;
     const std::optional<Box> box = Locate(*renderer, view);
-    if (box && view.shadow_frustum.Touches(box->centre, box->half_size)) Add(*renderer, ShadowMesh(*renderer), 0);
+    if (!box || !view.shadow_frustum.Touches(box->centre, box->half_size)) continue;
+    Add(*renderer, ShadowMesh(*renderer), 0);
+    if (ShadowMesh(*renderer)->sections().empty()) continue;
+    const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *renderer, view);
+    PickSections([&](const Bounds& bounds) { return in_map.Touches(bounds); });
   }
   Arrange(view);
 }
 
 void DrawList::GatherSamples(std::span<MeshRenderer* const> renderers, const View& view, bool casters) {
-  items_.clear();
+  Clear();
   for (const MeshRenderer* renderer : renderers) {
     if (!IsDrawable(*renderer, view) || (casters && !CastsShadow(*renderer))) continue;
     Add(*renderer, casters ? ShadowMesh(*renderer) : renderer->mesh, 0);
@@ -116,6 +154,12 @@ void DrawList::GatherSamples(std::span<MeshRenderer* const> renderers, const Vie
     draw.index_count = std::min(draw.index_count, 3);
     draw.instance_count = 1;
   }
+}
+
+void DrawList::Clear() {
+  items_.clear();
+  picked_.clear();
+  picked_count_ = 0;
 }
 
 void DrawList::Add(const MeshRenderer& renderer, const MeshPtr& mesh, float reach) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Instance {
 /// What one pass draws: renderers culled, gathered into instanced draws and put in order.
 class DrawList {
  public:
+  using Indices = std::span<const std::uint32_t>;
+
   struct Draw {
     const MeshRenderer* renderer;  ///< The first of its instances.
     const MeshPtr* mesh;
@@ -27,6 +30,8 @@ class DrawList {
     int stage = 0;
     float order = 0;
     int index_count = 0;
+    /// Where its indices begin among those `picked()`, if only some sections of the mesh are drawn.
+    std::optional<int> first_picked{};
     int first_instance = 0;
     int instance_count = 1;
   };
@@ -41,14 +46,23 @@ class DrawList {
   /// Marks on the ground, then far to near.
   std::span<const Draw> translucent() const { return std::span(draws_).subspan(solid_count_); }
   std::span<const Instance> instances() const { return instances_; }
+  /// The indices of the sections that are drawn, to be laid end to end.
+  std::span<const Indices> picked() const { return picked_; }
+  int picked_count() const { return picked_count_; }
 
  private:
+  void Clear();
   void Add(const MeshRenderer& renderer, const MeshPtr& mesh, float reach);
+  /// Cuts the last item down to the sections of its mesh that are `wanted`, and drops it if there are none.
+  void PickSections(const auto& wanted);
+  void PickSeenSections(const View& view);
   void Arrange(const View& view);
 
   std::vector<Draw> items_;  // One for each renderer.
   std::vector<Draw> draws_;
   std::vector<Instance> instances_;
+  std::vector<Indices> picked_;
+  int picked_count_ = 0;
   std::size_t solid_count_ = 0;
 };
 

@@ -13,18 +13,24 @@ GlMesh::GlMesh() {
   for (GLuint row = 0; row < 3; ++row) glVertexAttribDivisor(kInstanceAttribute + row, 1);
 }
 
-void MeshCache::Bind(const MeshPtr& mesh) {
+const GlMesh& MeshCache::Bind(const MeshPtr& mesh) {
   Entry& entry = entries_[mesh.get()];
   glBindVertexArray(entry.buffers.array);
-  if (entry.revision == mesh->revision_) return;
+  if (entry.revision == mesh->revision_) return entry.buffers;
   entry.source = mesh;
   entry.revision = mesh->revision_;
   Fill(GL_ARRAY_BUFFER, entry.buffers.vertices, mesh->data().vertices, GL_STATIC_DRAW);
   Fill(GL_ELEMENT_ARRAY_BUFFER, entry.buffers.indices, mesh->data().indices, GL_STATIC_DRAW);
+  return entry.buffers;
 }
 
 void MeshCache::DropUnused() {
   std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+  kept_ = entries_.size();
+}
+
+void MeshCache::DropUnusedIfGrown() {
+  if (entries_.size() > kept_) DropUnused();
 }
 
 }  // namespace pelvanto::gl

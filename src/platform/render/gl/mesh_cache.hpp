@@ -24,8 +24,10 @@ struct GlMesh {
 class MeshCache {
  public:
   /// Uploads it if need be.
-  void Bind(const MeshPtr& mesh);
+  const GlMesh& Bind(const MeshPtr& mesh);
   void DropUnused();
+  /// The search is slow, and until there is a new mesh nothing needs the room.
+  void DropUnusedIfGrown();
 
  private:
   struct Entry {
@@ -35,6 +37,7 @@ class MeshCache {
   };
 
   std::unordered_map<const Mesh*, Entry> entries_;
+  std::size_t kept_ = 0;  // By the last search.
 };
 
 }  // namespace pelvanto::gl

@@ -37,8 +37,7 @@ void OverlayPass::Draw(const Overlay& overlay) {
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
     if (batch.texture) textures_.Bind(kMainUnit, batch.texture, true);
     (batch.texture ? textured_ : plain_).Use(&pixel, 1);
-    glDrawElements(GL_TRIANGLES, GLsizei(run.index_count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(run.first_index * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, GLsizei(run.index_count), GL_UNSIGNED_INT, IndexOffset(run.first_index));
     device_.CountDraw(int(run.index_count / 3));
   }
   glDisable(GL_SCISSOR_TEST);

@@ -40,8 +40,7 @@ void SpritePass::DrawParticles(const View& view) {
   for (const Run& run : runs_) {
     if (run.quad_count == 0) continue;
     surfaces_.UseInWorld(*run.material, view, run.quad_count * 2);
-    glDrawElements(GL_TRIANGLES, run.quad_count * 6, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(run.first_quad * 6 * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, run.quad_count * 6, GL_UNSIGNED_INT, IndexOffset(run.first_quad * 6));
   }
 }
 

@@ -19,6 +19,23 @@ void SurfacePass::Begin(const View& view) {
   if (view.lighting.light_map) textures_.Bind(kLightMapUnit, view.lighting.light_map);
 }
 
+void SurfacePass::Load(const DrawList& list) {
+  Fill(GL_ARRAY_BUFFER, instances_, list.instances());
+  if (list.picked_count() > 0) LoadPickedIndices(list);
+}
+
+void SurfacePass::LoadPickedIndices(const DrawList& list) {
+  constexpr GLenum kTarget = GL_COPY_WRITE_BUFFER;  // A binding that no vertex array keeps.
+  const auto bytes = GLsizeiptr(list.picked_count() * sizeof(std::uint32_t));
+  glBindBuffer(kTarget, picked_indices_);
+  if (bytes > picked_room_) glBufferData(kTarget, picked_room_ = 2 * bytes, nullptr, GL_STREAM_DRAW);
+  auto* place =
+      static_cast<std::uint32_t*>(glMapBufferRange(kTarget, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+  if (!place) throw std::bad_alloc();
+  for (const DrawList::Indices indices : list.picked()) place = std::ranges::copy(indices, place).out;
+  glUnmapBuffer(kTarget);
+}
+
 void SurfacePass::Draw(std::span<const DrawList::Draw> draws, const View& view) {
   for (const DrawList::Draw& draw : draws) {
     const Material& material = *draw.renderer->material;
@@ -30,6 +47,7 @@ void SurfacePass::Draw(std::span<const DrawList::Draw> draws, const View& view) 
     state.clockwise = draw.mirrored == view.upside_down;
     state.Apply();
     Submit(draw);
+    device_.KeepRasteriserBusy();
   }
 }
 
@@ -76,9 +94,11 @@ void SurfacePass::PointAtInstance(int first) const {
 }
 
 void SurfacePass::Submit(const DrawList::Draw& draw) {
-  meshes_.Bind(*draw.mesh);
+  const GlMesh& mesh = meshes_.Bind(*draw.mesh);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, draw.first_picked ? picked_indices_ : mesh.indices);
   PointAtInstance(draw.first_instance);
-  glDrawElementsInstanced(GL_TRIANGLES, draw.index_count, GL_UNSIGNED_INT, nullptr, draw.instance_count);
+  glDrawElementsInstanced(GL_TRIANGLES, draw.index_count, GL_UNSIGNED_INT, IndexOffset(draw.first_picked.value_or(0)),
+                          draw.instance_count);
   device_.CountDraw(draw.index_count / 3 * draw.instance_count);
 }
 

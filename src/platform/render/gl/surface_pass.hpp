@@ -17,14 +17,15 @@ class SurfacePass {
 
   /// Hands the view's light and sky to every shader.
   void Begin(const View& view);
-  /// Uploads the instances that the list's draws refer to.
-  void Load(const DrawList& list) { Fill(GL_ARRAY_BUFFER, instances_, list.instances()); }
+  /// Uploads the instances and indices that the list's draws refer to.
+  void Load(const DrawList& list);
   void Draw(std::span<const DrawList::Draw> draws, const View& view);
   void DrawDepth(std::span<const DrawList::Draw> draws, const View& view);
   /// Readies a material for vertices that are given in the world and seen from both sides, and counts the draw.
   void UseInWorld(const Material& material, const View& view, int triangles);
 
  private:
+  void LoadPickedIndices(const DrawList& list);
   void Use(const Surface& surface, const View& view);
   void PointAtInstance(int first) const;
   void Submit(const DrawList::Draw& draw);
@@ -32,7 +33,8 @@ class SurfacePass {
   Device& device_;
   TextureCache& textures_;
   MeshCache& meshes_;
-  GlBuffer frame_, instances_;
+  GlBuffer frame_, instances_, picked_indices_;
+  GLsizeiptr picked_room_ = 0;
   std::unordered_map<std::uint32_t, Program> programs_;
   TexturePtr blank_ = Texture::From("blank", Bitmap(2, 2), {.repeat = false, .mipmaps = false});
 };

@@ -22,6 +22,7 @@ class Frustum {
   Frustum() = default;
   explicit Frustum(const Mat4& projection);
   bool Touches(const Vec3& centre, const Vec3& half_size) const;
+  bool Touches(const Bounds& bounds) const { return Touches(bounds.centre(), bounds.size() * 0.5f); }
 
  private:
   std::array<Vec4, 6> planes_;
