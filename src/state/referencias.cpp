@@ -25,6 +25,7 @@
 #include "race/referee/game_logic.hpp"
 #include "race/referee/gestionar_salida.hpp"
 #include "race/weather/clima_carrera.hpp"
+#include "state/setup/configuracion.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_opciones.hpp"
@@ -85,6 +86,8 @@ void Referencias::CopiarOpciones() {
   opcion_penalizaciones = VariablesGlobalesOpciones::GetOpcionPenalizaciones();
   coche_seleccionado = VariablesGlobalesCoches::GetCocheSeleccionado();
   conduccion_seleccionada = VariablesGlobalesOpciones::GetConduccionSeleccionada();
+  // The set-up in force may be another model's: one tuned and not chosen, a duel's, or the car before a restore.
+  Configuracion::AsignacionValoresAjustesCoche(coche_seleccionado);
 }
 
 }  // namespace pelvanto

@@ -135,8 +135,10 @@ TEST_F(GarageTest, TheCarThatRacesHasItsOwnSetUpWhicheverWasTunedLast) {
     TuneEngine(true);
     Press("BotonCoche11");
     PressFor(way_out, kMenuPrincipal);
+    EnterRace();
     EXPECT_EQ(Configuracion::indice_ajustes_motor, 1) << way_out;
     EXPECT_EQ(Configuracion::potencia_motor, 1) << way_out;
+    session->Load(kMenuPrincipal);
   }
 }
 
@@ -245,7 +247,7 @@ class SlowGarageTest : public GarageTest {
   void TearDown() override {}
 };
 
-TEST_F(SlowGarageTest, AStrongerEngineSettingAndThenUpgradesRaiseTheMeasuredSpeed) {
+TEST_F(SlowGarageTest, AStrongerEngineUpgradesAndLessWingEachRaiseTheMeasuredSpeed) {
   const auto mild = TopSpeedsAfter([&] { TuneEngine(false); });
   const auto strong = TopSpeedsAfter([&] { TuneEngine(true); });
   const auto upgraded = TopSpeedsAfter([&] {
@@ -253,8 +255,17 @@ TEST_F(SlowGarageTest, AStrongerEngineSettingAndThenUpgradesRaiseTheMeasuredSpee
     for (int level = 0; level < kNivelMaximoMejora; ++level) Press("BotonComprarMejora0");
     Back();
   });
+  const auto trimmed = TopSpeedsAfter([&] {
+    Press("BotonAjustesStandard");
+    Slide(3, 3, true);
+    Back();
+    Press("BotonAjustesSimulacion");
+    Slide(3, 8, false);
+    Back();
+  });
   EXPECT_THAT(strong, testing::Pointwise(testing::Gt(), mild));
   EXPECT_THAT(upgraded, testing::Pointwise(testing::Gt(), strong));
+  EXPECT_THAT(trimmed, testing::Pointwise(testing::Gt(), upgraded));
 }
 
 }  // namespace

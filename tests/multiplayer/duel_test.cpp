@@ -9,17 +9,23 @@
 #include "multiplayer/lobby/ping_menu_ui.hpp"
 #include "multiplayer/race/gamelogic_multijugador.hpp"
 #include "multiplayer/session/relay_manager.hpp"
+#include "platform/core/time.hpp"
 #include "platform/net/message_kind.hpp"
 #include "platform/net/network.hpp"
 #include "platform/services/online_services.hpp"
+#include "platform/ui/dropdown.hpp"
 #include "platform/ui/label.hpp"
+#include "platform/ui/slider.hpp"
 #include "race/hud/gui_carrera.hpp"
+#include "rig/lib/circuit_session.hpp"
 #include "rig/lib/hands.hpp"
 #include "rig/lib/local_server.hpp"
 #include "rig/lib/race_road.hpp"
 #include "state/referencias.hpp"
+#include "state/setup/configuracion.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
+#include "state/variables_globales_opciones.hpp"
 #include "support/mutation.hpp"
 
 namespace pelvanto::rig {
@@ -325,6 +331,63 @@ TEST_F(DuelMenu, AGuestThatIsSentAwayReadsWhyAndCanLeaveAtOnce) {
   session.AwaitScene(escenas::kIntermedia, 1);
   EXPECT_THAT(session.log_errors(), IsEmpty());
 }
+
+/// By driving model.
+class DuelSetup : public DuelMenu, public testing::WithParamInterface<int> {
+ protected:
+  static constexpr int kDuelCar = 0;
+
+  DuelSetup() {
+    VariablesGlobalesCoches::SetCocheSeleccionado(kDuelCar);
+    menu().drop_conduccion->SetValue(GetParam());
+    VariablesGlobalesOpciones::SetConduccionSeleccionada(GetParam());
+    Configuracion::SetAjustesMotorGuardado(0, kDuelCar);
+    Configuracion::SetAjustesMotorSimulacionGuardado(0, kDuelCar);
+  }
+
+  int EngineInForce() const {
+    return GetParam() == kConduccionStandard ? Configuracion::indice_ajustes_motor : Configuracion::potencia_motor;
+  }
+
+  void OpenPanel() {
+    RunWithPeerUntil([&] { return CanPress(session, "BotonAjustesCoche"); });
+    Press(session, "BotonAjustesCoche");
+    const bool standard = GetParam() == kConduccionStandard;
+    EXPECT_TRUE(CanPress(session, standard ? "MenuAjustesStandardCerrar" : "MenuAjustesSimulacionCerrar"));
+  }
+};
+
+TEST_P(DuelSetup, ThePanelTunesTheDuelsCarWithTimeRunningAndLeavesTheCareersCarAlone) {
+  HostRace(true);
+  EXPECT_EQ(EngineInForce(), 0);
+  OpenPanel();
+  EXPECT_EQ(Time::scale, 1);
+  session.world().Find<Slider>("SliderAjuste0")->SetValue(2);
+  Press(session, "BotonGuardarAjustes");
+  EXPECT_EQ(EngineInForce(), 2);
+
+  OpenPanel();
+  peer.reset();
+  session.RunUntil([] { return GamelogicMultijugador::final_carrera; }, 30, "the result");
+  EXPECT_FALSE(CanPress(session, "BotonGuardarAjustes"));
+  session.FollowRealTime(false);
+  session.AwaitScene(escenas::kMenuPrincipal);
+  EnterCircuit(session, ChosenCircuit({}));
+  EXPECT_EQ(EngineInForce(), 1);
+  EXPECT_THAT(session.log_errors(), IsEmpty());
+}
+
+TEST_P(DuelSetup, AGuestsPanelOpensAndClosesBeforeItsCarExists) {
+  JoinPeer();
+  Say(WireWriter().Write(MessageKind::kLoad, 1, kCircuit));
+  OpenPanel();
+  Press(session, "BotonGuardarAjustes");
+  EXPECT_FALSE(Referencias::player);
+  EXPECT_TRUE(CanPress(session, "BotonAjustesCoche"));
+  EXPECT_THAT(session.log_errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DuelSetup, testing::Values(kConduccionStandard, kConduccionSimulacion));
 
 TEST(SlowDuel, TwoPlayersOnABadLineAgreeOnTheWinnerAfterEarlierDuelsAndThenRaceAlone) {
   const Report duel = Duel({}, {.delay_ms = 100, .loss = 0.1f, .endings = "guest-quits,flag", .then_race = true});

@@ -144,14 +144,9 @@ void LogicaEscenaSeleccionCoche::BotonCerrarPaneles() {
 void LogicaEscenaSeleccionCoche::BotonGuardarConfiguracion() {
   VariablesGlobales::venimos_de_configuracion_monoplaza = true;
   Coches::SetCocheSeleccionado(contador_coche);
-  AplicarAjustesCocheSeleccionado();
+  Configuracion::AsignacionValoresAjustesCoche(contador_coche);
   GestionadorLogrosDesbloqueados::ComprobarLogros_5_6_7();
   IrA(escenas::kIntermedia);
-}
-
-void LogicaEscenaSeleccionCoche::AplicarAjustesCocheSeleccionado() {
-  Configuracion::AsignacionValoresAjustesCocheSTANDARD(Coches::GetCocheSeleccionado());
-  Configuracion::AsignacionValoresAjustesCocheSIMULACION(Coches::GetCocheSeleccionado());
 }
 
 }  // namespace pelvanto

@@ -68,8 +68,6 @@ class LogicaEscenaSeleccionCoche : public ComponenteMenu {
  private:
   void OnCreate() override;
   void OnStart() override;
-  /// A player who goes home without saving may have tuned another model.
-  void OnDestroy() override { AplicarAjustesCocheSeleccionado(); }
 
   void CambiarCoche(int indice_coche);
   void EstablecerIndicadorIndice(int indice_coche);
@@ -78,7 +76,6 @@ class LogicaEscenaSeleccionCoche : public ComponenteMenu {
   void MostrarModeloCoche(int numero_coche);
   void GestionarGUIActivos(Vista vista);
   void AbrirSiEstaComprado(Vista vista);
-  static void AplicarAjustesCocheSeleccionado();
 
   int contador_coche = 0;
   bool coche_desbloqueado = false;

@@ -4,6 +4,7 @@
 #include "driving/pits/entrada_pit_stop.hpp"
 #include "localisation/texto_juego.hpp"
 #include "localisation/textos_carrera.hpp"
+#include "race/hud/gui_carrera.hpp"
 #include "race/hud/menu_ajustes_pausa.hpp"
 #include "race/referee/game_logic.hpp"
 #include "scenes/garage/setup_panels.hpp"
@@ -132,9 +133,10 @@ void RaceInterface::AddStrategyMenu() const {
 }
 
 void RaceInterface::AddSetupPanels() const {
-  const auto for_the_race = [](PanelAjustesCoche& panel) -> Object& {
+  const auto for_the_race = [this](PanelAjustesCoche& panel) -> Object& {
     panel.escena_carrera = true;
     Paint(*panel.Get<Rect>(), kScrim).FadingRight(kScrim.WithAlpha(0.2f)).object().SetSiblingIndex(0);
+    gui.huds_desactivar_final_carrera_multijugador.push_back(panel.object());
     return panel.object();
   };
   referee.menu_ajustes_standard = for_the_race(AddStandardSetup(canvas));

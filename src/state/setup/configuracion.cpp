@@ -46,6 +46,11 @@ void Configuracion::AsignacionValoresAjustesCocheSIMULACION(int indice_coche) {
   valor_ajuste_frenos = GetAjustesFrenosSimulacionGuardado(indice_coche);
 }
 
+void Configuracion::AsignacionValoresAjustesCoche(int indice_coche) {
+  AsignacionValoresAjustesCocheSTANDARD(indice_coche);
+  AsignacionValoresAjustesCocheSIMULACION(indice_coche);
+}
+
 std::span<const int> Configuracion::EstablecerReglajesMarchas(int indice_coche, int indice_reglaje) {
   return indice_coche == kModeloNascar ? ReglajesMarchasNascar::GetReglajesMarchas(indice_reglaje)
                                        : ReglajesMarchas::GetReglajesMarchas(indice_reglaje);

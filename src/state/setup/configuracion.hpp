@@ -74,6 +74,8 @@ class Configuracion {
 
   static void AsignacionValoresAjustesCocheSTANDARD(int indice_coche);
   static void AsignacionValoresAjustesCocheSIMULACION(int indice_coche);
+  /// Both of them.
+  static void AsignacionValoresAjustesCoche(int indice_coche);
 
   // What the simulation reads.
 

@@ -68,9 +68,7 @@ void VariablesGlobalesInicializador::Inicializar() {
   CrearEquipos();
   CrearCoches();
 
-  const int coche = VariablesGlobalesCoches::GetCocheSeleccionado();
-  Configuracion::AsignacionValoresAjustesCocheSTANDARD(coche);
-  Configuracion::AsignacionValoresAjustesCocheSIMULACION(coche);
+  Configuracion::AsignacionValoresAjustesCoche(VariablesGlobalesCoches::GetCocheSeleccionado());
 }
 
 void VariablesGlobalesInicializador::DesbloquearCochesMejoras() {
