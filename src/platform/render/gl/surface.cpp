@@ -91,7 +91,8 @@ void Surface::ChooseFeatures(const View& view, bool shadowed, bool moving) {
   Want(kClouds, paint && full && values[kFinish].x >= kLeastMirroringGloss && view.lighting.sky.clouds);
   Want(kLightMap, lit && view.lighting.light_map);
   Want(kShadowed, lit && shadowed);
-  Want(kSoftShadows, lit && shadowed && view.soft_shadows && detail >= Quality::kHighDetail);
+  // The steps of a shadow's edge show most on the ground.
+  Want(kSoftShadows, lit && shadowed && view.soft_shadows && (detail >= Quality::kHighDetail || !glossy || wet));
 
   if (!textures[kCubeUnit]) values[kReflectColor].a = 0;
   values[kSwitches] = {material.fog, material.blend != Blend::kAdditive, !moving, brightness_};
