@@ -3,6 +3,7 @@
 #include "rig/cli/command_line.hpp"
 #include "rig/lib/duel.hpp"
 #include "rig/lib/frames.hpp"
+#include "rig/lib/monkey.hpp"
 #include "rig/lib/portrait.hpp"
 #include "rig/lib/race.hpp"
 #include "rig/lib/season.hpp"
@@ -49,6 +50,13 @@ int Main(int argc, char** argv) {
   AddCommand(line, options, "tour", "Visits every screen", [&] {
     return Tour(options, tour_folder);
   }).Option("--out", &tour_folder, "The folder to write a picture of each to");
+
+  MonkeyOptions monkey;
+  AddCommand(line, options, "monkey", "Random input of every kind", [&] { return Monkey(options, monkey); })
+      .Required("--events", &monkey.events, "How many")
+      .Option("--rich", &monkey.rich, "Start late in a wealthy career")
+      .Option("--online", &monkey.online, "With a server of its own on loopback")
+      .Option("--draw", &monkey.draw, "Draw a frame now and then");
 
   ShotOptions shot;
   AddCommand(line, options, "shot", "One picture of a scene", [&] { return Shot(options, shot); })

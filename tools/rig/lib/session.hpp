@@ -26,6 +26,7 @@ class Session {
   Engine& engine() { return engine_; }
   World& world() { return engine_.world(); }
   const std::vector<std::string>& log_errors() const { return log_.errors; }
+  std::vector<std::string> TakeLogErrors() { return std::exchange(log_.errors, {}); }
 
   /// Frames then keep pace with the machine's clock, as they must wherever the network is involved.
   void FollowRealTime(bool follow);

@@ -8,11 +8,10 @@
 #include "rig/lib/autopilot.hpp"
 #include "rig/lib/local_server.hpp"
 #include "rig/lib/race_road.hpp"
+#include "rig/lib/stored_career.hpp"
 #include "rig/lib/tourist.hpp"
 #include "state/referencias.hpp"
 #include "state/variables_globales.hpp"
-#include "state/variables_globales_estadisticas.hpp"
-#include "state/variables_globales_opciones.hpp"
 
 namespace pelvanto::rig {
 namespace {
@@ -143,23 +142,6 @@ void SeeOneLap(Tourist& tourist, const std::string& name) {
   session.AwaitScene(kResumen);
   tourist.See(name + "-summary");
   PressFor(session, "BotonContinuarResumen", kMenuPrincipal);
-}
-
-/// Stores a career that has one round of a season left, so that the screens have something to show.
-void StoreCareer() {
-  VariablesGlobales::ReiniciarCampeonato();
-  VariablesGlobales::SetCircuitoActual(kRondasCampeonato - 1);
-  for (int round = 0; round < kRondasCampeonato - 1; ++round) {
-    for (int driver = 0; driver < kNumeroPilotos; ++driver) {
-      const int position = driver == 0 ? 0 : 1 + (driver + round % 7) % (kNumeroPilotos - 1);
-      VariablesGlobales::SetPuntuacionMundial(driver, round,
-                                              VariablesGlobales::array_puntuaciones_asignables[position]);
-    }
-  }
-  VariablesGlobalesEstadisticas::SetCampeonatosGanados(10);
-  VariablesGlobalesEstadisticas::SetNumeroCarrerasGanadasMismoCampeonato(0, kRondasCampeonato - 1);
-  VariablesGlobalesOpciones::SetTipoPosicionamientoCarrera(1);
-  VariablesGlobalesOpciones::SetOpcionPenalizaciones(1);
 }
 
 void SeeAdvert(Tourist& tourist) {
