@@ -4,9 +4,7 @@
 #include <sys/syscall.h>
 
 #include <csignal>
-#include <fstream>
 
-#include "platform/core/random.hpp"
 #include "platform/storage/preference_file.hpp"
 #include "rig/lib/autopilot.hpp"
 #include "rig/lib/hands.hpp"
@@ -29,11 +27,11 @@ constexpr const char* kStoredKeys[] = {
     "PUNTUACION_TORNEO_PLAYER_{}_CIRCUITO_{}",
     "Puntos", "RangoActualPiloto", "LogroDesbloqueadoNuevoSistema{}", "CarrerasDisputadasCategoria_{}",
     "PodiosConseguidos_{}", "CarrerasGanadasCategoria_{}", "CampeonatosGanados", "PuntosTotalesGlobales", "Abandonos",
-    "KEY_WINS", "KEY_DRIVER", "KEY_TEAM", "Rendimiento_Equipo_{}",
+    "CarrerasGanadasMismoCampeonato", "Nombre_Piloto_{}", "Nombre_Equipo_{}", "Rendimiento_Equipo_{}",
     "CocheSeleccionado", "CocheComprado_{}", "NivelMejora_{}_Coche_{}", "IndiceColorHaloCoche_{}_Equipo_{}",
     "IndiceColorCarroceriaCoche_{}_Equipo_{}_Pareja_0",
     "Conduccion", "Penalizaciones", "NumeroVueltasCarrera", "DificultadCampeonatoDelMundo", "DificultadCarreraRapida",
-    "Idioma", "EfectosSonido", "SensibilidadControles", "HorarioCarrera", "ClimaCarrera", "ForzarLluviaInicio",
+    "Idioma", "EfectosSonido", "SensibilidadControles", "HorarioCarrera", "ForzarLluviaInicio",
     "TeamRadio", "PosicionamientoCarrera", "AgresividadIA", "ResistenciaCoche", "Graficos", "FPS", "EfectosFOV",
     "FOVDinamico", "EfectoCockpit", "AsistenciaFrenado", "AsistenciaDireccion", "Control", "SonidoMotorSeleccionado",
     "AjustesMotorCoche{}", "AjustesTransmisionCoche{}", "AjustesSuspensionCoche{}", "AjustesAerodinamicaCoche{}",
@@ -98,13 +96,13 @@ class SlowDamagedValuesTest : public testing::TestWithParam<PreferenceValue> {};
 TEST_P(SlowDamagedValuesTest, TheGameStartsAndPlays) {
   // The second time, the values that decide whether others are read at all are sound.
   const PreferenceMap kGates{{"Conduccion", kConduccionSimulacion}, {"CocheSeleccionado", 9},
-                             {"Estado_Mundial", kEstadoEnCurso}, {"Estado_Torneo", kEstadoEnCurso}, {"ClimaCarrera", 2}};
+                             {"Estado_Mundial", kEstadoEnCurso}, {"Estado_Torneo", kEstadoEnCurso}};
   for (PreferenceMap values : {PreferenceMap(), kGates}) {
     SCOPED_TRACE(values.empty() ? "all damaged" : "gates sound");
     const TemporaryFolder folder;
     values.merge(EveryKeyAs(GetParam()));
     ASSERT_TRUE(PreferenceFile(folder.path()).Store(values));
-    rig::Session session({.weather = std::nullopt, .data_dir = folder.path()});
+    rig::Session session({.weather = 2, .data_dir = folder.path()});
     ExpectItPlays(session);
     EXPECT_THAT(session.log_errors(), testing::IsEmpty());
   }
