@@ -11,12 +11,12 @@ namespace {
 
 constexpr ClaveEntera kConduccion = ClaveIndice("Conduccion", 2);
 constexpr ClaveEntera kPenalizaciones{"Penalizaciones"};
-constexpr ClaveEntera kVueltas{"NumeroVueltasCarrera", 3};
+constexpr ClaveEntera kVueltas{"NumeroVueltasCarrera", 3, 1, 99};
 constexpr ClaveEntera kDificultadCampeonato = ClaveIndice("DificultadCampeonatoDelMundo", kNumeroDificultades);
 constexpr ClaveEntera kDificultadCarreraRapida = ClaveIndice("DificultadCarreraRapida", kNumeroDificultades);
 constexpr ClaveEntera kIdioma{"Idioma"};
 constexpr ClaveEntera kSonido = ClaveIndice("EfectosSonido", 2, 1);
-constexpr ClaveReal kSensibilidad{"SensibilidadControles", 2.0f};
+constexpr ClaveReal kSensibilidad{"SensibilidadControles", 2.0f, 1.0f, 2.0f};
 
 constexpr int kVueltasDuelo = 2;
 constexpr int kVueltasSoloOvalos = 40;

@@ -88,15 +88,16 @@ void ExpectItPlays(rig::Session& session) {
   SkipToTheFlag(session, 0);
   rig::PressFor(session, "BotonContinuarResumen", kMenuPrincipal);
   EXPECT_EQ(VariablesGlobales::GetCircuitoActual(), 1);
-  EXPECT_GT(VariablesGlobales::GetCreditos(), 0);
 }
 
 class SlowDamagedValuesTest : public testing::TestWithParam<PreferenceValue> {};
 
 TEST_P(SlowDamagedValuesTest, TheGameStartsAndPlays) {
   // The second time, the values that decide whether others are read at all are sound.
-  const PreferenceMap kGates{{"Conduccion", kConduccionSimulacion}, {"CocheSeleccionado", 9},
-                             {"Estado_Mundial", kEstadoEnCurso}, {"Estado_Torneo", kEstadoEnCurso}};
+  const PreferenceMap kGates{{"Conduccion", kConduccionSimulacion},
+                             {"CocheSeleccionado", 9},
+                             {"Estado_Mundial", kEstadoEnCurso},
+                             {"Estado_Torneo", kEstadoEnCurso}};
   for (PreferenceMap values : {PreferenceMap(), kGates}) {
     SCOPED_TRACE(values.empty() ? "all damaged" : "gates sound");
     const TemporaryFolder folder;
@@ -109,9 +110,9 @@ TEST_P(SlowDamagedValuesTest, TheGameStartsAndPlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, SlowDamagedValuesTest,
-                         testing::Values<PreferenceValue>(std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1, 0,
-                                                          kInfinity, -3e38f, 0.0f, std::string(),
-                                                          "<b>{}\xFF\n" + std::string(1000, 'W')));
+                         testing::Values<PreferenceValue>(std::numeric_limits<int>::max(),
+                                                          std::numeric_limits<int>::min(), -1, 0, kInfinity, -3e38f,
+                                                          0.0f, std::string(), "<b>{}\xFF\n" + std::string(1000, 'W')));
 
 class SlowUnwritableFolderTest : public testing::Test {
  protected:

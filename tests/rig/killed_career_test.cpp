@@ -68,11 +68,11 @@ void ExpectWholeCareer() {
   EXPECT_EQ(Estadisticas::GetCarrerasGanadas(0), wins);
   EXPECT_EQ(Estadisticas::GetCampeonatosGanados(), (rounds / kRondasCampeonato + 1) / 2);
   EXPECT_EQ(Estadisticas::GetLogrosDesbloqueados(0), rounds >= kRondasCampeonato);
-  EXPECT_EQ(Estado::GetCreditos(),
-            kFirstBalance +
-                Earnings(rounds, kRondasCampeonato, Premios::recompensa_campeonato_ganado,
-                         Premios::recompensa_campeonato_completado) +
-                Earnings(races, kCarrerasTorneo, Premios::recompensa_torneo_ganado, Premios::recompensa_torneo_completado));
+  EXPECT_EQ(Estado::GetCreditos(), kFirstBalance +
+                                       Earnings(rounds, kRondasCampeonato, Premios::recompensa_campeonato_ganado,
+                                                Premios::recompensa_campeonato_completado) +
+                                       Earnings(races, kCarrerasTorneo, Premios::recompensa_torneo_ganado,
+                                                Premios::recompensa_torneo_completado));
 }
 
 /// What the test and the game's process both see.
@@ -126,7 +126,8 @@ class FolderWatch {
     constexpr int kPatienceMs = 60'000;
     char events[4096];
     pollfd watched{handle_, POLLIN};
-    while (steps-- > 0 && poll(&watched, 1, kPatienceMs) > 0 && read(handle_, events, sizeof events) > 0) {}
+    while (steps-- > 0 && poll(&watched, 1, kPatienceMs) > 0 && read(handle_, events, sizeof events) > 0) {
+    }
   }
 
  private:
@@ -135,7 +136,8 @@ class FolderWatch {
 
 TEST(SlowKilledCareerTest, AfterEachOf200KillsItIsWholeAndEverythingIsPaidOnce) {
   const TemporaryFolder folder;
-  Progress& progress = *new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Progress;
+  Progress& progress =
+      *new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Progress;
   Random random(1);
   for (int kill_number = 0; kill_number < 200; ++kill_number) {
     progress.checked = false;

@@ -62,9 +62,10 @@ void LogicaEscenaResumenCarrera::LiquidarCarrera() {
   EstablecerDineroConseguido();
   EstablecerDineroTotal(dinero_conseguido);
   if (modo == TipoModoJuego::CampeonatoDelMundo) {
+    const int puntos = temporada_->puntos(0, temporada_->carrera_actual());
+    const int total = VariablesGlobalesEstadisticas::GetPuntosTotalesConseguidos();
     VariablesGlobalesEstadisticas::SetPuntosTotalesConseguidos(
-        VariablesGlobalesEstadisticas::GetPuntosTotalesConseguidos() +
-        temporada_->puntos(0, temporada_->carrera_actual()));
+        std::min(total, std::numeric_limits<int>::max() - puntos) + puntos);
     GestionadorLogrosDesbloqueados::ActualizamosEstadisticas();
   } else if (modo == TipoModoJuego::Torneo) {
     VariablesGlobalesTorneos::SetPosicionCarreraTorneo(temporada_->carrera_actual(), Jugador().posicion_carrera);
@@ -123,8 +124,9 @@ void LogicaEscenaResumenCarrera::BotonMenuPrincipal() {
 }
 
 void LogicaEscenaResumenCarrera::EstablecerDineroFinalCampeonato() {
-  if (!FinalDeTemporada() || std::exchange(temporada_pagada_, true)) return;
-  EstablecerDineroTotal(temporada_->ganada ? temporada_->recompensa_ganada : temporada_->recompensa_completada);
+  Temporada::PagarRecompensaPendiente();
+  dinero_total = VariablesGlobales::GetCreditos();
+  script_hud_dinero->ActualizarHUDCreditos();
 }
 
 void LogicaEscenaResumenCarrera::AjustarGUIMenuFinalCampeonato() {

@@ -54,8 +54,6 @@ class LogicaEscenaResumenCarrera : public ComponenteMenu {
 
  private:
   void OnCreate() override;
-  /// A player who quits before opening the season's last panel still gets its bonus.
-  void OnQuit() override { EstablecerDineroFinalCampeonato(); }
   void LiquidarCarrera();
   void EstablecerPodio();
   void EstablecerDineroConseguido();
@@ -69,7 +67,6 @@ class LogicaEscenaResumenCarrera : public ComponenteMenu {
   void CerrarPanel(Object& panel);
 
   const Temporada* temporada_ = nullptr;
-  bool temporada_pagada_ = false;
 };
 
 }  // namespace pelvanto

@@ -1,11 +1,18 @@
 #include "menus/results/temporada.hpp"
 
 #include "localisation/texto_juego.hpp"
+#include "state/clave_guardada.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_recompensas.hpp"
 #include "state/variables_globales_torneos.hpp"
 
 namespace pelvanto {
+namespace {
+
+constexpr ClaveEntera kRecompensaPendiente{"RecompensaTemporadaPendiente", 0, 0,
+                                           VariablesGlobalesRecompensas::recompensa_campeonato_ganado};
+
+}  // namespace
 
 const Temporada* Temporada::De(TipoModoJuego modo) {
   using Mundial = VariablesGlobales;
@@ -59,6 +66,15 @@ void Temporada::Avanzar() const {
   if (!EnUltimaCarrera()) return fijar_carrera_actual(carrera_actual() + 1);
   fijar_estado(kEstadoSinEmpezar);
   fijar_carrera_actual(0);
+  kRecompensaPendiente.Escribir(ganada ? recompensa_ganada : recompensa_completada);
+}
+
+void Temporada::PagarRecompensaPendiente() {
+  const int recompensa = kRecompensaPendiente.Leer();
+  if (recompensa == 0) return;
+  VariablesGlobales::SumarCreditos(recompensa);
+  kRecompensaPendiente.Escribir(0);
+  Preferences::Save();
 }
 
 }  // namespace pelvanto

@@ -31,8 +31,10 @@ struct Temporada {
   void EstablecerPuntuaciones() const;
   /// After the last race: gives the player the title if nobody has more points.
   void ComprobarTitulo() const;
-  /// On to the next race, or to the end.
+  /// On to the next race, or to the end, which leaves the series' bonus owed.
   void Avanzar() const;
+  /// Pays the bonus that is owed, if any. The debt is stored, so it outlives a game that ends before paying it.
+  static void PagarRecompensaPendiente();
 };
 
 }  // namespace pelvanto

@@ -8,6 +8,12 @@
 
 namespace pelvanto {
 
+/// A key that a slider sets. Its range is a hair wider than the slider's, whose ends are reached with rounding.
+constexpr ClaveReal ClaveDeslizador(std::string_view patron, float predeterminado, float minimo, float maximo) {
+  constexpr float kHolgura = 1e-4f;
+  return {patron, predeterminado, minimo - kHolgura, maximo + kHolgura};
+}
+
 /// The player's car set-up under both driving models: the values in force, the ones stored for each car model, and
 /// what the simulation makes of them. A setter writes only the store; the set-up panels assign the fields themselves.
 class Configuracion {
@@ -142,17 +148,24 @@ class Configuracion {
                                            factor_minimo_freno_motor, factor_maximo_freno_motor};
   static constexpr ClaveEntera kRelacionMarchas =
       ClaveIndice("AjustesRelacionMarchasCoche{}", kNumeroPresets, relacion_marchas_predeterminado);
-  static constexpr ClaveReal kAlturaSuspensionDelantera{"AjustesAlturaSuspensionDelanteraCoche{}",
-                                                        altura_suspension_predeterminado};
-  static constexpr ClaveReal kAlturaSuspensionTrasera{"AjustesAlturaSuspensionTraseraCoche{}",
-                                                      altura_suspension_predeterminado};
-  static constexpr ClaveEntera kDurezaSuspensionDelantera{"AjustesDurezaSuspensionDelanteraCoche{}",
-                                                          dureza_suspension_predeterminado};
-  static constexpr ClaveEntera kDurezaSuspensionTrasera{"AjustesDurezaSuspensionTraseraCoche{}",
-                                                        dureza_suspension_predeterminado};
-  static constexpr ClaveReal kAleronDelantero{"AjustesAleronDelanteroCoche{}",
-                                              valor_ajuste_aleron_delantero_predeterminado};
-  static constexpr ClaveReal kAleronTrasero{"AjustesAleronTraseroCoche{}", valor_ajuste_aleron_trasero_predeterminado};
+  static constexpr ClaveReal kAlturaSuspensionDelantera =
+      ClaveDeslizador("AjustesAlturaSuspensionDelanteraCoche{}", altura_suspension_predeterminado,
+                      factor_minimo_altura_suspension, factor_maximo_altura_suspension);
+  static constexpr ClaveReal kAlturaSuspensionTrasera =
+      ClaveDeslizador("AjustesAlturaSuspensionTraseraCoche{}", altura_suspension_predeterminado,
+                      factor_minimo_altura_suspension, factor_maximo_altura_suspension);
+  static constexpr ClaveEntera kDurezaSuspensionDelantera{
+      "AjustesDurezaSuspensionDelanteraCoche{}", dureza_suspension_predeterminado, factor_minimo_dureza_suspension,
+      factor_maximo_dureza_suspension};
+  static constexpr ClaveEntera kDurezaSuspensionTrasera{
+      "AjustesDurezaSuspensionTraseraCoche{}", dureza_suspension_predeterminado, factor_minimo_dureza_suspension,
+      factor_maximo_dureza_suspension};
+  static constexpr ClaveReal kAleronDelantero =
+      ClaveDeslizador("AjustesAleronDelanteroCoche{}", valor_ajuste_aleron_delantero_predeterminado,
+                      factor_minimo_aleron_delantero, factor_maximo_aleron_delantero);
+  static constexpr ClaveReal kAleronTrasero =
+      ClaveDeslizador("AjustesAleronTraseroCoche{}", valor_ajuste_aleron_trasero_predeterminado,
+                      factor_minimo_aleron_trasero, factor_maximo_aleron_trasero);
   static constexpr ClaveEntera kFrenosSimulacion =
       ClaveIndice("AjustesFrenosSimulacionCoche{}", kNumeroPresets, valor_ajuste_frenos_predeterminado);
 };

@@ -1,6 +1,7 @@
 #include "state/startup/variables_globales_inicializador.hpp"
 
 #include "menus/career/gestionador_logros_desbloqueados.hpp"
+#include "menus/results/temporada.hpp"
 #include "platform/core/time.hpp"
 #include "state/cronometro.hpp"
 #include "state/setup/configuracion.hpp"
@@ -62,6 +63,7 @@ void VariablesGlobalesInicializador::Inicializar() {
   GestionadorLogrosDesbloqueados::ActualizarArrayEstadoLogros();
   GestionadorLogrosDesbloqueados::ComprobarLogros_5_6_7();
   GestionadorLogrosDesbloqueados::ActualizarPuntosPrestigioJugador();
+  Temporada::PagarRecompensaPendiente();
   Preferences::Save();
 
   CrearPilotos();

@@ -28,7 +28,7 @@ using Phase = PointerEvent::Phase;
 
 constexpr int kWealth = 200'000'000;
 constexpr int kFingers = 3;
-constexpr int kCandidates = 3;         // Of which it taps the one that it knows least.
+constexpr int kCandidates = 3;  // Of which it taps the one that it knows least.
 constexpr int kEventsPerPaint = 40;
 constexpr float kLongestDrive = 150;   // s
 constexpr float kLongestDeadEnd = 90;  // s on one screen with nothing to press.
@@ -37,14 +37,18 @@ constexpr std::size_t kMostErrors = 50;
 constexpr Key kUsefulKeys[] = {Key::kUp,     Key::kUp,    Key::kUp,    Key::kDown,     Key::kLeft,    Key::kRight,
                                Key::kEscape, Key::kEnter, Key::kSpace, Key::kPadStart, Key::kPadSouth};
 constexpr IVec2 kSizes[] = {{1280, 720}, {1280, 720}, {1024, 768}, {2560, 1080}, {640, 1100}, {640, 360}};
-const std::string kTexts[] = {"Ana",    "7",         " ",   "ABC123",  "Žofia Ñandú", "日本語🏁", "<b><color=#f",
-                              "{} {0}", "%s%n\"'\\", "\n\t", "../../x", "\xC3\xFF\x80", std::string(300, 'W')};
+const std::string kTexts[] = {
+    "Ana",       "7",    " ",       "ABC123",       "Žofia Ñandú",        "日本語🏁", "<b><color=#f", "{} {0}",
+    "%s%n\"'\\", "\n\t", "../../x", "\xC3\xFF\x80", std::string(300, 'W')};
+
+bool IsOnline(std::string_view scene) {
+  return scene == escenas::kMultijugador || scene == escenas::kGuardadoNube || scene == escenas::kRecordsOnline;
+}
 
 /// The game logs as an error a server that is absent or says no, though that is no fault of its own.
-bool IsRefusal(std::string_view error, std::string_view scene) {
-  const bool online = scene == escenas::kMultijugador || scene == escenas::kGuardadoNube || scene == escenas::kRecordsOnline;
+bool IsRefusal(std::string_view error, bool in_online_scene) {
   const bool thrown = error.starts_with("pelvanto::") || error.starts_with("Scene ");
-  return (online && !thrown) || error.starts_with("Error sending time");
+  return (in_online_scene && !thrown) || error.starts_with("Error sending time");
 }
 
 /// With no PATH there is no browser and no file picker.
@@ -79,17 +83,15 @@ class Player {
 
   Report Play() {
     for (; event_ < monkey_.events; ++event_) {
+      const bool was_online = IsOnline(world().scene_name());
       Act();
       if (random_.Chance(0.9f)) session_.Tick();  // Otherwise the next event falls in the same frame.
       if (event_ % kEventsPerPaint == 0) Paint();
-      CollectErrors();
+      CollectErrors(was_online || IsOnline(world().scene_name()));
     }
-    return {{"events", event_},
-            {"scenes", scenes_},
-            {"controls", taps_.size()},
-            {"simulated_s", std::lround(Time::real_now())},
-            {"refusals", refusals_},
-            {"log_errors", errors_}};
+    return {{"events", event_},         {"scenes", scenes_},
+            {"controls", taps_.size()}, {"simulated_s", std::lround(Time::real_now())},
+            {"refusals", refusals_},    {"log_errors", errors_}};
   }
 
  private:
@@ -101,8 +103,8 @@ class Player {
       void (Player::*run)();
     };
     static constexpr Action kActions[] = {
-        {380, &Player::TapAControl}, {80, &Player::TapAnywhere}, {70, &Player::Drag},     {50, &Player::StrayPointer},
-        {120, &Player::StrikeKey},   {110, &Player::HoldKey},    {50, &Player::Type},     {30, &Player::Scroll},
+        {380, &Player::TapAControl}, {80, &Player::TapAnywhere}, {70, &Player::Drag},      {50, &Player::StrayPointer},
+        {120, &Player::StrikeKey},   {110, &Player::HoldKey},    {50, &Player::Type},      {30, &Player::Scroll},
         {30, &Player::MoveAxes},     {15, &Player::Resize},      {15, &Player::LoseFocus}, {45, &Player::Wait},
         {5, &Player::DriveProperly}};
     int roll = random_.Int(0, 1000);
@@ -207,7 +209,9 @@ class Player {
   /// Chance alone never finishes a lap, so the autopilot takes a turn, until something needs a hand.
   void DriveProperly() {
     const Handle<GameLogic> referee = world().FindComponent<GameLogic>();
-    const auto racing = [&] { return referee && Time::scale > 0 && !Referencias::script_entrada_pitstop->en_parada; };
+    const auto racing = [&] {
+      return referee && Referencias::player && Time::scale > 0 && !Referencias::script_entrada_pitstop->en_parada;
+    };
     if (!racing()) return;
     InputFeed::ReleaseAll();
     const CircuitLayout layout = LayOutCircuit(ReadCircuit(CircuitPath(world().scene_name())));
@@ -220,9 +224,9 @@ class Player {
   /// Even with no display the interface lays out and paints its text.
   void Paint() { monkey_.draw ? session_.engine().Draw() : world().Use<Interface>().Draw(overlay_); }
 
-  void CollectErrors() {
+  void CollectErrors(bool in_online_scene) {
     for (const std::string& error : session_.TakeLogErrors()) {
-      if (IsRefusal(error, world().scene_name())) {
+      if (IsRefusal(error, in_online_scene)) {
         refusals_.insert(error);
       } else {
         NoteError(error);
