@@ -115,7 +115,8 @@ void Renderer::Prepare(World& world) {
   passes_->meshes.DropUnused();
   passes_->ListCameras(world);
   for (const Camera* camera : passes_->cameras) {
-    passes_->WarmUp(world, *camera);
+    // Twice, since the driver settles on a layout for the vertices only after the first few draws.
+    for (int round = 0; round < 2; ++round) passes_->WarmUp(world, *camera);
     passes_->DrawCamera(world, *camera);  // So that the first frame has a last picture to mirror.
   }
 }

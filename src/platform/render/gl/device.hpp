@@ -53,6 +53,9 @@ enum Unit {
 /// Where textures are bound while they are made, so that no unit in use is disturbed.
 inline constexpr GLenum kScratchUnit = GL_TEXTURE15;
 
+/// Where indices are bound while they are written, so that no vertex array is disturbed.
+inline constexpr GLenum kUploadTarget = GL_COPY_WRITE_BUFFER;
+
 /// What the context can do, and the count of what is asked of it.
 struct Device {
   Device();

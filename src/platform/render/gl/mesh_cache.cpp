@@ -2,26 +2,23 @@
 
 namespace pelvanto::gl {
 
-GlMesh::GlMesh() {
-  glBindVertexArray(array);
+void GlMesh::Bind() const {
   glBindBuffer(GL_ARRAY_BUFFER, vertices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
   SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   SetAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
   SetAttribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
   SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-  for (GLuint row = 0; row < 3; ++row) glVertexAttribDivisor(kInstanceAttribute + row, 1);
 }
 
-const GlMesh& MeshCache::Bind(const MeshPtr& mesh) {
+void MeshCache::Bind(const MeshPtr& mesh) {
   Entry& entry = entries_[mesh.get()];
-  glBindVertexArray(entry.buffers.array);
-  if (entry.revision == mesh->revision_) return entry.buffers;
+  entry.buffers.Bind();
+  if (entry.revision == mesh->revision_) return;
   entry.source = mesh;
   entry.revision = mesh->revision_;
   Fill(GL_ARRAY_BUFFER, entry.buffers.vertices, mesh->data().vertices, GL_STATIC_DRAW);
   Fill(GL_ELEMENT_ARRAY_BUFFER, entry.buffers.indices, mesh->data().indices, GL_STATIC_DRAW);
-  return entry.buffers;
 }
 
 void MeshCache::DropUnused() {

@@ -10,12 +10,9 @@ namespace pelvanto::gl {
 
 /// Vertices and indices in GL buffers, laid out for surface.vert.
 struct GlMesh {
-  /// The first of the three attributes that hold the rows of an instance's matrix.
-  static constexpr GLuint kInstanceAttribute = 4;
+  /// Points the bound vertex array at them.
+  void Bind() const;
 
-  GlMesh();
-
-  GlVertexArray array;
   GlBuffer vertices;
   GlBuffer indices;
 };
@@ -23,8 +20,8 @@ struct GlMesh {
 /// The GL copies of meshes.
 class MeshCache {
  public:
-  /// Uploads it if need be.
-  const GlMesh& Bind(const MeshPtr& mesh);
+  /// Points the bound vertex array at it, and uploads it if need be.
+  void Bind(const MeshPtr& mesh);
   void DropUnused();
   /// The search is slow, and until there is a new mesh nothing needs the room.
   void DropUnusedIfGrown();

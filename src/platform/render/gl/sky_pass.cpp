@@ -28,6 +28,8 @@ MeshData MakeDome() {
 SkyPass::SkyPass(Device& device) : device_(device) {
   const MeshData dome = MakeDome();
   index_count_ = int(dome.indices.size());
+  glBindVertexArray(array_);
+  dome_.Bind();
   Fill(GL_ARRAY_BUFFER, dome_.vertices, dome.vertices, GL_STATIC_DRAW);
   Fill(GL_ELEMENT_ARRAY_BUFFER, dome_.indices, dome.indices, GL_STATIC_DRAW);
 }
@@ -40,7 +42,7 @@ void SkyPass::Draw(const View& view) {
     program.emplace(device_, "sky", fmt::format("#define CLOUDS {:d}\n#define STARS {:d}\n", clouds, stars));
   program->Use();
   DrawState{.depth_write = false}.Apply();
-  glBindVertexArray(dome_.array);
+  glBindVertexArray(array_);
   glDrawElements(GL_TRIANGLES, index_count_, GL_UNSIGNED_INT, nullptr);
   device_.CountDraw(index_count_ / 3);
 }

@@ -16,6 +16,7 @@ class SkyPass {
 
  private:
   Device& device_;
+  GlVertexArray array_;
   GlMesh dome_;
   int index_count_;
   std::array<std::optional<Program>, 4> programs_;  // With and without clouds and stars.

@@ -34,21 +34,19 @@ void SpritePass::GatherSamples(std::span<ParticleSystem* const> systems) {
 
 void SpritePass::DrawParticles(const View& view) {
   if (corners_.empty()) return;
-  glBindVertexArray(stream_.array);
   Fill(GL_ARRAY_BUFFER, stream_.vertices, corners_);
   GrowIndices(corners_.size() / 4);
   for (const Run& run : runs_) {
     if (run.quad_count == 0) continue;
-    surfaces_.UseInWorld(*run.material, view, run.quad_count * 2);
+    surfaces_.UseInWorld(stream_, *run.material, view, run.quad_count * 2);
     glDrawElements(GL_TRIANGLES, run.quad_count * 6, GL_UNSIGNED_INT, IndexOffset(run.first_quad * 6));
   }
 }
 
 void SpritePass::DrawLines(std::span<const Vertex> ends, const View& view) {
   if (ends.empty()) return;
-  glBindVertexArray(stream_.array);
   Fill(GL_ARRAY_BUFFER, stream_.vertices, ends);
-  surfaces_.UseInWorld(line_material_, view, 0);
+  surfaces_.UseInWorld(stream_, line_material_, view, 0);
   glDrawArrays(GL_LINES, 0, GLsizei(ends.size()));
 }
 
@@ -57,7 +55,7 @@ void SpritePass::GrowIndices(std::size_t quads) {
   indexed_quads_ = std::bit_ceil(quads);
   MeshData pattern;
   for (std::uint32_t i = 0; i < indexed_quads_ * 4; i += 4) pattern.AddQuad(i, i + 1, i + 2, i + 3);
-  Fill(GL_ELEMENT_ARRAY_BUFFER, stream_.indices, pattern.indices, GL_STATIC_DRAW);
+  Fill(kUploadTarget, stream_.indices, pattern.indices, GL_STATIC_DRAW);
 }
 
 }  // namespace pelvanto::gl

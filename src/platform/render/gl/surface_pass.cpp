@@ -4,6 +4,8 @@ namespace pelvanto::gl {
 namespace {
 
 constexpr float kCasterOffset = 5;
+// The first of the three attributes that hold the rows of an instance's matrix.
+constexpr GLuint kInstanceAttribute = 4;
 
 DrawState StateOf(const Material& material) {
   const bool blended = material.blend >= Blend::kAlpha;
@@ -11,6 +13,12 @@ DrawState StateOf(const Material& material) {
 }
 
 }  // namespace
+
+SurfacePass::SurfacePass(Device& device, TextureCache& textures, MeshCache& meshes)
+    : device_(device), textures_(textures), meshes_(meshes) {
+  glBindVertexArray(array_);
+  for (GLuint row = 0; row < 3; ++row) glVertexAttribDivisor(kInstanceAttribute + row, 1);
+}
 
 void SurfacePass::Begin(const View& view) {
   Fill(GL_UNIFORM_BUFFER, frame_, std::span(&view.uniforms, 1));
@@ -25,15 +33,14 @@ void SurfacePass::Load(const DrawList& list) {
 }
 
 void SurfacePass::LoadPickedIndices(const DrawList& list) {
-  constexpr GLenum kTarget = GL_COPY_WRITE_BUFFER;  // A binding that no vertex array keeps.
   const auto bytes = GLsizeiptr(list.picked_count() * sizeof(std::uint32_t));
-  glBindBuffer(kTarget, picked_indices_);
-  if (bytes > picked_room_) glBufferData(kTarget, picked_room_ = 2 * bytes, nullptr, GL_STREAM_DRAW);
-  auto* place =
-      static_cast<std::uint32_t*>(glMapBufferRange(kTarget, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+  glBindBuffer(kUploadTarget, picked_indices_);
+  if (bytes > picked_room_) glBufferData(kUploadTarget, picked_room_ = 2 * bytes, nullptr, GL_STREAM_DRAW);
+  auto* place = static_cast<std::uint32_t*>(
+      glMapBufferRange(kUploadTarget, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
   if (!place) throw std::bad_alloc();
   for (const DrawList::Indices indices : list.picked()) place = std::ranges::copy(indices, place).out;
-  glUnmapBuffer(kTarget);
+  glUnmapBuffer(kUploadTarget);
 }
 
 void SurfacePass::Draw(std::span<const DrawList::Draw> draws, const View& view) {
@@ -61,12 +68,14 @@ void SurfacePass::DrawDepth(std::span<const DrawList::Draw> draws, const View& v
   }
 }
 
-void SurfacePass::UseInWorld(const Material& material, const View& view, int triangles) {
+void SurfacePass::UseInWorld(const GlMesh& mesh, const Material& material, const View& view, int triangles) {
   Surface surface(material, nullptr);
   surface.ChooseFeatures(view, false, true);
   Use(surface, view);
   StateOf(material).Apply();
   Fill(GL_ARRAY_BUFFER, instances_, std::array{Instance::From(Mat4(1), view.eye.position)});
+  glBindVertexArray(array_);
+  mesh.Bind();
   PointAtInstance(0);
   device_.CountDraw(triangles);
 }
@@ -88,14 +97,15 @@ void SurfacePass::Use(const Surface& surface, const View& view) {
 void SurfacePass::PointAtInstance(int first) const {
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   for (int row = 0; row < 3; ++row) {
-    SetAttribute(GlMesh::kInstanceAttribute + row, 4, GL_FLOAT, sizeof(Instance),
+    SetAttribute(kInstanceAttribute + row, 4, GL_FLOAT, sizeof(Instance),
                  first * sizeof(Instance) + row * sizeof(Vec4));
   }
 }
 
 void SurfacePass::Submit(const DrawList::Draw& draw) {
-  const GlMesh& mesh = meshes_.Bind(*draw.mesh);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, draw.first_picked ? picked_indices_ : mesh.indices);
+  glBindVertexArray(array_);
+  meshes_.Bind(*draw.mesh);
+  if (draw.first_picked) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, picked_indices_);
   PointAtInstance(draw.first_instance);
   glDrawElementsInstanced(GL_TRIANGLES, draw.index_count, GL_UNSIGNED_INT, IndexOffset(draw.first_picked.value_or(0)),
                           draw.instance_count);

@@ -12,8 +12,7 @@ namespace pelvanto::gl {
 /// Draws meshes with their materials.
 class SurfacePass {
  public:
-  SurfacePass(Device& device, TextureCache& textures, MeshCache& meshes)
-      : device_(device), textures_(textures), meshes_(meshes) {}
+  SurfacePass(Device& device, TextureCache& textures, MeshCache& meshes);
 
   /// Hands the view's light and sky to every shader.
   void Begin(const View& view);
@@ -21,8 +20,8 @@ class SurfacePass {
   void Load(const DrawList& list);
   void Draw(std::span<const DrawList::Draw> draws, const View& view);
   void DrawDepth(std::span<const DrawList::Draw> draws, const View& view);
-  /// Readies a material for vertices that are given in the world and seen from both sides, and counts the draw.
-  void UseInWorld(const Material& material, const View& view, int triangles);
+  /// Readies a mesh that is given in the world and seen from both sides, and counts the draw.
+  void UseInWorld(const GlMesh& mesh, const Material& material, const View& view, int triangles);
 
  private:
   void LoadPickedIndices(const DrawList& list);
@@ -33,6 +32,9 @@ class SurfacePass {
   Device& device_;
   TextureCache& textures_;
   MeshCache& meshes_;
+  // One for every mesh. A driver may lay out an array anew once it has been changed a few times, and then builds its
+  // shaders again; with one array, that is over before the first frame.
+  GlVertexArray array_;
   GlBuffer frame_, instances_, picked_indices_;
   GLsizeiptr picked_room_ = 0;
   std::unordered_map<std::uint32_t, Program> programs_;
