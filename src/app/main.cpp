@@ -9,7 +9,7 @@
 #include "platform/storage/data_folder.hpp"
 #include "scenes/catalog.hpp"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace pelvanto;
 
   bool touch = false;
@@ -19,23 +19,21 @@ int main(int argc, char** argv) {
   command_line.add_option("--scene", scene, "Go straight to a scene, such as ESCENA_HERRAMIENTAS");
   CLI11_PARSE(command_line, argc, argv);
 
-  try {
-    Engine engine({.display = EngineOptions::Display::kWindow,
-                   .data_folder = DataFolder::DefaultPath(),
-                   .seed = std::random_device()(),
-                   .mouse_is_finger = touch});
-    engine.SetIcon(AppIcon());
-    RegisterGame(engine.world());
-    engine.world().LoadScene(kFirstScene);
-    if (!scene.empty()) {
-      if (!engine.world().HasScene(scene)) throw std::runtime_error("there is no scene " + scene);
-      engine.Tick(0);  // The first scene sets the game up.
-      engine.world().LoadScene(scene);
-    }
-    engine.Run();
-  } catch (const std::exception& failure) {
-    std::cerr << failure.what() << '\n';
-    return 1;
+  Engine engine({.display = EngineOptions::Display::kWindow,
+                 .data_folder = DataFolder::DefaultPath(),
+                 .seed = std::random_device()(),
+                 .mouse_is_finger = touch});
+  engine.SetIcon(AppIcon());
+  RegisterGame(engine.world());
+  engine.world().LoadScene(kFirstScene);
+  if (!scene.empty()) {
+    if (!engine.world().HasScene(scene)) throw std::runtime_error("there is no scene " + scene);
+    engine.Tick(0);  // The first scene sets the game up.
+    engine.world().LoadScene(scene);
   }
+  engine.Run();
   return 0;
+} catch (const std::exception& failure) {
+  std::cerr << failure.what() << '\n';
+  return 1;
 }

@@ -14,7 +14,7 @@ class CanvasGroup;
 class Rect;
 class World;
 
-/// Small helpers that the whole game shares.
+/// Small operations that the whole game shares.
 class Herramientas {
  public:
   /// A load asked of CargarEscena is waiting.

@@ -38,7 +38,7 @@ std::vector<Vec2> Rounded(const std::vector<Vec2>& outline, float radius) {
   if (radius == 0) return outline;
   std::vector<Vec2> points;
   for (std::size_t i = 0, count = outline.size(); i < count; ++i) {
-    const Vec2 corner = outline[i];
+    const Vec2& corner = outline[i];
     const auto towards = [&](Vec2 other) {
       return glm::mix(corner, other, std::min(0.45f, radius / glm::distance(corner, other)));
     };

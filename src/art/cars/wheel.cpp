@@ -24,7 +24,7 @@ constexpr Compound kCompounds[kTyreCompounds] = {{0xF0322A, Tread::kSlick}, {0xF
 
 void CutGrooves(Painter& painter, Tread tread, Color color) {
   if (tread == Tread::kSlick) return;
-  const float middle = kSize.y / 2, edge = kSize.y * (0.5f - kWall), width = tread == Tread::kWet ? 6 : 4;
+  const float middle = kSize.y / 2.0f, edge = kSize.y * (0.5f - kWall), width = tread == Tread::kWet ? 6 : 4;
   for (float x = -64; x < kSize.x; x += 32) {
     for (const float side : {-1.0f, 1.0f}) {
       painter.Line({x, middle + side * 5}, {x + 26, middle + side * edge * 0.5f}, width, color);

@@ -153,7 +153,7 @@ Landmark ReadLandmark(const Field& field) {
 Water ReadWater(const Field& field) { return {field["at"].Pair(kCoordinate), field["size"].Pair(kWaterSize)}; }
 
 std::string ReadFlag(const Field& field) {
-  const std::string country = field.Text(), asset = fmt::format("flags/{}.svg", country);
+  std::string country = field.Text(), asset = fmt::format("flags/{}.svg", country);
   const bool letters = std::ranges::all_of(country, [](char letter) { return letter >= 'a' && letter <= 'z'; });
   if (!letters || country.size() != 2 || !std::filesystem::exists(AssetPath(asset)))
     field.Refuse("the game has no such flag");

@@ -11,7 +11,7 @@ namespace pelvanto {
 namespace {
 
 constexpr int kSide = 256;
-const Vec2 kCentre(kSide / 2);
+const Vec2 kCentre(kSide / 2.0f);
 
 // A page of eight achievements has one enamel; the rim is of a better metal for each harder step.
 constexpr std::array kEnamels{Color::Hex(0x4A5568), Color::Hex(0x1F8A4C), Color::Hex(0x1F62C9), Color::Hex(0x7A35C2),

@@ -89,7 +89,7 @@ void Wheel(const Sculptor& sculptor, const Color& metal, const Color& trim) {
 }
 
 MaterialPtr Polished(float metallic) {
-  const MaterialPtr material = MakeMaterial(Shading::kLit);
+  MaterialPtr material = MakeMaterial(Shading::kLit);
   material->Set(property::kMetallic, metallic);
   material->Set(property::kBrightness, 1.35f);
   material->Set(property::kGlossiness, 0.84f);

@@ -16,8 +16,8 @@ constexpr float kNoRegistrado = -1;
 }  // namespace
 
 void Listado::ActualizarListado() {
-  std::vector<Fila> filas;
-  for (int indice = 0; indice < int(array_filas.size()); ++indice) filas.push_back(ObtenerFila(indice));
+  std::vector<Fila> filas(array_filas.size());
+  for (int indice = 0; indice < int(filas.size()); ++indice) filas[indice] = ObtenerFila(indice);
   OrdenarPorBurbuja(filas);
 
   for (int puesto = 0; puesto < int(filas.size()); ++puesto) {

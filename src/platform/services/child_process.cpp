@@ -15,6 +15,7 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, Kind kind) : kind
   pipe_ = ends[0];
 
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
 

@@ -52,7 +52,7 @@ Https::Https(World&) : multi_(curl_multi_init()) {}
 
 Https::~Https() {
   for (int poll = 0; poll < kFarewellPolls && !transfers_.empty(); ++poll) {
-    BeginFrame();
+    Https::BeginFrame();
     if (!transfers_.empty()) curl_multi_poll(multi_, nullptr, 0, kFarewellPollMilliseconds, nullptr);
   }
   for (const auto& [easy, transfer] : transfers_) curl_multi_remove_handle(multi_, easy);

@@ -22,7 +22,7 @@ class Atlas {
 
   /// A halo is the glyph's soft outline, to go behind it.
   const Entry& Find(Typeface typeface, std::uint32_t glyph, float pixels_per_em, bool halo);
-  Vec2 white() const { return Vec2(kWhitePatch / 2) / float(side_); }
+  Vec2 white() const { return Vec2(kWhitePatch / 2.0f) / float(side_); }
   const TexturePtr& texture() const { return texture_; }
 
   /// A glyph found no room, so what was drawn since the last Reset is incomplete.

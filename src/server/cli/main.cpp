@@ -9,7 +9,7 @@
 #include "server/lib/careers.hpp"
 #include "server/lib/server.hpp"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace pelvanto::server;
 
   ServerOptions options;
@@ -24,21 +24,19 @@ int main(int argc, char** argv) {
       command_line.add_option("--lock", code_to_lock, "Lock this cloud-save code against changes, and exit");
   CLI11_PARSE(command_line, argc, argv);
 
-  try {
-    umask(S_IRWXG | S_IRWXO);
-    std::signal(SIGPIPE, SIG_IGN);
-    std::filesystem::create_directories(options.data_dir);
-    if (!*lock) {
-      Serve(options, [&](int port, int relay_port) {
-        std::cout << "Listening on " << options.bind << " port " << port << "\nRelaying on UDP port " << relay_port
-                  << std::endl;
-      });
-    } else if (!Careers(options.data_dir).Lock(code_to_lock)) {
-      throw std::runtime_error("nothing is saved under that code");
-    }
-  } catch (const std::exception& failure) {
-    std::cerr << "pelvanto-server: " << failure.what() << '\n';
-    return 1;
+  umask(S_IRWXG | S_IRWXO);
+  std::signal(SIGPIPE, SIG_IGN);
+  std::filesystem::create_directories(options.data_dir);
+  if (!*lock) {
+    Serve(options, [&](int port, int relay_port) {
+      std::cout << "Listening on " << options.bind << " port " << port << "\nRelaying on UDP port " << relay_port
+                << std::endl;
+    });
+  } else if (!Careers(options.data_dir).Lock(code_to_lock)) {
+    throw std::runtime_error("nothing is saved under that code");
   }
   return 0;
+} catch (const std::exception& failure) {
+  std::cerr << "pelvanto-server: " << failure.what() << '\n';
+  return 1;
 }

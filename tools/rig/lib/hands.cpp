@@ -19,7 +19,7 @@ std::vector<Control*> UsableControls(World& world, std::string_view name) {
 
 std::optional<Vec2> SpotOf(World& world, std::string_view name) {
   for (const Control* control : UsableControls(world, name)) {
-    if (const auto spot = world.Use<Interface>().Reach(control->object())) return spot;
+    if (auto spot = world.Use<Interface>().Reach(control->object())) return spot;
   }
   return {};
 }

@@ -123,12 +123,17 @@ struct DrawState {
   void Apply() const;
 };
 
-inline void SetAttribute(GLuint index, int count, GLenum type, std::size_t stride, std::size_t offset) {
-  glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, count, type, type != GL_FLOAT, GLsizei(stride), reinterpret_cast<const void*>(offset));
+/// GL takes a place in the bound buffer as a pointer.
+inline const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
-inline const void* IndexOffset(std::size_t index) { return reinterpret_cast<const void*>(index * sizeof(GLuint)); }
+inline void SetAttribute(GLuint index, int count, GLenum type, std::size_t stride, std::size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, count, type, type != GL_FLOAT, GLsizei(stride), BufferOffset(offset));
+}
+
+inline const void* IndexOffset(std::size_t index) { return BufferOffset(index * sizeof(GLuint)); }
 
 /// Replaces a buffer's contents, leaving it bound.
 template <class Items>
