@@ -17,6 +17,20 @@ constexpr int kLinkMtu = 1280;
 constexpr unsigned kRetryMicroseconds = 300'000;
 constexpr std::uint8_t kHandshakeRecord = 22;
 constexpr char kIdentity[] = "pelvanto";
+constexpr std::size_t kRecordHeader = 13;
+constexpr std::size_t kSealTag = 16;  // Poly1305
+
+// OpenSSL 3.0 treats an encrypted record too short to hold its tag as its own fault, and ends the session rather than
+// dropping the record. No peer of ours sends one, so a datagram with one is rubbish, or somebody's attack.
+bool HoldsStuntedRecord(Bytes datagram) {
+  while (datagram.size() >= kRecordHeader) {
+    const bool encrypted = datagram[3] != 0 || datagram[4] != 0;  // Epoch 0 is the clear start of the handshake.
+    const std::size_t length = std::size_t(datagram[11]) << 8 | datagram[12];
+    if (encrypted && length < kSealTag) return true;
+    datagram = datagram.subspan(std::min(datagram.size(), kRecordHeader + length));
+  }
+  return false;
+}
 
 unsigned CopyKey(SSL* ssl, unsigned char* psk, unsigned room) {
   const auto& key = *static_cast<const std::string*>(SSL_get_app_data(ssl));
@@ -91,6 +105,7 @@ bool DtlsChannel::Opens(Bytes datagram) { return !datagram.empty() && datagram.f
 bool DtlsChannel::open() const { return SSL_is_init_finished(ssl_); }
 
 void DtlsChannel::Receive(Bytes datagram) {
+  if (HoldsStuntedRecord(datagram)) return;
   arriving_ = datagram;
   DatagramBuffer record;
   for (int size = 0; (size = SSL_read(ssl_, record.data(), int(record.size()))) > 0;) {
