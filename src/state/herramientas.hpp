@@ -31,7 +31,8 @@ class Herramientas {
   /// The position, from the canvas's centre, that lies over a point in the world. A fixed axis keeps the element's
   /// present position; x wins when both are fixed.
   static Vec2 PosicionarUIRelativoObjeto3D(const Camera& camara, const Vec3& posicion_objeto_3D,
-                                           const Rect& rect_canvas, const Rect& rect_ui, bool fijar_x, bool fijar_y);
+                                           const Rect& rect_transform_canvas, const Rect& rect_transform_ui,
+                                           bool fijar_x, bool fijar_y);
 
   static Color ModificarAlphaGUI(const Color& color_gui, float alpha) { return color_gui.WithAlpha(alpha); }
   static bool DistanciaDentroRango(const Vec3& punto_a, const Vec3& punto_b, float rango) {

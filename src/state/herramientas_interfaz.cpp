@@ -10,13 +10,13 @@ void Herramientas::OcultarCanvas(CanvasGroup& canvas, bool estado) {
 }
 
 Vec2 Herramientas::PosicionarUIRelativoObjeto3D(const Camera& camara, const Vec3& posicion_objeto_3D,
-                                                const Rect& rect_canvas, const Rect& rect_ui, bool fijar_x,
-                                                bool fijar_y) {
-  Vec2 posicion = (Vec2(camara.WorldToViewport(posicion_objeto_3D)) - 0.5f) * rect_canvas.size();
+                                                const Rect& rect_transform_canvas, const Rect& rect_transform_ui,
+                                                bool fijar_x, bool fijar_y) {
+  Vec2 posicion = (Vec2(camara.WorldToViewport(posicion_objeto_3D)) - 0.5f) * rect_transform_canvas.size();
   if (fijar_x) {
-    posicion.x = rect_ui.local_position().x;
+    posicion.x = rect_transform_ui.local_position().x;
   } else if (fijar_y) {
-    posicion.y = rect_ui.local_position().y;
+    posicion.y = rect_transform_ui.local_position().y;
   }
   return posicion;
 }

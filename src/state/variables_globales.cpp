@@ -92,8 +92,8 @@ int VariablesGlobales::ObtenerDuracionClima(int vueltas) {
 }
 
 Piloto* VariablesGlobales::GetPilotoSegunTag(std::string_view tag) {
-  const auto piloto = std::ranges::find(array_pilotos, tag, &Piloto::tag_piloto);
-  return piloto == array_pilotos.end() ? nullptr : &*piloto;
+  const auto piloto = std::ranges::find(array_pilotos.rbegin(), array_pilotos.rend(), tag, &Piloto::tag_piloto);
+  return piloto == array_pilotos.rend() ? nullptr : &*piloto;
 }
 
 bool VariablesGlobales::ComprobarTagIA(const Object& objeto) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -100,7 +101,7 @@ class VariablesGlobales {
   static const std::array<std::string, kNumeroPilotos> array_nombres_pilotos_predeterminados;
   static constexpr char nombre_equipo_predeterminado[] = "Pelvanto Team";
 
-  /// Null for an unknown tag.
+  /// Null for an unknown tag; the last of several.
   static Piloto* GetPilotoSegunTag(std::string_view tag);
   static bool ComprobarTagIA(const Object& objeto);
   static int GetIndiceRealPiloto(int lugar, int equipo) { return equipo * 2 + (lugar != 0); }
@@ -113,8 +114,9 @@ class VariablesGlobales {
   static constexpr std::array<float, kRondasCampeonato> array_tiempos_clasificacion_ia_predeterminados{
       61.6f, 75, 73, 78, 67, 70.5f, 60.5f, 76.5f, 76.3f, 69, 77.5f, 87.4f, 62, 80, 66, 80.7f, 63.5f, 84, 60.4f, 74};
 
+  /// A circuit beyond the calendar takes the nearest calendar circuit's lap.
   static float GetTiempoClasificacionCircuito(int ronda) {
-    return array_tiempos_clasificacion_ia_predeterminados.at(ronda);
+    return array_tiempos_clasificacion_ia_predeterminados[std::clamp(ronda, 0, kRondasCampeonato - 1)];
   }
 
   // Practice laps.

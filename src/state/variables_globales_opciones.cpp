@@ -103,7 +103,8 @@ void VariablesGlobalesOpciones::SetEstadoEfectosSonido(int valor) {
 float VariablesGlobalesOpciones::GetSensibilidadControlesGuardado() { return kSensibilidad.Leer(); }
 
 void VariablesGlobalesOpciones::SetSensibilidadControlesGuardado(int indice) {
-  kSensibilidad.Escribir(array_valores_sensibilidad_controles.at(indice));
+  const int ultimo = int(array_valores_sensibilidad_controles.size()) - 1;
+  kSensibilidad.Escribir(array_valores_sensibilidad_controles[std::clamp(indice, 0, ultimo)]);
 }
 
 }  // namespace pelvanto

@@ -40,7 +40,7 @@ class VariablesGlobalesOpciones {
   static int GetEstadoEfectosSonido();
   static void SetEstadoEfectosSonido(int valor);
 
-  /// Gets the sensitivity itself, but is set by its index in array_valores_sensibilidad_controles.
+  /// Gets the sensitivity itself, but is set by its index in array_valores_sensibilidad_controles, clamped.
   static float GetSensibilidadControlesGuardado();
   static void SetSensibilidadControlesGuardado(int indice);
 

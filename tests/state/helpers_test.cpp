@@ -29,6 +29,7 @@ TEST_F(TimeTexts, GapsRoundToEvenAndCachesClamp) {
   for (const auto& [seconds, text] : gaps) EXPECT_EQ(Globales::ObtenerGapFormateado(seconds), text) << seconds;
   EXPECT_EQ(Globales::array_enteros_string[900], "449");
   EXPECT_EQ(Globales::array_porcentajes[-1], "0%");
+  EXPECT_EQ(Globales::GetTiempoClasificacionCircuito(24), 74);
 }
 
 TEST_F(TimeTexts, ATimerDropsWhatItOvershoots) {

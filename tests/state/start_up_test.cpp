@@ -35,6 +35,14 @@ TEST_F(StartUp, AppliesTheSavedOptionsAndOpensTheMenuAfterThreeSeconds) {
   EXPECT_EQ(world.scene_name(), "MENU_PRINCIPAL");
 }
 
+TEST_F(StartUp, AFirstStartSpeaksTheDevicesLanguageAndKeepsIt) {
+  setenv("LANGUAGE", "pt_BR", 1);
+  Launch();
+  EXPECT_EQ(Preferences::GetInt("Idioma", -1), 2);
+  EXPECT_THAT(world.FindComponents<Label>(), testing::Contains(testing::Property(&Label::text, "CARREGANDO")));
+  EXPECT_EQ(TextoVoces::GetTextoRadio("ultima_vuelta", 0), "Última volta. Traga o carro para casa.");
+}
+
 TEST_F(StartUp, BuildsTheFieldWithAnIconOfItsOwnForEveryone) {
   Launch();
   ASSERT_EQ(VariablesGlobales::array_pilotos.size(), 22u);
