@@ -1,5 +1,8 @@
 #include "platform/audio/audio.hpp"
 
+#include <cstdlib>
+
+#include "platform/engine/sound_device.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace pelvanto {
@@ -54,6 +57,25 @@ TEST_F(AudioTest, AClipTakesItsLengthWithNobodyListeningAndIsNeverMade) {
   EXPECT_TRUE(source.playing());
   RunFor(0.04f);
   EXPECT_FALSE(source.playing());
+}
+
+TEST_F(AudioTest, WithoutASoundDeviceItSaysSoAndPlaysOnInSilence) {
+  std::vector<std::string> warnings;
+  Log::SetListener([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::kWarning) warnings.emplace_back(line);
+  });
+  setenv("SDL_AUDIODRIVER", "absent", 1);
+  {
+    const SoundDevice sound(world.Use<Audio>());
+    EXPECT_FALSE(world.Use<Audio>().listening());
+    AudioSource& source = world.AddObject("source").Add<AudioSource>(Tone(0.5f));
+    source.Play();
+    RunFor(0.4f);
+    EXPECT_TRUE(source.playing());
+    RunFor(0.2f);
+    EXPECT_FALSE(source.playing());
+  }
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("playing in silence")));
 }
 
 TEST_F(AudioTest, PitchVolumeAndStopAreHeardWithoutAClick) {

@@ -1,5 +1,6 @@
 #include "platform/physics/physics.hpp"
 
+#include "platform/core/time.hpp"
 #include "platform/physics/wheel_collider.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -167,6 +168,20 @@ TEST_F(PhysicsTest, BodiesPushEachOtherUnlessTheirLayersAreKeptApart) {
   EXPECT_NEAR(ghost.velocity().z, 0, 0.01f);
   EXPECT_GT(ahead.velocity().z, 6);
   EXPECT_GT(feeler.first_impulse.z, 3000);
+}
+
+TEST_F(PhysicsTest, AKinematicBodyGoesWhereItIsSentAndPushesWhatIsInTheWay) {
+  Body &sent = AddCar(), &ahead = AddCar({0, 0.62f, 8});
+  sent.SetKinematic(true);
+  RunFor(0.5f);
+  for (int step = 1; step <= 50; ++step) {
+    sent.MoveTo({{0, 0.62f, 0.4f * float(step)}, FromEuler(0, 0, 0)});
+    engine.Tick(Time::kPhysicsStep);
+    ASSERT_NEAR(sent.pose().position.z, 0.4f * float(step), 1e-4f) << step;
+  }
+  EXPECT_NEAR(sent.velocity().z, 20, 0.01f);
+  EXPECT_GT(ahead.velocity().z, 10);
+  EXPECT_GT(ahead.object().position().z, sent.object().position().z + 4);
 }
 
 TEST_F(PhysicsTest, ATriggerReportsAnExitHoweverTheOverlapEnds) {
