@@ -9,6 +9,7 @@
 #include "platform/render/post_processing.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/markup.hpp"
 #include "presentation/cameras/cambio_camara.hpp"
 #include "presentation/quality/gestion_calidad_grafica.hpp"
 #include "race/interface_fixture.hpp"
@@ -56,6 +57,25 @@ TEST_F(Hud, TheStandingsFollowTheRaceInTimesOrGapsAndRestWhileFolded) {
   Press("BotonOcultarListado");
   session.Tick();
   EXPECT_EQ(hud().array_textos_listado_nombres[0]->text(), Name(0));
+}
+
+// What a label shows once its markup is read.
+std::string Seen(const Label& label) {
+  std::vector<StyledCharacter> characters;
+  ReadMarkup(label.text(), true, false, characters);
+  std::string seen;
+  for (const StyledCharacter& character : characters) seen.push_back(char(character.code));
+  return seen;
+}
+
+TEST_F(Hud, NamesThatLookLikeMarkupAreShownAsTheyStand) {
+  driver(0).SetNombrePiloto("<i>Ana");
+  VariablesGlobales::nombre_rival_multijugador = "<b>Bo";
+  Start(CarreraRapida);
+  hud().MostrarMensajePitstopIA("<color=#FF0000>Rai", 1, nullptr, nullptr);
+  EXPECT_EQ(Seen(*hud().texto_nombre_piloto), "<color=#FF0000>Rai");
+  hud().MostrarPosicionFinalMultijugador("", "", 1);
+  EXPECT_EQ(Seen(*hud().nombres_jugadores), "<i>Ana Vs <b>Bo");
 }
 
 TEST_F(Hud, TheKeysStayUntilTheCarIsUnderWayAndWornTyresBringTheWayToThePits) {

@@ -113,7 +113,8 @@ MaterialPtr MakeFinish(Finish finish) {
     case Finish::kGlass: return Blended(Polished(Shading::kLit, Color::Hex(0x0C1218, 0.72f), 0.93f), 0);
     case Finish::kContactShadow: return Blended(MakeMaterial(Shading::kUnlit), kOverRoadPaint);
     case Finish::kMirror:
-      return MakeMaterial(Shading::kMatte, kWhite.Scaled(0.85f), picture("cars/mirror", PaintMirror));
+      // It takes the light of the sky behind, so that it darkens at night and greys in the rain.
+      return Polished(Shading::kLit, kWhite, 0.97f, 1, picture("cars/mirror", PaintMirror));
     case Finish::kWheelFace: return Polished(Shading::kLit, kWhite, 0.3f, 0, picture("cars/wheel", PaintWheelFace));
     case Finish::kDial: return MakeMaterial(Shading::kUnlit, kWhite.Scaled(0.85f), picture("cars/dial", PaintDial));
     case Finish::kLamp: break;
