@@ -8,6 +8,7 @@ constexpr float kLargestStretchedEm = 40;  // Pixels. Larger glyphs look sharp w
 constexpr float kHaloEms = 0.08f;
 constexpr int kMipmapRim = 4;
 constexpr int kHaloGain = 2;
+constexpr int kPatchMargin = kMipmapRim;  // Clear texels round the white patch, beyond any filter's reach.
 
 /// Averages each pixel with its neighbours along one axis, in a picture that is larger by that reach.
 GlyphCoverage Smear(const GlyphCoverage& source, const IVec2& axis, int reach) {
@@ -49,8 +50,8 @@ void Atlas::Reset(bool grow) {
   };
   texture_ = Texture::Painted("interface atlas", paint, {.repeat = false, .mipmaps = mipmaps_});
   entries_.clear();
-  pen_ = {kWhitePatch, 0};
-  shelf_height_ = kWhitePatch;
+  pen_ = {kWhitePatch + kPatchMargin, 0};
+  shelf_height_ = kWhitePatch + kPatchMargin;
   full_ = false;
 }
 

@@ -121,6 +121,30 @@ TEST_F(DrawingTest, ShapesMasksAndGroupsReachTheScreenInFewBatches) {
   EXPECT_EQ(overlay.batches.size(), 2u);
 }
 
+// The first glyph packed lies beside the white patch that plain shapes draw with; filtering must not bleed it in.
+TEST_F(DrawingTest, TheFirstGlyphOfTheAtlasShowsNothingOfItsNeighbour) {
+  Label& label = Add<Label>(canvas, {100, 100}, {100, 40});
+  label.font_size = 16;
+  label.SetText("C");
+  Tick();
+  const Bitmap picture = engine.Capture();
+  int top = 0, bottom = 1080, middle_left = 1920;
+  for (int y = 100; y < 140; ++y) {
+    for (int x = 100; x < 200; ++x) {
+      if (Red(picture, x, y) < 128) continue;
+      top = std::max(top, y);
+      bottom = std::min(bottom, y);
+    }
+  }
+  ASSERT_GT(top, bottom);
+  for (int x = 100; x < 200 && middle_left == 1920; ++x) {
+    if (Red(picture, x, (top + bottom) / 2) >= 128) middle_left = x;
+  }
+  for (int y = bottom; y <= top; ++y) {
+    for (int x = 95; x < middle_left - 1; ++x) EXPECT_LT(Red(picture, x, y), 24) << x << ", " << y;
+  }
+}
+
 TEST_F(DrawingTest, TextStaysWholeWhenItsGlyphsOverflowTheAtlas) {
   for (int row = 0; row < 12; ++row) {
     Label& label = Add<Label>(canvas, {0, 700}, {0, 0});
