@@ -1,3 +1,4 @@
+#include "driving/computer/configuracion_navegacion_ia.hpp"
 #include "driving/computer/control_monoplaza_ia.hpp"
 #include "driving/pits/entrada_pit_stop.hpp"
 #include "driving/tyres/neumaticos.hpp"
@@ -55,6 +56,50 @@ TEST_F(Field, AStuckCarIsPutBackOnlyOutOfThePlayersSight) {
   };
   EXPECT_FALSE(strand(120));
   EXPECT_TRUE(strand(layout.track.length / 4));
+}
+
+TEST_F(Field, TheDragBehindACarGrowsAsTheGapClosesAndIsFullWithinTheEmergencyDistance) {
+  const ConfiguracionNavegacionIA navigation;  // Its own distances, not those a circuit tunes.
+  const struct {
+    int option;
+    float gap, speed, speed_ahead, drag;
+  } cases[] = {
+      {2, 6, 40, 40, 2},         // At the emergency distance, whatever the speeds.
+      {1, 7, 40, 40, 2},         // Each option has its own.
+      {0, 8.01f, 40, 40, 0},     // Outside it, a car no faster than the one ahead follows freely.
+      {0, 19, 42.5f, 40, 0.5f},  // Half way from 30 m to 8 m, half the closing speed of full drag.
+      {2, 18, 50, 40, 1},        // Half way to 6 m, and closing faster than 5 m/s.
+      {2, 30.1f, 80, 40, 0},     // Too far.
+      {2, 6, 40, 9.9f, 0},       // Nobody queues behind a car that has all but stopped.
+      {2, 0, 40, 40, 0},
+  };
+  for (const auto& [option, gap, speed, speed_ahead, drag] : cases) {
+    SCOPED_TRACE(testing::Message() << "option " << option << ", " << gap << " m");
+    VariablesGlobalesOpciones::SetAgresividadIASeleccionada(option);
+    EXPECT_NEAR(navigation.DragAproximacion(gap, speed, speed_ahead), drag, 1e-4);
+  }
+}
+
+TEST_F(Field, ACarPullsOutToTheLeftPastASlowerOneUnlessAnotherIsAlongside) {
+  Start(TipoModoJuego::CarreraRapida);
+  HoldCars();
+  // Each chaser behind a standing car on the straight after the line, the second with a car beside it. The first
+  // overtaking test comes 5 s after lights out.
+  const struct {
+    int chaser, slow, alongside;
+    float at;
+  } pairs[] = {{1, 2, 0, 20}, {3, 4, 5, 120}};
+  for (const auto& pair : pairs) {
+    Place(rival(pair.slow), pair.at + 22, 0, 0);
+    if (pair.alongside) Place(rival(pair.alongside), pair.at, -3.5f, 0);
+    DriverOf(pair.chaser).SetCarrilActual(ControlMonoplazaIA::kCarrilCentral);
+    rival(pair.chaser).Get<Body>()->SetFrozen(false);
+  }
+  for (float seconds = 0; seconds < 6; seconds += 0.1f) {
+    for (const auto& pair : pairs) Place(rival(pair.chaser), pair.at, 0, 30);
+  }
+  EXPECT_EQ(DriverOf(1).GetCarrilActual(), ControlMonoplazaIA::kCarrilIzquierdo);
+  EXPECT_EQ(DriverOf(3).GetCarrilActual(), ControlMonoplazaIA::kCarrilCentral);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "driving/computer/control_monoplaza_ia.hpp"
 #include "driving/tyres/neumaticos.hpp"
 #include "race/referee/game_logic.hpp"
 #include "race/referee/gestionar_salida.hpp"
@@ -60,6 +61,12 @@ TEST_F(Referee, EveryCarStandsOnItsDriversSlotWithTheRightTyres) {
       const Object& car = rival(piloto.indice_piloto);
       EXPECT_LT(glm::distance(car.position(), layout.grid.at(piloto.posicion_clasificacion).position), 1);
       EXPECT_EQ(car.Get<Neumaticos>()->neumaticos_montados == TipoNeumatico::nascar, model == kModeloNascar);
+      if (const auto* rival_driver = car.Get<ControlMonoplazaIA>()) {
+        // By the tag the grid gave it, and with a drag in force before its first half second is out.
+        EXPECT_EQ(rival_driver->piloto, &piloto);
+        EXPECT_GT(rival_driver->divisor_drag_resultante, 0);
+        EXPECT_TRUE(std::isfinite(car.Get<Body>()->linear_damping));
+      }
     }
     std::vector<int> slots = OfEveryDriver(&Piloto::posicion_clasificacion);
     EXPECT_FALSE(std::ranges::is_sorted(slots));

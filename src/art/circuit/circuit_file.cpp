@@ -119,15 +119,22 @@ class Field {
   std::string place_;
 };
 
+/// 1 for the first line.
+std::ptrdiff_t LineAt(std::string_view text, std::size_t byte) {
+  return 1 + std::ranges::count(text.substr(0, std::min(byte, text.size())), '\n');
+}
+
 Json ParseJson(const std::string& name, std::string_view text) {
   try {
     return Json::parse(text);
   } catch (const Json::parse_error& error) {
-    const std::string_view before = text.substr(0, error.byte);
-    throw CircuitError(name, fmt::format("line {}", 1 + std::ranges::count(before, '\n')), "not valid JSON");
+    throw CircuitError(name, fmt::format("line {}", LineAt(text, error.byte)), "not valid JSON");
   } catch (const Json::out_of_range& error) {
-    const std::string_view message = error.what();  // It ends by quoting the number.
-    throw CircuitError(name, fmt::format("number {}", message.substr(message.rfind(' ') + 1)),
+    // The parser names neither the member nor the byte, only the number, quoted at the end.
+    const std::string_view message = error.what();
+    const std::string_view quoted = message.substr(message.rfind(' ') + 1);
+    const std::string_view number = quoted.substr(1, quoted.size() - 2);
+    throw CircuitError(name, fmt::format("line {}, number {}", LineAt(text, text.find(number)), quoted),
                        "expected a finite number");
   }
 }

@@ -59,6 +59,8 @@ void CambioCamara::InicializarCamaraPlayer(Object* player) {
   ObtenerVolantePlayer(*player);
   if (!volante_monoplaza_player) return Log::Error("CambioCamara: No se encontró el volante del jugador local.");
   camara_inicializada = true;
+  Referencias::script_gestion_retrovisores_player->EstablecerRetrovisores(true);
+  // During the race intro its own camera stays alone; its end applies the view.
   if (!camara_intro->active_self()) AplicarCamaraActual();
 }
 

@@ -21,7 +21,10 @@ void Posicionador::OnTriggerEnter(Collider& otro) {
   if (!VariablesGlobales::EsMultijugador()) {
     GestionadorPosicionesCarrera::ActualizarPosicionesCoches(tag_coche);
   } else if (const auto* coche = otro.Get<NetworkObject>(); coche && coche->spawned()) {
-    GestionadorPosicionesMultijugador::Instance->RegistrarPasoPorOwner(coche->owner());
+    if (auto* posiciones = GestionadorPosicionesMultijugador::Instance.get())
+      posiciones->RegistrarPasoPorOwner(coche->owner());
+  } else {
+    return;  // Not a car of the duel.
   }
   object().GetInParents<GestionadorPosicionadores>()->ActivarSiguientePosicionador();
 }

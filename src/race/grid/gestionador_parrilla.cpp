@@ -87,7 +87,8 @@ void GestionadorParrilla::SpawnCarFor(std::uint64_t clientId, int slot) {
   const Object& pole = *array_puntos_instanciar_monoplazas[0];
   const Pose pose{pole.position() + pole.right() * (slot == 0 ? 0 : kSeparacion), pole.rotation()};
   world().Use<Network>().SpawnPlayer(fmt::format("{}{}", kPlantillaPlayer, coche_seleccionado_), pose, clientId);
-  GestionadorPosicionesMultijugador::Instance->RegistrarJugadorIndice(slot, clientId);
+  if (auto* posiciones = GestionadorPosicionesMultijugador::Instance.get())
+    posiciones->RegistrarJugadorIndice(slot, clientId);
 }
 
 // The order.

@@ -25,7 +25,7 @@ TEST(CircuitLayout, RefusesWhatCannotBeRacedWithNamePlaceAndReason) {
       {R"({"setting": "dry"})", "top level", "\"width\" is missing"},
       {FileWith("[0,0,0],[0,0,500]"), "centreline", "too few"},
       {FileWith("[0,0,0],[0,0,0],[0,0,0],[0,0,0]"), "centreline", "too few"},
-      {FileWith("[0,0,0],[0,0,1e999],[600,0,500],[0,0,-600]"), "1e999", "finite"},
+      {FileWith("[0,0,0],[0,0,1e999],[600,0,500],[0,0,-600]"), "line 1, number '1e999'", "finite"},
       {FileWith("[0,0,0],[0,null,500],[600,0,500],[0,0,-600]"), "centreline[1][1]", "finite"},
       {FileWith("[0,0,0],[0,0,50],[60,0,50],[60,0,-60],[0,0,-60]"), "centreline", "the lap is"},
       {FileWith("[0,0,0],[0,0,600],[600,0,600],[600,0,300],[-600,0,300],[-600,0,-600],[0,0,-600]"), "x 0",
