@@ -5,6 +5,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace pelvanto {
 namespace {
@@ -26,6 +32,23 @@ SDL_Window* CreateWindow(IVec2 size) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   return SDL_CreateWindow("Pelvanto", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+// The GL driver keeps a few allocations of its own to the end of the process. Under the address sanitizer, once SDL has
+// unloaded it, the leak checker finds them with no name to them and fails the run; held loaded, they stay reachable.
+void HoldDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+  std::vector<std::string> driver;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* found) {
+        const std::string_view path = library->dlpi_name;
+        if (path.find("/libEGL") != path.npos || path.find("/dri/") != path.npos)
+          static_cast<std::vector<std::string>*>(found)->emplace_back(path);
+        return 0;
+      },
+      &driver);
+  for (const std::string& path : driver) dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 
 }  // namespace
@@ -52,6 +75,7 @@ void Window::Open(IVec2 size) {
   window_ = CreateWindow(size);
   context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
   if (!context_) throw std::runtime_error(std::string("Pelvanto needs OpenGL ES 3.0: ") + SDL_GetError());
+  HoldDriverLoaded();
   if (offscreen_) return;
   SDL_SetWindowMinimumSize(window_, kSmallestSize.x, kSmallestSize.y);
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // Wait for the display, unless the frame is late.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +14,11 @@ struct Rgba {
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
 
   static Rgba From(const Color& color) {
-    const auto byte = [](float channel) { return std::uint8_t(Clamp01(channel) * 255 + 0.5f); };
+    // Never negative, so adding a half rounds. A channel that is not a number counts as 0.
+    const auto byte = [](float channel) {
+      const float share = channel > 0 ? std::min(channel, 1.0f) : 0.0f;
+      return std::uint8_t(share * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
   }
   Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
