@@ -187,21 +187,29 @@ TEST_F(PlayerCar, ReversesAwayFromAWall) {
 
 using SlowPlayerCar = PlayerCar;
 
-TEST_F(SlowPlayerCar, AHundredWallHitsAtFullSpeedLeaveItInsideAndUpright) {
+TEST_F(SlowPlayerCar, AHundredWallHitsAtFullSpeedLeaveEitherKindOfCarInsideAndUpright) {
   Random random(7);
-  Start(Entrenamiento);
-  for (int hit = 0; hit < 100; ++hit) {
-    const float distance = random.Range(0, layout.track.length),
-                yaw = (hit % 2 ? 1.0f : -1.0f) * (10 + 1.6f * float(hit));
-    SCOPED_TRACE(fmt::format("at {} m, {} degrees", distance, yaw));
-    Place(player(), distance, 0, 95, yaw);
-    for (int look = 0; look < 30; ++look) {
-      session.Run(0.1f);
-      ASSERT_LT(layout.track.Locate(OnMap(player().position())).beyond_wall, 0);
+  for (const bool computer : {false, true}) {
+    SCOPED_TRACE(computer ? "a computer car" : "the player");
+    const TipoModoJuego mode = computer ? CarreraRapida : Entrenamiento;
+    Start(mode);
+    for (int hit = 0; hit < 100; ++hit) {
+      const float distance = random.Range(0, layout.track.length),
+                  yaw = (hit % 2 ? 1.0f : -1.0f) * (10 + 1.6f * float(hit));
+      SCOPED_TRACE(fmt::format("at {} m, {} degrees", distance, yaw));
+      Object& car = computer ? rival(1) : player();
+      Place(car, distance, 0, 95, yaw);
+      for (int look = 0; look < 30; ++look) {
+        session.Run(0.1f);
+        ASSERT_LT(layout.track.Locate(OnMap(car.position())).beyond_wall, 0);
+      }
+      EXPECT_GT(car.up().y, 0.8f);
+      // A computer car looks at the ground only once a second.
+      if (!computer) {
+        EXPECT_TRUE(Referencias::script_detector_superficie_coche_player->sobre_suelo);
+      }
+      if (driver(0).abandono) Start(mode);
     }
-    EXPECT_GT(player().up().y, 0.8f);
-    EXPECT_TRUE(Referencias::script_detector_superficie_coche_player->sobre_suelo);
-    if (driver(0).abandono) Start(Entrenamiento);
   }
 }
 
