@@ -6,6 +6,8 @@
 #include "platform/core/time.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/ui/rect.hpp"
+#include "race/referee/game_logic.hpp"
+#include "state/referencias.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_estadisticas.hpp"
 #include "state/variables_globales_opciones.hpp"
@@ -117,6 +119,30 @@ TEST_F(NavigationTest, ARoundBeginsWithQualifyingOnlyWhileThatIsOnAndStillToBeRu
   EXPECT_TRUE(CanPress(Arrow(TipoOpcionMenu::dificultad_ia_carrera_rapida)));
   Back(kMenuCarrera);
   EXPECT_EQ(VariablesGlobales::modo_juego, TipoModoJuego::CampeonatoDelMundo);
+}
+
+TEST_F(NavigationTest, AQualifiedRoundIsRacedFromItsGridAfterARestart) {
+  const auto grid = [] {
+    std::vector<int> places;
+    for (const Piloto& driver : VariablesGlobales::array_pilotos) places.push_back(driver.posicion_carrera);
+    return places;
+  };
+  const auto enter_round = [&] {
+    PressFor("BotonContinuarCampeonatoDelMundo", kMenuCarrera);
+    PressFor("BotonContinuar", kPrecarga);
+    session->AwaitScene(VariablesGlobales::array_nombres_escenas_circuitos.at(0), 60);
+  };
+  VariablesGlobalesOpciones::SetTipoPosicionamientoCarrera(1);
+  enter_round();
+  Referencias::script_gamelogic->lap = VariablesGlobales::numero_vueltas_clasificacion + 1;
+  session->AwaitScene(kResumen, 40);
+  const std::vector<int> qualified = grid();
+
+  VariablesGlobales::clasificacion_efectuada = false;  // As in a new process.
+  Restart();
+  enter_round();
+  EXPECT_EQ(VariablesGlobales::modo_juego, TipoModoJuego::CampeonatoDelMundo);
+  EXPECT_EQ(grid(), qualified);
 }
 
 TEST_F(NavigationTest, TheStartingTyreSuitsTheCarAndTheWeatherUntilThePlayerChooses) {
