@@ -1,11 +1,17 @@
+#include "driving/computer/control_monoplaza_ia.hpp"
 #include "driving/controls/edit_steer.hpp"
 #include "menus/menu_fixture.hpp"
 #include "menus/options/logica_opcion.hpp"
 #include "menus/shell/musica_fondo.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/time.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/ui/rect.hpp"
+#include "presentation/cameras/gestion_fov.hpp"
+#include "presentation/cockpit/efecto_movimiento_onboard.hpp"
+#include "race/referee/game_logic.hpp"
+#include "state/referencias.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_estadisticas.hpp"
 #include "state/variables_globales_opciones.hpp"
@@ -119,6 +125,30 @@ TEST_F(NavigationTest, ARoundBeginsWithQualifyingOnlyWhileThatIsOnAndStillToBeRu
   EXPECT_EQ(VariablesGlobales::modo_juego, TipoModoJuego::CampeonatoDelMundo);
 }
 
+TEST_F(NavigationTest, AQualifiedRoundIsRacedFromItsGridAfterARestart) {
+  const auto grid = [] {
+    std::vector<int> places;
+    for (const Piloto& driver : VariablesGlobales::array_pilotos) places.push_back(driver.posicion_carrera);
+    return places;
+  };
+  const auto enter_round = [&] {
+    PressFor("BotonContinuarCampeonatoDelMundo", kMenuCarrera);
+    PressFor("BotonContinuar", kPrecarga);
+    session->AwaitScene(VariablesGlobales::array_nombres_escenas_circuitos.at(0), 60);
+  };
+  VariablesGlobalesOpciones::SetTipoPosicionamientoCarrera(1);
+  enter_round();
+  Referencias::script_gamelogic->lap = VariablesGlobales::numero_vueltas_clasificacion + 1;
+  session->AwaitScene(kResumen, 40);
+  const std::vector<int> qualified = grid();
+
+  VariablesGlobales::clasificacion_efectuada = false;  // As in a new process.
+  Restart();
+  enter_round();
+  EXPECT_EQ(VariablesGlobales::modo_juego, TipoModoJuego::CampeonatoDelMundo);
+  EXPECT_EQ(grid(), qualified);
+}
+
 TEST_F(NavigationTest, TheStartingTyreSuitsTheCarAndTheWeatherUntilThePlayerChooses) {
   VariablesGlobalesCoches::SetCocheSeleccionado(kModeloNascar);
   session->Load(kMenuCarrera);
@@ -154,6 +184,54 @@ TEST_F(NavigationTest, EachOptionChangesItselfAloneAndPersists) {
   session->Load(kOpciones);
   EXPECT_EQ(StoredOptions(), expected);
   EXPECT_EQ(VariablesGlobalesOpciones::GetNumeroVueltasCarrera(), 5);
+}
+
+// What each row governs is read where it takes effect: on the menus at once, in a race when it loads.
+TEST_F(NavigationTest, EveryOptionReachesWhatItGoverns) {
+  using enum TipoOpcionMenu;
+  PressFor("BotonOpciones", kOpciones);
+  for (const TipoOpcionMenu row :
+       {conduccion, vueltas, clima, forzar_lluvia, horario, dificultad_ia_carrera_rapida, adelantamiento_ia,
+        limites_de_pista, nivel_graficos, numero_fps, ajustes_fov, ajustes_fov, efecto_cockpit, sonido, idioma})
+    Step(row);
+  Back(kMenuPrincipal);
+  EXPECT_EQ(AudioListener::volume, 0);
+  EXPECT_THAT(Texts(), IsSupersetOf({"CORRIDA RÁPIDA", "SIMULAÇÃO"}));
+
+  PressFor("BotonCarreraRapida", kTipoCircuitos);
+  PressFor("BotonCircuitosCampeonato", kCircuitos);
+  PressFor("BotonCircuito0", kMenuCarrera);
+  EXPECT_THAT(Texts(), Contains("5 VOLTAS"));
+  PressFor("BotonContinuar", kPrecarga);
+  session->AwaitScene(VariablesGlobales::array_nombres_escenas_circuitos.at(0), 60);
+  EXPECT_EQ(Referencias::conduccion_seleccionada, kConduccionSimulacion);
+  EXPECT_EQ(Referencias::script_gamelogic->numero_vueltas_carrera, 5);
+  EXPECT_TRUE(VariablesGlobales::lloviendo) << "the rig's clear weather, one step on, and rain from the start";
+  EXPECT_FALSE(VariablesGlobales::lluvia_intensa);
+  EXPECT_EQ(VariablesGlobales::hora_dia, 3);
+  EXPECT_EQ(Referencias::nivel_dificultad_seleccionada, 1);
+  EXPECT_EQ(Referencias::opcion_penalizaciones, 1);
+  EXPECT_EQ(Referencias::nivel_grafico_guardado, 3);
+  EXPECT_EQ(Time::target_frame_rate, 30);
+  const ControlMonoplazaIA& rival = *session->world().FindComponent<ControlMonoplazaIA>();
+  EXPECT_FLOAT_EQ(rival.detector_frontal->local_scale().x, 4.8f) << "the balanced overtaking";
+  for (const GestionFOV* eye : session->world().FindComponents<GestionFOV>())
+    EXPECT_FLOAT_EQ(eye->Get<Camera>()->field_of_view, eye->fov_base + 2);
+  EXPECT_TRUE(session->world().FindComponent<EfectoMovimientoOnboard>()->activar_efecto_camara_cockpit);
+
+  session->Load(kMenuPrincipal);
+  PressFor("BotonOpciones", kOpciones);
+  for (const TipoOpcionMenu row :
+       {correr_clasificacion, dificultad_ia_campeonato, dificultad_ia_campeonato, fov_dinamico})
+    Step(row);
+  Back(kMenuPrincipal);
+  PressFor("BotonContinuarCampeonatoDelMundo", kMenuCarrera);
+  EXPECT_EQ(VariablesGlobales::modo_juego, TipoModoJuego::Clasificacion);
+  PressFor("BotonContinuar", kPrecarga);
+  session->AwaitScene(VariablesGlobales::array_nombres_escenas_circuitos.at(0), 60);
+  EXPECT_EQ(Referencias::nivel_dificultad_seleccionada, 2);
+  for (const GestionFOV* eye : session->world().FindComponents<GestionFOV>())
+    EXPECT_FLOAT_EQ(eye->Get<Camera>()->field_of_view, eye->fov_base) << "the dynamic one starts from the base";
 }
 
 TEST_F(NavigationTest, ANewLanguageRelabelsTheOptionsAtOnce) {

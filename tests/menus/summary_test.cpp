@@ -34,11 +34,15 @@ class SummaryTest : public MenuFixture {
   }
 
   /// The others finish in roster order.
-  void Finish(TipoModoJuego mode, int position) {
+  static void Classify(TipoModoJuego mode, int position) {
     Estado::modo_juego = mode;
     for (Piloto& driver : Estado::array_pilotos)
       driver.posicion_carrera = driver.indice_piloto - (driver.indice_piloto <= position);
     Estado::array_pilotos[0].posicion_carrera = position;
+  }
+
+  void Finish(TipoModoJuego mode, int position) {
+    Classify(mode, position);
     session->Load(kResumen);
   }
 
@@ -62,6 +66,32 @@ TEST_F(SummaryTest, ARoundIsSettledOnDiskWholeAndTheSeasonResumes) {
   EXPECT_EQ(Estadisticas::GetPodiosConseguidos(0), 1);
   EXPECT_EQ(Estadisticas::GetCarrerasGanadas(0), 0);
   EXPECT_THAT(Texts(), IsSupersetOf({"NEXT RACE  9/20", "Mexico", "P3"}));
+}
+
+// The summary alone settles a round: a quit anywhere before it runs the round again, a quit at it goes on to the next.
+TEST_F(SummaryTest, QuittingAtAnySceneOfARoundResumesTheSeasonWhereItWas) {
+  const std::string circuit = Estado::array_nombres_escenas_circuitos.at(0);
+  const std::string_view stops[] = {kMenuCarrera, kPrecarga, circuit, kPodium, kIntermedia, kResumen};
+  for (const std::string_view stop : stops) {
+    SCOPED_TRACE(stop);
+    Estado::ReiniciarCampeonato();
+    Estado::SetCreditos(0);
+    PressFor("BotonContinuarCampeonatoDelMundo", kMenuCarrera);
+    if (stop != kMenuCarrera) PressFor("BotonContinuar", kPrecarga);
+    if (stop != kMenuCarrera && stop != kPrecarga) session->AwaitScene(circuit, 60);
+    if (stop == kPodium || stop == kIntermedia || stop == kResumen) {
+      Classify(TipoModoJuego::CampeonatoDelMundo, 0);
+      session->Load(stop);
+    }
+
+    Restart();
+    const bool settled = stop == kResumen;
+    EXPECT_EQ(Estado::GetCircuitoActual(), int(settled));
+    EXPECT_EQ(Estado::GetPuntuacionMundial(0, 0), settled ? 25 : 0);
+    EXPECT_EQ(Estadisticas::GetCarrerasDisputadas(0), int(settled));
+    EXPECT_EQ(Estado::GetCreditos(), settled ? Prize(0) : 0);
+    EXPECT_THAT(Texts(), Contains(settled ? "NEXT RACE  2/20" : "NEXT RACE  1/20"));
+  }
 }
 
 TEST_F(SummaryTest, OnlyRacesPayAndOnlyTheChampionshipCounts) {

@@ -38,7 +38,8 @@ constexpr const char* kStoredKeys[] = {
     "AjustesFrenosCoche{}", "AjustesMotorSimulacionCoche{}", "AjustesFrenoMotorCoche{}",
     "AjustesRelacionMarchasCoche{}", "AjustesAlturaSuspensionDelanteraCoche{}", "AjustesAlturaSuspensionTraseraCoche{}",
     "AjustesDurezaSuspensionDelanteraCoche{}", "AjustesDurezaSuspensionTraseraCoche{}", "AjustesAleronDelanteroCoche{}",
-    "AjustesAleronTraseroCoche{}", "AjustesFrenosSimulacionCoche{}"};
+    "AjustesAleronTraseroCoche{}", "AjustesFrenosSimulacionCoche{}", "ClasificacionRonda",
+    "ClasificacionVuelta_{}_{}", "ClasificacionMejorVuelta_{}", "ClasificacionPosicion_{}"};
 // clang-format on
 
 PreferenceMap EveryKeyAs(const PreferenceValue& value) {

@@ -7,7 +7,7 @@ namespace pelvanto {
 namespace {
 
 constexpr float kStepWidth = 1.7f;
-constexpr float kWallWidth = 16;
+constexpr float kWallWidth = 32;  // Wide enough for a 21:9 screen at the end of the camera's sway.
 constexpr float kWallHeight = 5.2f;
 constexpr float kLean = 0.3f;
 constexpr Color kCharcoal = Color::Hex(0x1E2128), kRed = Color::Hex(0xC83232), kPale = Color::Hex(0xE4E7EC);
@@ -41,14 +41,15 @@ void AddWall(const Sculptor& sculptor) {
   sculptor.Box({0, 0, kPodiumWall + 0.16f}, {kWallWidth, kWallHeight, 0.3f}, kCharcoal);
   sculptor.Box({0, kWallHeight, kPodiumWall + 0.1f}, {kWallWidth + 0.2f, 0.12f, 0.5f}, kRed);
   for (const float side : {-1.0f, 1.0f}) {
-    for (const Vec2& stripe : {Vec2(3.9f, 0.5f), Vec2(4.48f, 0.2f), Vec2(4.82f, 0.08f)}) {
+    for (const Vec2& stripe : {Vec2(3.9f, 0.5f), Vec2(4.48f, 0.2f), Vec2(4.82f, 0.08f), Vec2(10.4f, 0.5f),
+                               Vec2(10.98f, 0.2f), Vec2(11.32f, 0.08f)}) {
       const Vec3 foot(side * stripe.x - kLean * kWallHeight / 2, 0, kPodiumWall);
       const Vec3 half = kRight * (stripe.y / 2);
       const Vec3 rise(kLean * kWallHeight, kWallHeight, 0);
       sculptor.Quad({foot - half, foot - half + rise, foot + half + rise, foot + half}, kRed);
     }
     // A chequered band along the foot of the wall.
-    for (int square = 0; square < 40; ++square) {
+    for (int square = 0; square < int(kWallWidth / 0.4f); ++square) {
       const float height = float((square + (side > 0)) % 2) * 0.2f;
       sculptor.Panel({side * (0.2f * float(square) + 0.1f), height, kPodiumWall - 0.01f}, Vec2(0.2f), kPale);
     }

@@ -102,7 +102,7 @@ void BuildCircuitChoice(World& world) {
     textos.array_textos_circuitos[circuit] = AddCircuitTile(cells[circuit], circuit, logica);
   }
 
-  const Dialog warning = AddDialog(screen.canvas, "PanelAvisoRango", {1000, 420});
+  const Dialog warning = AddDialog(screen.canvas, "PanelAvisoRango", {1000, 320});
   warning.title.WithIcon("lock", kAccentInk)->SetText(TextoJuego::categoria_piloto);
   warning.close.OnClick(logica, &Logica::BotonCerrarPanelAvisoRangoNecesario);
   ConfirmButton(warning, "BotonAceptar", TextoJuego::boton_aceptar)

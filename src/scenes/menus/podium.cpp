@@ -78,7 +78,7 @@ void AddCamera(World& world) {
   flight.endDistance = 6.9f;
   flight.duration = 2.2f;
   flight.oscillationSpeed = 8;
-  AddMenuCamera(holder, 36).object().Add<AspectRatioCamara>();  // The set is built for a television picture.
+  AddMenuCamera(holder, 36);
 }
 
 }  // namespace

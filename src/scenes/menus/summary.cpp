@@ -6,6 +6,7 @@
 #include "art/sculptor.hpp"
 #include "localisation/texto_juego.hpp"
 #include "menus/career/gestionador_trofeos.hpp"
+#include "menus/results/temporada.hpp"
 #include "presentation/interface/efecto_numeros_progresivos.hpp"
 #include "presentation/interface/efectos_interfaz.hpp"
 #include "presentation/track/decorados.hpp"
@@ -111,7 +112,7 @@ Object& AddTrophyStage(Object& stage) {
   Sculptor(pedestal).Lathe({}, {{0.38f, 1}, {0, 1}}, 40, kDisabledInk);
   AddProp(stage, "Pedestal", {MakeMesh(std::move(pedestal)), MakeMaterial(Shading::kMatte)});
   AddMenuCamera(stage.AddChild("Brazo").SetLocalPosition({0, 1.5f, -2.5f}).SetLocalRotation(FromEuler(5, 0, 0)), 28,
-                {0.73f, 0.48f})
+                {0.73f, 0.52f})
       .order = 1;
 
   Object& table = stage.AddChild("Plato").SetLocalPosition(kUp);
@@ -177,10 +178,13 @@ void Summary::AddWayOn(Box page) const {
 void BuildSummary(World& world) {
   AddShowroom(world, {.car_at = {0.74f, 0.48f}, .distance = 13.5f});
   const TipoModoJuego mode = VariablesGlobales::modo_juego;
+  // After a series' last race the top bar comes back only over the series' end and its bonus.
+  const Temporada* temporada = Temporada::De(mode);
   const MenuScreen screen =
-      AddMenuScreen(world, {mode == TipoModoJuego::Entrenamiento   ? TextoJuego::final_entrenamiento
-                            : mode == TipoModoJuego::Clasificacion ? TextoJuego::final_clasificacion
-                                                                   : TextoJuego::clasificacion_carrera});
+      AddMenuScreen(world, {mode == TipoModoJuego::Entrenamiento        ? TextoJuego::final_entrenamiento
+                            : mode == TipoModoJuego::Clasificacion      ? TextoJuego::final_clasificacion
+                            : temporada && temporada->EnUltimaCarrera() ? TextoJuego::recompensas
+                                                                        : TextoJuego::clasificacion_carrera});
   ShadeLeft(screen);
   world.AddObject("EfectoSonoroProgresionNumeros").Add<AudioSource>(CountUpSound()).loop = true;
 

@@ -3,6 +3,7 @@
 #include "menus/career/gestionador_logros_desbloqueados.hpp"
 #include "menus/results/temporada.hpp"
 #include "platform/core/time.hpp"
+#include "race/grid/resultado_clasificacion.hpp"
 #include "state/cronometro.hpp"
 #include "state/setup/configuracion.hpp"
 #include "state/startup/platform_detector.hpp"
@@ -65,6 +66,7 @@ void VariablesGlobalesInicializador::Inicializar() {
   GestionadorLogrosDesbloqueados::ActualizarPuntosPrestigioJugador();
   Temporada::PagarRecompensaPendiente();
   Preferences::Save();
+  VariablesGlobales::clasificacion_efectuada = ResultadoClasificacion::Vigente();
 
   CrearPilotos();
   CrearEquipos();
