@@ -38,14 +38,21 @@ class GarageTest : public EditorFixture {
     session->Click({up ? area.max.x - 2 : area.min.x + 2, area.centre().y});
   }
 
-  /// Sets the engine of the model on show to its strongest, or its mildest, in both handling models.
-  void TuneEngine(bool strong) {
-    for (const char* panel : {"BotonAjustesStandard", "BotonAjustesSimulacion"}) {
+  struct Move {
+    int system, setting;
+    bool up;
+  };
+  /// Moves one slider in each set-up panel of the model on show, and closes both.
+  void Tune(const Move& standard, const Move& simulation) {
+    for (const auto& [panel, move] :
+         {std::pair("BotonAjustesStandard", standard), {"BotonAjustesSimulacion", simulation}}) {
       Press(panel);
-      Slide(0, 0, strong);
+      Slide(move.system, move.setting, move.up);
       Press("BotonGuardarAjustes");
     }
   }
+  /// The strongest engine, or the mildest, in both handling models.
+  void TuneEngine(bool strong) { Tune({0, 0, strong}, {0, 0, strong}); }
 
   void OpenSetupInRace(int handling) {
     VariablesGlobalesOpciones::SetConduccionSeleccionada(handling);
@@ -247,25 +254,32 @@ class SlowGarageTest : public GarageTest {
   void TearDown() override {}
 };
 
-TEST_F(SlowGarageTest, AStrongerEngineUpgradesAndLessWingEachRaiseTheMeasuredSpeed) {
-  const auto mild = TopSpeedsAfter([&] { TuneEngine(false); });
-  const auto strong = TopSpeedsAfter([&] { TuneEngine(true); });
-  const auto upgraded = TopSpeedsAfter([&] {
-    Press("BotonMejoras");
-    for (int level = 0; level < kNivelMaximoMejora; ++level) Press("BotonComprarMejora0");
-    Back();
-  });
-  const auto trimmed = TopSpeedsAfter([&] {
-    Press("BotonAjustesStandard");
-    Slide(3, 3, true);
-    Back();
-    Press("BotonAjustesSimulacion");
-    Slide(3, 8, false);
-    Back();
-  });
-  EXPECT_THAT(strong, testing::Pointwise(testing::Gt(), mild));
-  EXPECT_THAT(upgraded, testing::Pointwise(testing::Gt(), strong));
-  EXPECT_THAT(trimmed, testing::Pointwise(testing::Gt(), upgraded));
+TEST_F(SlowGarageTest, EachChangeThatThePanelsCallFasterRaisesTheMeasuredSpeed) {
+  // Each builds on those before it, and is measured in both handling models.
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"the mildest engine", [&] { TuneEngine(false); }},
+      {"the strongest engine", [&] { TuneEngine(true); }},
+      {"engine upgrades",
+       [&] {
+         Press("BotonMejoras");
+         for (int level = 0; level < kNivelMaximoMejora; ++level) Press("BotonComprarMejora0");
+         Back();
+       }},
+      {"less wing",
+       [&] {
+         Tune({3, 3, true}, {3, 8, false});
+       }},
+      {"longer gears",
+       [&] {
+         Tune({1, 1, true}, {1, 2, false});
+       }},
+  };
+  std::optional<std::array<float, 2>> before;
+  for (const auto& [change, work] : changes) {
+    const auto after = TopSpeedsAfter(work);
+    if (before) EXPECT_THAT(after, testing::Pointwise(testing::Gt(), *before)) << change;
+    before = after;
+  }
 }
 
 }  // namespace

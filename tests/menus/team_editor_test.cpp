@@ -28,6 +28,7 @@ class TeamEditorTest : public EditorFixture {
 TEST_F(TeamEditorTest, NamesPicturesAndSuitsSurviveARestartAndReachTheRace) {
   const std::string marked_up = "<color=red>Ñandú";
   Rename(2, marked_up);
+  Rename(0, "Zoë");
   Rename(1, "");
   EXPECT_THAT(Texts(), IsSupersetOf({EscapeMarkup(marked_up), std::string("YOUR TEAM")}));
   PickInto("BotonIconoEquipo", Team(0).icono_equipo);
@@ -42,12 +43,13 @@ TEST_F(TeamEditorTest, NamesPicturesAndSuitsSurviveARestartAndReachTheRace) {
 
   Restart();
   EXPECT_EQ(Team(0).nombre_equipo, marked_up);
-  EXPECT_EQ(Driver(1).nombre_piloto, "");
+  EXPECT_THAT((std::array{Driver(0).nombre_piloto, Driver(1).nombre_piloto}), ElementsAre("Zoë", ""));
   EXPECT_NE(Team(0).icono_equipo, Team(0).icono_equipo_predeterminado);
   EXPECT_NE(Driver(21).icono_piloto, Driver(21).icono_piloto_predeterminado);
   EXPECT_NE(Driver(0).textura_ropa, Driver(0).textura_ropa_predeterminada);
   EXPECT_NE(Driver(21).textura_casco, Driver(21).textura_casco_predeterminada);
   EnterRace();
+  EXPECT_THAT(TextsIn(*session->world().Find("CanvasCarrera")), Contains("ZOË"));
   EXPECT_TRUE(Wears(*Referencias::player, Driver(0).textura_ropa));
   EXPECT_TRUE(Wears(*session->world().FindWithTag(Driver(21).tag_piloto), Driver(21).textura_casco));
 }

@@ -133,10 +133,13 @@ const CarDesign& DesignOf(int model) {
 }
 
 const DrivingPosition& SeatOf(const CarDesign& design) {
-  static const DrivingPosition kOpen{{0, 0.74f, -0.05f}, {0, 0.625f, 0.47f}, {0.455f, 0.675f, 0.76f}, {0.15f, 0.054f}};
-  static const DrivingPosition kClosed{
-      {-0.36f, 1.08f, -0.35f}, {-0.36f, 0.81f, 0.26f}, {-0.15f, 1.225f, 0.2f}, {0.21f, 0.05f}};
-  static const DrivingPosition kClassic{kOpen.head, kOpen.wheel - kUp * 0.04f, kOpen.mirror, kOpen.mirror_size};
+  // A single-seater's dial stands on its nose, clear of the left hand; a stock car's behind its wheel.
+  static const DrivingPosition kOpen{{0, 0.74f, -0.05f}, {0, 0.625f, 0.47f},     {0.455f, 0.675f, 0.76f},
+                                     {0.15f, 0.054f},    {-0.09f, 0.703f, 0.6f}, 0.027f};
+  static const DrivingPosition kClosed{{-0.36f, 1.08f, -0.35f}, {-0.36f, 0.81f, 0.26f},   {-0.15f, 1.225f, 0.2f},
+                                       {0.21f, 0.05f},          {-0.36f, 0.825f, 0.475f}, 0.074f};
+  static const DrivingPosition kClassic{kOpen.head, kOpen.wheel - kUp * 0.04f, kOpen.mirror, kOpen.mirror_size,
+                                        kOpen.dial, kOpen.dial_radius};
   return design.closed() ? kClosed : design.Has(kClassicWheel) ? kClassic : kOpen;
 }
 

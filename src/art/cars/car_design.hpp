@@ -77,6 +77,8 @@ struct DrivingPosition {
   Vec3 head, wheel;
   Vec3 mirror;  ///< The middle of the right one's glass.
   Vec2 mirror_size;
+  Vec3 dial;  ///< The middle of the speed dial's face.
+  float dial_radius;
 };
 
 const DrivingPosition& SeatOf(const CarDesign& design);

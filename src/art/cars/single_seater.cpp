@@ -91,6 +91,10 @@ void AddCockpitTrim(const CarDesign& design, Bodywork& car) {
   car.carbon.Append(Tinted(Moved(bulkhead, kForward * (front - 0.006f)), kPadding));
   car.carbon.Append(Tinted(Pebble({0, 0.73f, -0.21f}, {0.1f, 0.085f, 0.03f}, 3, 8), kPadding));
   car.carbon.Append(Pebble({0, 0.53f, -0.02f}, {0.21f, 0.085f, 0.15f}, 2.4f, 10));  // The driver's shoulders.
+  // The speed dial's pod, sunk into the rim under it.
+  const DrivingPosition& seat = SeatOf(design);
+  car.carbon.Append(Pebble(seat.dial + Vec3(0, -0.6f, 0.7f) * seat.dial_radius,
+                           Vec3(1.15f, 1.3f, 0.6f) * seat.dial_radius, 2.6f, 12));
 }
 
 void AddMirrors(const CarDesign& design, Bodywork& car) {

@@ -8,6 +8,8 @@ namespace pelvanto {
 namespace {
 
 constexpr int kSides = 20;
+/// m, the heights between which the suit lies smooth.
+constexpr Vec2 kHips{0.8f, 0.98f};
 constexpr Color kGlove = Color::Hex(0xE4E4E2), kBoot = Color::Hex(0x26272B);
 
 /// Of a right arm.
@@ -24,9 +26,10 @@ MeshData Tailored(MeshData mesh, SuitPiece piece, bool reversed) {
   for (int i = 0; Vertex & vertex : mesh.vertices) {
     const float round = float(i++ % (kSides + 1)) / kSides;
     vertex.uv = {reversed ? 1 - round : round, vertex.uv.x};
-    // Cloth gathers in soft folds.
+    // Cloth gathers in soft folds, though not at the hips, where the legs meet the torso in a clean seam.
     const Vec3 at = vertex.position;
-    const float fold = PerlinNoise(at.x * 9 + at.z * 7 + 20, at.y * 24 + at.x * 9) - 0.5f;
+    const float hips = std::min(SmoothStep(kHips.x - 0.08f, kHips.x, at.y), SmoothStep(kHips.y + 0.08f, kHips.y, at.y));
+    const float fold = (PerlinNoise(at.x * 9 + at.z * 7 + 20, at.y * 24 + at.x * 9) - 0.5f) * (1 - hips);
     vertex.position += vertex.normal * (fold * 0.01f);
     vertex.normal = Normalized(vertex.normal + kUp * (fold * 0.45f));
   }
@@ -66,7 +69,7 @@ void AddSide(Figure& figure, float side, const Arm& arm) {
                                 {arm.wrist, 0.037f}},
                                5, kSides, 1, kForward);
   figure.suit.Append(Tailored(place(sleeve), right ? SuitPiece::kRightArm : SuitPiece::kLeftArm, right));
-  const MeshData leg = Tube({{0.075f, 1.02f, 0, 0.085f},
+  const MeshData leg = Tube({{0.07f, 0.98f, 0, 0.07f},
                              {0.095f, 0.85f, 0, 0.1f},
                              {0.113f, 0.66f, 0.015f, 0.09f},
                              {0.128f, 0.5f, 0.02f, 0.074f},

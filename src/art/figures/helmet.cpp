@@ -7,8 +7,6 @@
 namespace pelvanto {
 namespace {
 
-constexpr int kSides = 24, kRows = 12;
-
 /// A point of the shell by its texture coordinates.
 Vec3 Shell(Vec2 uv) {
   const Vec2 round = Squircle((0.5f - uv.x) * 2 * kPi, 2);
@@ -20,16 +18,17 @@ Vec3 Shell(Vec2 uv) {
 
 }  // namespace
 
-MeshData HelmetShell() {
-  std::vector<Ring> rings(kRows + 1);
-  for (int i = 0; i <= kRows; ++i) {
-    for (int j = 0; j < kSides; ++j) rings[i].push_back({Shell(Vec2(j, i) / Vec2(kSides, kRows))});
+MeshData HelmetShell(bool close_up) {
+  const int sides = close_up ? 48 : 24, rows = close_up ? 24 : 12;
+  std::vector<Ring> rings(rows + 1);
+  for (int i = 0; i <= rows; ++i) {
+    for (int j = 0; j < sides; ++j) rings[i].push_back({Shell(Vec2(j, i) / Vec2(sides, rows))});
   }
   rings.push_back(Shrunk(rings.back(), 0.85f, kUp * -0.012f, 0.1f));
   rings.push_back(Shrunk(rings.back(), 0));
   MeshData mesh = Loft(rings);
   for (int i = 0; Vertex & vertex : mesh.vertices) {
-    vertex.uv = glm::min(Vec2(i % (kSides + 1), i / (kSides + 1)) / Vec2(kSides, kRows), 1.0f);
+    vertex.uv = glm::min(Vec2(i % (sides + 1), i / (sides + 1)) / Vec2(sides, rows), 1.0f);
     ++i;
   }
   return mesh;

@@ -6,7 +6,8 @@
 
 namespace pelvanto {
 
-MeshData HelmetShell();
+/// `close_up` for a figure that the camera comes close to; a car's driver is kept within the car's budget.
+MeshData HelmetShell(bool close_up = false);
 MeshData HelmetVisor();
 /// In the key colours of a team.
 Bitmap PaintHelmet();

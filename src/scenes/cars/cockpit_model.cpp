@@ -14,9 +14,6 @@
 namespace pelvanto {
 namespace {
 
-/// A single-seater has no dashboard: its dial stands on the rim of the cockpit, clear of the left hand.
-const Vec3 kScuttleDial{-0.125f, 0.703f, 0.585f};
-
 /// In the art's axes, looking `pitch` degrees down.
 struct ViewPoint {
   Vec3 at;
@@ -95,7 +92,8 @@ void AddLampsToDial(CockpitModel& cockpit, Object& dial) {
 
 void AddControls(CockpitModel& cockpit, Object& parent, int model) {
   const bool closed = DesignOf(model).closed();
-  const Vec3 wheel = SeatOf(DesignOf(model)).wheel;
+  const DrivingPosition& seat = SeatOf(DesignOf(model));
+  const Vec3 wheel = seat.wheel;
   cockpit.suit = MakeSuitMaterial();
   cockpit.steering_wheel =
       &parent.AddChild(closed ? "VolanteNascarPlayer" : "VolanteMonoplazaPlayer").SetLocalPosition(wheel);
@@ -104,9 +102,9 @@ void AddControls(CockpitModel& cockpit, Object& parent, int model) {
                                  .object();
   const float grip_radius = closed ? kStockWheelRadius : kGripRadius;
   cockpit.arms = {AddArm(cockpit, parent, 1, grip_radius), AddArm(cockpit, parent, -1, grip_radius)};
-  if (closed) return AddLampsToDial(cockpit, AddDial(cockpit, parent, wheel + Vec3(0, 0.015f, 0.215f), 0.074f));
+  Object& dial = AddDial(cockpit, parent, seat.dial, seat.dial_radius);
+  if (closed) return AddLampsToDial(cockpit, dial);
 
-  AddDial(cockpit, parent, kScuttleDial, 0.027f);
   for (int i = 0; i < kShiftLights; ++i)
     cockpit.shift_lights[i] = &AddShiftLight(*cockpit.wheel_vibration, ShiftLight(i));
 }
