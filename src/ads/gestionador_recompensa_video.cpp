@@ -17,12 +17,17 @@ constexpr float kOpacidadDesactivado = 0.4f;
 
 void GestionadorRecompensaVideo::OnCreate() {
   EstablecerTexturaBotonDesactivado(true);
-  adVideo = world().Find<AdVideo>("AdVideo");
-  if (!adVideo) Log::Error("No se ha encontrado el objeto AdVideo.");
+  if (Object* objeto = world().Find("AdVideo"); !objeto) {
+    Log::Error("No se ha encontrado el objeto AdVideo.");
+  } else if (!(adVideo = objeto->Get<AdVideo>())) {
+    Log::Error("El objeto AdVideo existe pero no tiene el componente AdVideo.");
+  }
+  if (!script_resumen_carrera) script_resumen_carrera = world().FindComponent<LogicaEscenaResumenCarrera>();
+  if (!script_resumen_carrera) Log::Error("No se ha encontrado LogicaEscenaResumenCarrera.");
 }
 
 void GestionadorRecompensaVideo::EstablecerTexturaBotonDesactivado(bool desactivado) {
-  boton_ver_video->alpha = desactivado ? kOpacidadDesactivado : 1;
+  if (boton_ver_video) boton_ver_video->alpha = desactivado ? kOpacidadDesactivado : 1;
 }
 
 Routine GestionadorRecompensaVideo::ComprobarDisponibilidadVideo() {
@@ -44,6 +49,8 @@ Routine GestionadorRecompensaVideo::Recompensar() {
   co_await RealSeconds(kSegundosHastaRecompensa);
   panel_ver_video->SetActive(false);
   panel_sustituto_ver_video->SetActive(true);
+  if (!script_resumen_carrera)
+    co_return Log::Error("script_resumen_carrera es NULL. No se puede entregar la recompensa.");
   Log::Info("Reward confirmado. Entregando recompensa...");
   script_resumen_carrera->VideoRecompensaCompletado();
 }

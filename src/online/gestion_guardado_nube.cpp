@@ -146,16 +146,23 @@ Routine GestionGuardadoNube::SubirDatos(std::string codigo) {
   if (!web.answered()) {
     Log::Error("Error al subir datos: {}", web.error);
     resultado += "\n" + EscapeMarkup(web.error);
-  } else if (const auto respuesta = ServerUploadResponse::Leer(web.body)) {
+  } else {
     Log::Info("Datos subidos exitosamente: {}", web.body);
-    const bool rechazada = respuesta->codigo_bloqueado == 1 || respuesta->success == "false";
-    resultado = rechazada ? T::codigo_bloqueado + "\n\n" + resultado : T::progreso_guardado;
-    if (!rechazada && !respuesta->user_id.empty()) {
-      GuardarUserId(respuesta->user_id);
-      Log::Info("User ID recibido y guardado: {}", respuesta->user_id);
-    }
+    resultado = ResultadoDeSubida(ServerUploadResponse::Leer(web.body));
   }
   co_await Concluir(resultado, kPausa);
+}
+
+// Neither an empty reply nor one that is not an object confirms anything.
+std::string GestionGuardadoNube::ResultadoDeSubida(const std::optional<ServerUploadResponse>& respuesta) {
+  if (!respuesta) return T::error_al_guardar_progreso;
+  if (respuesta->codigo_bloqueado == 1 || respuesta->success == "false")
+    return T::codigo_bloqueado + "\n\n" + T::error_al_guardar_progreso;
+  if (!respuesta->user_id.empty()) {
+    GuardarUserId(respuesta->user_id);
+    Log::Info("User ID recibido y guardado: {}", respuesta->user_id);
+  }
+  return T::progreso_guardado;
 }
 
 void GestionGuardadoNube::GuardarUserId(const std::string& user_id) {

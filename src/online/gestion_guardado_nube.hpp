@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "menus/shell/componente_menu.hpp"
@@ -10,6 +11,7 @@ namespace pelvanto {
 class InputField;
 class Label;
 struct ServerDownloadResponse;
+struct ServerUploadResponse;
 
 /// The cloud-save scene. With this device's own code in the field, syncing uploads; with another it offers to download
 /// that code's progress, and the code becomes this device's.
@@ -39,6 +41,7 @@ class GestionGuardadoNube : public ComponenteMenu {
   Routine ComprobarCodigoEnBBDD(std::string codigo);
   Routine DescargarDatos(std::string codigo);
   Routine SubirDatos(std::string codigo);
+  std::string ResultadoDeSubida(const std::optional<ServerUploadResponse>& respuesta);
   bool ProcesarDatosRecibidos(const ServerDownloadResponse& respuesta, const std::string& codigo);
   void GuardarUserId(const std::string& user_id);
 };

@@ -65,9 +65,11 @@ Routine ListadoRecordsOnline::SolicitarYMostrarRanking(int circuito, bool con_pe
   WebReply web;
   co_await world().Use<Https>().Post(kRutaTiempos, Peticion(circuito, con_penalizaciones), web);
   if (!web.answered()) co_return Log::Error("Error al obtener el ranking: {}", web.error);
-  const std::optional<TiempoItemList> respuesta = TiempoItemList::Leer(web.body.empty() ? "{}" : web.body);
-  if (!respuesta) co_return Log::Error("Error al deserializar JSON: the reply is not an object");
-  if (!respuesta->lista) co_return Log::Warning("No se pudieron obtener datos del ranking.");
+  const std::string cuerpo = web.body.empty() ? "{}" : web.body;
+  const std::optional<TiempoItemList> respuesta = TiempoItemList::Leer(cuerpo);
+  if (const std::string fallo = respuesta ? "" : FalloJson(cuerpo); !fallo.empty())
+    co_return Log::Error("Error al deserializar JSON: {}", fallo);
+  if (!respuesta || !respuesta->lista) co_return Log::Warning("No se pudieron obtener datos del ranking.");
   MostrarDatos(*respuesta->lista);
 }
 

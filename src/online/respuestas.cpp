@@ -9,14 +9,18 @@ using nlohmann::json;
 
 constexpr std::string_view kMarcaDeOrden = "\uFEFF";
 
-template <class Leer>
-auto LeerObjeto(std::string_view cuerpo, Leer leer) -> std::optional<decltype(leer(json()))> {
+std::string SinMarcasDeOrden(std::string_view cuerpo) {
   std::string limpio;
   for (const char letra : cuerpo) {
     limpio += letra;
     if (limpio.ends_with(kMarcaDeOrden)) limpio.resize(limpio.size() - kMarcaDeOrden.size());
   }
-  const json objeto = json::parse(limpio, nullptr, false);
+  return limpio;
+}
+
+template <class Leer>
+auto LeerObjeto(std::string_view cuerpo, Leer leer) -> std::optional<decltype(leer(json()))> {
+  const json objeto = json::parse(SinMarcasDeOrden(cuerpo), nullptr, false);
   return objeto.is_object() ? std::optional(leer(objeto)) : std::nullopt;
 }
 
@@ -30,6 +34,15 @@ std::string Texto(const json& objeto, const char* nombre) {
 int Bloqueado(const json& objeto) { return Texto(objeto, "codigo_bloqueado") == "1"; }
 
 }  // namespace
+
+std::string FalloJson(std::string_view cuerpo) {
+  try {
+    [[maybe_unused]] const json valor = json::parse(SinMarcasDeOrden(cuerpo));
+    return "";
+  } catch (const json::parse_error& fallo) {
+    return fallo.what();
+  }
+}
 
 std::optional<ServerResponse> ServerResponse::Leer(std::string_view cuerpo) {
   return LeerObjeto(cuerpo, [](const json& o) { return ServerResponse{Texto(o, "status"), Bloqueado(o)}; });

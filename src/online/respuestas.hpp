@@ -10,6 +10,9 @@ namespace pelvanto {
 // The server's replies. Each `Leer` is empty unless the body is a JSON object, after any byte-order mark. A member that
 // is missing, or of another type, reads as empty, 0 or false.
 
+/// What the parser found wrong with a body that is not JSON at all; empty when it is JSON.
+std::string FalloJson(std::string_view cuerpo);
+
 struct ServerResponse {
   std::string status;
   int codigo_bloqueado = 0;

@@ -200,6 +200,27 @@ TEST_F(CloudSave, AQualifyingLapIsUploadedOnceAndAppearsInTheTable) {
   EXPECT_EQ(row[3]->text(), "01:23.25");
 }
 
+TEST_F(CloudSave, ALapThatNeverArrivedCanBeSentAgainButOneThatWasRefusedCannot) {
+  StartDevice();
+  Outcome("BotonSincronizar");
+  VariablesGlobales::tiempo_vuelta_rapida = 90;
+  VariablesGlobales::modo_juego = TipoModoJuego::Clasificacion;
+  session->Load(escenas::kResumen);
+  const auto& upload = *session->world().FindComponent<GestionSubirTiempo>();
+  const auto send = [&] {
+    Press(*session, "BotonSubirTiempo");
+    session->RunUntil([&] { return !upload.panel_informacion_servidor->active(); }, 30, "the reply");
+    return upload.texto_informacion_servidor->text();
+  };
+
+  server.Kill();
+  EXPECT_EQ(send(), "Failed to upload time.\nPlease check your connection.");
+  ASSERT_TRUE(CanPress(*session, "BotonSubirTiempo"));
+  const FalseServer refusing(server, [](const httplib::Request&) { return "error: the code is locked"; });
+  EXPECT_EQ(send(), "Server did not confirm time registration.");
+  EXPECT_FALSE(CanPress(*session, "BotonSubirTiempo"));
+}
+
 TEST_F(CloudSave, ASnapshotFromTheServerThatIsNotWholeIsRefused) {
   StartDevice();
   const std::string own_code = VariablesGlobales::GetCodigoGuardadoDatos();

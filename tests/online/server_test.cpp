@@ -97,6 +97,16 @@ TEST_F(ServerTest, HostileFieldsAreRefusedOrKeptAsTextAndCodesAreNotStored) {
   EXPECT_EQ(Download("' OR 1=1 --")["success"], false);
   for (const char* progress : {"", "[1]", "{", "{\"a\":\"\xFF\"}"})
     EXPECT_EQ(Upload("other", progress)["success"], "false");
+  const std::string progress = R"({"a":"'); DROP TABLE accounts; --"})";
+  EXPECT_EQ(Upload(sql, progress)["success"], "true");
+  EXPECT_EQ(Download(sql)["datos"], progress);
+  EXPECT_THAT(SendLap(user, sql, "1); DELETE FROM laps; --"), Not(HasSubstr("success")));
+  for (const Form& form : {Form{{"action", "check' OR '1'='1"}, {"codigo", sql}},
+                           Form{{"action", "get_top"}, {"circuito", "3 OR 1=1"}, {"penalizaciones", "true"}},
+                           Form{{"action", "get_top"}, {"circuito", "3"}, {"penalizaciones", "true' --"}}}) {
+    EXPECT_EQ(Post(form[0].second == "get_top" ? kLaps : kCloud, form).status, 400) << form[0].second;
+  }
+  EXPECT_EQ(Top().size(), 1u);
 
   const std::string huge = folder.path() / "huge";
   std::ofstream(huge) << "action=check&codigo=" << std::string(1 << 20, 'x');

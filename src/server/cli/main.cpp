@@ -6,8 +6,20 @@
 #include <csignal>
 #include <iostream>
 
+#include "platform/core/utf8.hpp"
 #include "server/lib/careers.hpp"
 #include "server/lib/server.hpp"
+
+namespace {
+
+// A code given on the command line can be read from the process list by anyone on the machine.
+std::string ReadLine(std::istream& in) {
+  std::string line;
+  std::getline(in, line);
+  return pelvanto::utf8::Trim(line);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
   using namespace pelvanto::server;
@@ -20,8 +32,8 @@ int main(int argc, char** argv) try {
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
   command_line.add_option("--bind", options.bind, "The numeric address to listen on")->capture_default_str();
-  const CLI::Option* lock =
-      command_line.add_option("--lock", code_to_lock, "Lock this cloud-save code against changes, and exit");
+  const CLI::Option* lock = command_line.add_option(
+      "--lock", code_to_lock, "Lock this cloud-save code against changes, and exit; - reads it from standard input");
   CLI11_PARSE(command_line, argc, argv);
 
   umask(S_IRWXG | S_IRWXO);
@@ -32,7 +44,7 @@ int main(int argc, char** argv) try {
       std::cout << "Listening on " << options.bind << " port " << port << "\nRelaying on UDP port " << relay_port
                 << std::endl;
     });
-  } else if (!Careers(options.data_dir).Lock(code_to_lock)) {
+  } else if (!Careers(options.data_dir).Lock(code_to_lock == "-" ? ReadLine(std::cin) : code_to_lock)) {
     throw std::runtime_error("nothing is saved under that code");
   }
   return 0;
