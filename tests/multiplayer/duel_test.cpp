@@ -416,6 +416,7 @@ TEST_P(SlowDuelEnding, WhoeverStaysWinsAndBothGetBackToTheMenu) {
     EXPECT_EQ(duel[side]["disconnection"], reads);
     EXPECT_EQ(duel[side]["position"], std::string_view(GetParam().name).starts_with(side) ? 2 : 1);
     EXPECT_EQ(duel[side]["final_scene"], escenas::kMenuPrincipal);
+    EXPECT_LT(duel[side]["lights_out_to_menu_s"], kEarlyEnd + 30);
   }
   EXPECT_THAT(duel["log_errors"], IsEmpty());
 }

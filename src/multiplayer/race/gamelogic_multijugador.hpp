@@ -84,6 +84,7 @@ class GamelogicMultijugador : public NetworkComponent {
 
   bool es_jugador_local = false;
   bool finalizacion_en_progreso = false;
+  bool de_salida = false;
   bool carreraIniciada = false;
   float tInicioCarreraServidor = 0;
   std::map<ClientId, Vueltas> vueltasPorJugador;

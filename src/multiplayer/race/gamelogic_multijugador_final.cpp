@@ -88,6 +88,7 @@ void GamelogicMultijugador::DejarSesion() {
 }
 
 void GamelogicMultijugador::SalirEnSolitario() {
+  if (std::exchange(de_salida, true)) return;  // The button, the countdown and the watchdog may all ask.
   finalizacion_en_progreso = true;
   DejarSesion();
   world().LoadScene(ESCENA_SALIDA);

@@ -16,12 +16,18 @@ namespace {
 // Seconds.
 constexpr double kMargenSiEsTarde = 0.1;
 constexpr double kMayorEspera = 60;
+constexpr int kFotogramasDeBusqueda = 240;
+
+GestionarSalida* BuscarSemaforo(const World& world) {
+  if (Referencias::script_gestionar_salida) return Referencias::script_gestionar_salida.get();
+  return world.FindComponent<GestionarSalida>(true);
+}
 
 }  // namespace
 
 void GestionadorInicioMultijugador::OnNetworkSpawn() {
   goNV.on_change.Subscribe(this, [this](bool go) {
-    if (go) Programar(startAtNV.value());
+    if (go) Start(EsperarGestorYProgramar(startAtNV.value()));
   });
   if (!network().is_server()) return;
   escenaObjetivo = world().scene_name();
@@ -46,7 +52,9 @@ void GestionadorInicioMultijugador::OnLoadComplete(ClientId clientId, const std:
 }
 
 void GestionadorInicioMultijugador::VerificarJugadoresListos(Object& coche) {
-  jugadoresListos.insert(coche.Get<NetworkObject>()->owner());
+  const NetworkObject* identidad = coche.Get<NetworkObject>();
+  if (!identidad) return;
+  jugadoresListos.insert(identidad->owner());
   TryDispararInicio();
 }
 
@@ -65,11 +73,22 @@ void GestionadorInicioMultijugador::TryDispararInicio() {
   RpcIniciarSemaforoClientRpc(startAtServer);
 }
 
-void GestionadorInicioMultijugador::Programar(double startAt) {
+// The remote call and the variable may both start it; the lights are set once.
+Routine GestionadorInicioMultijugador::EsperarGestorYProgramar(double startAt) {
+  if (semaforoProgramado) co_return;
+  GestionarSalida* semaforo = BuscarSemaforo(world());
+  for (int intentos = kFotogramasDeBusqueda; !semaforo && intentos > 0; --intentos) {
+    co_await NextFrame();
+    semaforo = BuscarSemaforo(world());
+  }
+  if (!semaforo) {
+    Log::Warning("[GestionadorInicioMultijugador] No se encontró GestionarSalida para programar el semáforo.");
+    co_return;
+  }
   const double ahora = network().server_time();
-  if (semaforoProgramado || startAt > ahora + kMayorEspera) return;
+  if (semaforoProgramado || startAt > ahora + kMayorEspera) co_return;
   semaforoProgramado = true;
-  Referencias::script_gestionar_salida->ProgramarSemaforoAbsoluto(startAt > ahora ? startAt : ahora + kMargenSiEsTarde);
+  semaforo->ProgramarSemaforoAbsoluto(startAt > ahora ? startAt : ahora + kMargenSiEsTarde);
 }
 
 Routine IntroMultijugador::RutinaMostrarVS() {

@@ -20,7 +20,8 @@ class GestionadorInicioMultijugador : public NetworkComponent {
   void OnClientDisconnected(ClientId clientId);
   void VerificarJugadoresListos(Object& coche);
   void TryDispararInicio();
-  void Programar(double startAt);
+  void Programar(double startAt) { Start(EsperarGestorYProgramar(startAt)); }
+  Routine EsperarGestorYProgramar(double startAt);
 
   NetworkVariable<double> startAtNV{this};
   NetworkVariable<bool> goNV{this};

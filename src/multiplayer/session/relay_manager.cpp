@@ -49,12 +49,15 @@ Routine RelayManager::Reporting(Routine work, std::string context) {
   }
 }
 
+// A failure is only reported: the step that waited goes on, and its own request says what went wrong with it.
 Routine RelayManager::InitializeServices() {
   if (services().signed_in()) co_return;
   try {
     co_await services().SignIn();
   } catch (const ServiceError& failure) {
-    throw ServiceError(std::string("Init Services failed: ") + failure.what());
+    const std::string message = std::string("Init Services failed: ") + failure.what();
+    Log::Error("{}", message);
+    OnError.Emit(message);
   }
 }
 

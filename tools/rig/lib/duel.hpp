@@ -5,6 +5,9 @@
 
 namespace pelvanto::rig {
 
+/// Seconds from the lights going out to a quit or a kill.
+inline constexpr float kEarlyEnd = 4;
+
 struct DuelOptions {
   /// Each way, between the two games.
   int delay_ms = 0;

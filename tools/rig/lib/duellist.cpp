@@ -28,7 +28,6 @@ namespace {
 // Seconds.
 constexpr float kLongestWait = 90;
 constexpr float kLongestRace = 600;
-constexpr float kEarlyEnd = 4;
 
 class Player {
  public:
