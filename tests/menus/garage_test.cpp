@@ -277,7 +277,9 @@ TEST_F(SlowGarageTest, EachChangeThatThePanelsCallFasterRaisesTheMeasuredSpeed) 
   std::optional<std::array<float, 2>> before;
   for (const auto& [change, work] : changes) {
     const auto after = TopSpeedsAfter(work);
-    if (before) EXPECT_THAT(after, testing::Pointwise(testing::Gt(), *before)) << change;
+    if (before) {
+      EXPECT_THAT(after, testing::Pointwise(testing::Gt(), *before)) << change;
+    }
     before = after;
   }
 }
