@@ -95,7 +95,7 @@ void AddInterior(const CarDesign& design, Bodywork& car) {
   AppendPair(car.metal, bar({{0.69f, 0.76f, 0.7f}, {0.69f, 0.76f, -0.7f}}, kUp));
   AppendPair(car.carbon, SidePlate({{0.75f, 0.4f}, {0.75f, 0.885f}, {-1.3f, 0.885f}, {-1.3f, 0.4f}}, 0.75f, 0.08f, 0));
   AppendPair(car.metal, bar({{0.58f, 1.24f, -0.6f}, {-0.68f, 0.6f, -0.62f}}, kForward));
-  car.carbon.Append(Pebble({0, 0.735f, 0.72f}, {0.8f, 0.155f, 0.22f}, 7, 16));                 // Dashboard.
+  car.carbon.Append(Pebble({0, 0.7f, 0.72f}, {0.8f, 0.155f, 0.22f}, 7, 16));                   // Dashboard.
   car.carbon.Append(Pebble(head + Vec3(0, -0.25f, -0.2f), {0.24f, 0.4f, 0.06f}, 4, 10));       // Seat.
   car.carbon.Append(Pebble(head + Vec3(0, -0.36f, -0.02f), {0.22f, 0.24f, 0.13f}, 2.6f, 10));  // The driver.
   const DrivingPosition& seat = SeatOf(design);
