@@ -35,8 +35,7 @@ void AddCrowds(Object& sounds, const std::vector<Vec3>& stands) {
     crowd.spatial_blend = 1;
     crowd.min_distance = 35;
     crowd.max_distance = 200;
-    // The crowd is heard from lights out.
-    Object& place = crowd.object().SetTag(kTagSonidoGente).SetPosition(stand).SetActive(false);
+    Object& place = crowd.object().SetTag(kTagSonidoGente).SetPosition(stand);
     place.Add<GestionAudioGente>().retardo_inicio = kStagger * float(heard.size() - 1);
   }
 }

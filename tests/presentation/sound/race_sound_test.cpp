@@ -55,6 +55,10 @@ class RaceSound : public CircuitFixture {
     return *player().FindDescendant(fmt::format("Sonido_Motor_{}", voice))->Get<AudioSource>();
   }
   static AudioSource& EngineOf(const Object& rival) { return *rival.FindChild("SonidoMotorIA")->Get<AudioSource>(); }
+  bool CrowdIsHeard() {
+    return std::ranges::any_of(session.world().FindAllWithTag(kTagSonidoGente),
+                               [](const Object* crowd) { return crowd->Get<AudioSource>()->playing(); });
+  }
   bool GridIsHeard() { return session.world().FindComponent<GestionSonidosEscena>()->audio_parrilla_salida->playing(); }
 };
 
@@ -64,6 +68,7 @@ TEST_F(RaceSound, AFullGridGetsAwayWithoutReachingTheLimiter) {
   InputFeed::SetKey(Key::kUp, true);
   const std::vector<float> mix = Hear(13);
   EXPECT_FALSE(GridIsHeard());
+  EXPECT_TRUE(CrowdIsHeard());
   EXPECT_LT(std::max(std::ranges::max(mix), -std::ranges::min(mix)), 0.96f);
   EXPECT_GT(Loudness(1), 0.03f);
 }
