@@ -114,7 +114,7 @@ Template Debris(int index, MaterialPtr material) {
     piece.Add<MeshRenderer>(shard, material);
     auto& hull = piece.Add<ConvexCollider>();
     for (const Vertex& corner : shard->data().vertices) hull.points.push_back(corner.position);
-    hull.rounding = 0.05f;  // Thicker than it looks, or it would fall through the road.
+    hull.rounding = 0.08f;  // Thicker than it looks, or it would fall through the road.
     Body& body = piece.Add<Body>();
     body.mass = 6 + 0.8f * float(index);  // All get the same push, so they land at different distances.
     body.linear_damping = 0.6f;
