@@ -11,8 +11,9 @@
 namespace pelvanto {
 namespace {
 
-constexpr float kChirp = 0.22f;    // Seconds before the voice.
-constexpr float kSquelch = 0.12f;  // And after it.
+constexpr float kChirp = 0.22f;     // Seconds before the voice.
+constexpr float kSquelch = 0.12f;   // And after it.
+constexpr float kLoudness = 0.62f;  // Its peaks stay clear of the limiter over the grid.
 
 std::vector<AudioClipPtr> Takes(std::string_view name, AudioClipPtr (*treat)(AudioClipPtr)) {
   std::vector<AudioClipPtr> clips;
@@ -35,7 +36,7 @@ AudioClipPtr OverTheAir(AudioClipPtr voice) {
       const bool speaking = i - first < speech.size();
       const float fade = Clamp01(float(samples.size() - i) / (kSquelch * float(rate)));
       const float sound = (speaking ? speech[i - first] : 0) + hiss.Range(-1, 1) * (speaking ? 0.006f : 0.07f * fade);
-      samples[i] = 0.75f * ceiling(std::tanh(5.5f * floor(sound)));
+      samples[i] = kLoudness * ceiling(std::tanh(5.5f * floor(sound)));
     }
     for (const int note : {0, 1, 2}) {
       const float hz = note == 1 ? 1560.0f : 1170.0f;

@@ -142,6 +142,7 @@ AudioClipPtr ImpactSound() {
       Knock(samples, 1.1f * late * late, hz, 7, 55, 2.2f * (1.08f - late), kHalfRate);
     }
     Soften(samples);
+    SetLevel(samples, 0.1f);  // Loud enough over the engine, and clear of the limiter over a slide.
   });
 }
 

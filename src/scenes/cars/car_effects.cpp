@@ -112,10 +112,11 @@ Template Debris(int index, MaterialPtr material) {
     piece.SetName("Trozo").SetLayer(kWreckageLayer);
     const MeshPtr shard = Shard(index % kShardShapes);
     piece.Add<MeshRenderer>(shard, material);
-    // Thicker than it looks, or it would fall through the road.
-    piece.Add<BoxCollider>().size = {Vec2(shard->bounds().size()), 0.1f};
+    auto& hull = piece.Add<ConvexCollider>();
+    for (const Vertex& corner : shard->data().vertices) hull.points.push_back(corner.position);
+    hull.rounding = 0.08f;  // Thicker than it looks, or it would fall through the road.
     Body& body = piece.Add<Body>();
-    body.mass = 2 + 0.4f * float(index);  // All get the same push, so they land at different distances.
+    body.mass = 6 + 0.8f * float(index);  // All get the same push, so they land at different distances.
     body.linear_damping = 0.6f;
   };
 }

@@ -172,6 +172,11 @@ TEST_F(CarEffects, ACrashTearsOffOnlyTheWheelItHitsAndTheWreckageTouchesNoCar) {
   EXPECT_NE(right.parent(), nullptr);
   EXPECT_GT(player().ToLocalPoint(left.position()).z, 10);
   EXPECT_GT(player().ToLocalPoint(left.position()).y, -5) << "it fell through the road";
+  for (const Body* piece : session.world().FindComponents<Body>()) {
+    if (piece->object().name() == "Trozo") {
+      EXPECT_GT(player().ToLocalPoint(piece->object().position()).y, -1) << "debris fell through the road";
+    }
+  }
   EXPECT_LT(glm::distance(player().position(), place), 0.2f);
 }
 

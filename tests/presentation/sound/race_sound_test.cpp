@@ -1,10 +1,13 @@
 #include <numeric>
 
+#include "driving/player/rpm.hpp"
 #include "platform/audio/audio.hpp"
 #include "presentation/sound/gestion_sonido_motor_ia.hpp"
 #include "presentation/sound/gestion_sonidos_escena.hpp"
 #include "presentation/sound/gestionador_sonidos_ia.hpp"
+#include "presentation/sound/sonido_motor.hpp"
 #include "race/radio/gestionador_radio.hpp"
+#include "race/sesion.hpp"
 #include "support/circuit_fixture.hpp"
 
 namespace pelvanto {
@@ -52,6 +55,10 @@ class RaceSound : public CircuitFixture {
     return *player().FindDescendant(fmt::format("Sonido_Motor_{}", voice))->Get<AudioSource>();
   }
   static AudioSource& EngineOf(const Object& rival) { return *rival.FindChild("SonidoMotorIA")->Get<AudioSource>(); }
+  bool CrowdIsHeard() {
+    return std::ranges::any_of(session.world().FindAllWithTag(kTagSonidoGente),
+                               [](const Object* crowd) { return crowd->Get<AudioSource>()->playing(); });
+  }
   bool GridIsHeard() { return session.world().FindComponent<GestionSonidosEscena>()->audio_parrilla_salida->playing(); }
 };
 
@@ -61,29 +68,45 @@ TEST_F(RaceSound, AFullGridGetsAwayWithoutReachingTheLimiter) {
   InputFeed::SetKey(Key::kUp, true);
   const std::vector<float> mix = Hear(13);
   EXPECT_FALSE(GridIsHeard());
+  EXPECT_TRUE(CrowdIsHeard());
   EXPECT_LT(std::max(std::ranges::max(mix), -std::ranges::min(mix)), 0.96f);
   EXPECT_GT(Loudness(1), 0.03f);
 }
 
-TEST_F(RaceSound, TheEngineIsDuckedUnderTheRadioAndItsPitchFollowsTheRevs) {
+TEST_F(RaceSound, TheEngineWaitsForLightsOutIsDuckedUnderTheRadioAndItsPitchFollowsTheRevs) {
   VariablesGlobalesOpciones::SetSonidoMotorGuardado(1);
   Enter(Clasificacion);
   EXPECT_FALSE(GridIsHeard());
-  session.RunUntil([] { return Referencias::script_gestionador_radio->radioAudioSource->playing(); }, 2, "the radio");
-  session.Run(0.4f);
+  session.Run(3);
+  EXPECT_FALSE(Engine(1).playing());
+  rig::AwaitLightsOut(session);
+  session.Run(1);
   Solo(Engine(1));
-  const float ducked = Loudness(0.1f);
-  session.Run(4);
-  EXPECT_NEAR(ducked / Loudness(0.5f), 0.2f, 0.05f);
-
+  const float idling_loudness = Loudness(0.5f);
   const float idling = Crossings(0.5f);
+
+  const auto radio_speaks = [] { return Referencias::script_gestionador_radio->radioAudioSource->playing(); };
+  AvisarPorRadio("limites_pista");
+  session.RunUntil(radio_speaks, 5, "the radio");
+  session.Run(0.4f);
+  EXPECT_NEAR(Loudness(0.1f) / idling_loudness, 0.2f, 0.05f);
+  session.RunUntil([&] { return !radio_speaks(); }, 10, "silence");
+  session.Run(1);
+  EXPECT_NEAR(Loudness(0.5f) / idling_loudness, 1, 0.05f);
+
+  // The wave repeats as often as the engine fires, and so more often the higher the revs.
+  const SonidoMotor& engine = *Engine(1).Get<SonidoMotor>();
+  const auto pitch = [&] { return engine.min_pitch + Referencias::player->Get<RPM>()->rpm / engine.divisor_pitch; };
+  const float idling_pitch = pitch();
   InputFeed::SetKey(Key::kUp, true);
-  Hear(1);
-  EXPECT_NEAR(Crossings(0.5f) / idling, 4.5f, 0.5f);
+  Hear(3);
+  const float racing_pitch = pitch();
+  EXPECT_GT(racing_pitch, 2 * idling_pitch);
+  EXPECT_NEAR(Crossings(0.25f) / idling, racing_pitch / idling_pitch, 0.15f * racing_pitch / idling_pitch);
 }
 
 TEST_F(RaceSound, AnotherVoiceSilencesTheOldAtOnceAndStartsHalfASecondLater) {
-  Enter(Entrenamiento);
+  Start(Entrenamiento);
   session.Run(1);
   EXPECT_TRUE(Engine(0).playing());
   session.world().FindComponent<GestionSonidosEscena>()->SetSonidoMotor(2);

@@ -3,6 +3,7 @@
 #include "rig/cli/command_line.hpp"
 #include "rig/lib/duel.hpp"
 #include "rig/lib/frames.hpp"
+#include "rig/lib/listen.hpp"
 #include "rig/lib/monkey.hpp"
 #include "rig/lib/portrait.hpp"
 #include "rig/lib/race.hpp"
@@ -69,6 +70,12 @@ int Main(int argc, char** argv) {
   AddCommand(line, options, "frames", "Draws a race and measures its frames", [&] { return Frames(options, frames); })
       .Option("--seconds", &frames.seconds, 0.1, 3600, "Of the race, from lights out")
       .Option("--out", &frames.out, "A PNG file for the last frame");
+
+  ListenOptions listen;
+  AddCommand(line, options, "listen", "Hears a race start and measures the mix",
+             [&] { return Listen(options, listen); })
+      .Option("--seconds", &listen.seconds, 1, 600, "Of the race, from lights out")
+      .Option("--out", &listen.out, "A WAV file of the mix");
 
   SurveyOptions survey;
   AddCommand(line, options, "survey", "Pictures all round a circuit", [&] { return Survey(options, survey); })
