@@ -125,6 +125,7 @@ bool GestionGuardadoNube::ProcesarDatosRecibidos(const ServerDownloadResponse& r
   const Preferences::Batch todo_o_nada;
   progreso->AplicarProgresoGuardado();
   VariablesGlobales::SetCodigoGuardadoDatos(codigo);
+  input_field_codigo->SetText(codigo);  // As it is now stored, without the spaces that were typed around it.
   Log::Info("Datos cargados y aplicados correctamente.");
   if (!respuesta.user_id.empty()) {
     GuardarUserId(respuesta.user_id);

@@ -17,9 +17,12 @@
 #include "rig/lib/hands.hpp"
 #include "rig/lib/local_server.hpp"
 #include "rig/lib/race_road.hpp"
+#include "state/cronometro.hpp"
+#include "state/enumeraciones.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_estadisticas.hpp"
+#include "state/variables_globales_opciones.hpp"
 
 namespace pelvanto::rig {
 namespace {
@@ -219,6 +222,40 @@ TEST_F(CloudSave, ALapThatNeverArrivedCanBeSentAgainButOneThatWasRefusedCannot) 
   const FalseServer refusing(server, [](const httplib::Request&) { return "error: the code is locked"; });
   EXPECT_EQ(send(), "Server did not confirm time registration.");
   EXPECT_FALSE(CanPress(*session, "BotonSubirTiempo"));
+}
+
+using SlowLapRecords = CloudSave;
+
+TEST_F(SlowLapRecords, ALapDrivenInQualifyingIsSentFromItsSummaryAndListedForItsCircuit) {
+  StartDevice();
+  Outcome("BotonSincronizar");
+  session->FollowRealTime(false);
+  PressFor(*session, "BotonAtras", escenas::kMenuPrincipal);
+  PressFor(*session, "BotonOpciones", escenas::kOpciones);
+  Press(*session, "PestanaCarrera");
+  Press(*session, fmt::format("Opcion{}Derecha", int(TipoOpcionMenu::correr_clasificacion)));
+  PressFor(*session, "BotonAtras", escenas::kMenuPrincipal);
+  PressFor(*session, "BotonContinuarCampeonatoDelMundo", escenas::kMenuCarrera);
+  RunSession(*session);
+  ASSERT_EQ(VariablesGlobales::modo_juego, TipoModoJuego::Clasificacion);
+  const float lap = VariablesGlobales::tiempo_vuelta_rapida;
+  ASSERT_LT(lap, kSinTiempo);
+
+  session->FollowRealTime(true);
+  Press(*session, "BotonSubirTiempo");
+  const auto& upload = *session->world().FindComponent<GestionSubirTiempo>();
+  session->RunUntil([&] { return !upload.panel_informacion_servidor->active(); }, 30, "the reply");
+  EXPECT_EQ(upload.texto_informacion_servidor->text(), "Time successfully uploaded.");
+
+  PressFor(*session, "BotonContinuarResumen", escenas::kMenuPrincipal);
+  PressFor(*session, "BotonRecordsOnline", escenas::kRecordsOnline);
+  Press(*session, "BotonCircuito" + std::to_string(VariablesGlobales::GetCircuitoActual()));
+  if (!VariablesGlobalesOpciones::GetOpcionPenalizaciones()) Press(*session, "BotonSinPenalizaciones");
+  const auto& row = session->world().FindComponent<ListadoRecordsOnline>()->matriz_textos_filas[0];
+  session->RunUntil([&] { return !row[0]->empty(); }, 30, "the table");
+  EXPECT_EQ(row[1]->text(), EscapeMarkup(VariablesGlobales::array_pilotos[0].nombre_piloto));
+  EXPECT_EQ(row[2]->text(), VariablesGlobales::GetUserId());
+  EXPECT_EQ(row[3]->text(), Cronometro::FormatearTiempo(lap));
 }
 
 TEST_F(CloudSave, ASnapshotFromTheServerThatIsNotWholeIsRefused) {

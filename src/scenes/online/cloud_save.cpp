@@ -61,7 +61,9 @@ void BuildCloudSave(World& world) {
   Text(column, kCaption, "ID DATA");
   logica.input_field_codigo = TextField(column, "CampoCodigo");
   Text(column, kCaption, TextoJuego::titulo_id_usuario);
-  logica.input_field_user_id = TextField(column, "CampoUserId", "—").Set(&InputField::read_only, true);
+  const auto user_id = TextField(column, "CampoUserId", "—").Set(&InputField::read_only, true);
+  Handle<Image>(user_id)->color = kRaised;  // It can be selected and copied, but not typed into.
+  logica.input_field_user_id = user_id;
 
   textos.texto_tutorial_youtube = TextButton(screen.footer, "BotonTutorial", {}, "ondemand_video")
                                       .Width(kActionWidth)

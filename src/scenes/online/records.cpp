@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "localisation/binders/textos_online.hpp"
 #include "online/listado_records_online.hpp"
 #include "platform/services/links.hpp"
@@ -14,10 +16,14 @@ using Textos = TextoEscenaListadoRecordsOnline;
 
 constexpr int kRows = 15;
 
-void AddCircuits(Box body, Logica& logica, Textos& textos) {
+/// Colours the switch of the list on show as a chosen tab: index 1 is the one with penalties.
+using ShowChosen = std::function<void(int penalties)>;
+
+void AddCircuits(Box body, Logica& logica, Textos& textos, const ShowChosen& show_chosen) {
   const std::vector<Box> cells = Grid(body, 5, 4, kGap - 4);
   for (int circuit = 0; circuit < kRondasCampeonato; ++circuit) {
     const auto tile = TileButton(cells[circuit], "BotonCircuito" + std::to_string(circuit));
+    tile->on_click.Subscribe(&tile.object(), [show_chosen] { show_chosen(1); });  // A table opens with penalties.
     const Box inside = tile.OnClick(logica, &Logica::BotonRankingCircuito, circuit).Padded(kGap, kGap - 2);
     Picture(inside, CardOf(circuit)->small_outline).Inset(0, 0, 0, 52);
     const Box line = Row(inside, kGap - 4).Bottom(44);
@@ -26,7 +32,7 @@ void AddCircuits(Box body, Logica& logica, Textos& textos) {
   }
 }
 
-void AddTable(Box canvas, Logica& logica, Textos& textos) {
+ShowChosen AddTable(Box canvas, Logica& logica, Textos& textos) {
   const Sheet sheet = AddSheet(canvas, "PanelRecords");
   sheet.close.OnClick(logica, &Logica::BotonCerrarPanel);
   logica.panel_records_circuito = sheet.root;
@@ -51,15 +57,24 @@ void AddTable(Box canvas, Logica& logica, Textos& textos) {
     for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = row.cells[i].MayBeEmpty();
   }
 
-  const Box switches = Row(page).Height(kControlHeight);
+  const Box switches = Row(page, 0).Height(kControlHeight);
   const auto add_switch = [&](std::string name, std::string_view icon, int penalties) {
-    return TextButton(switches, std::move(name), {}, icon)
+    return TabButton(switches, std::move(name), {}, icon)
         .Width(560)
-        .OnClick(logica, &Logica::BotonListadoPenelizaciones_ON_OFF, penalties)
-        .caption();
+        .OnClick(logica, &Logica::BotonListadoPenelizaciones_ON_OFF, penalties);
   };
-  textos.guitext_boton_penalizaciones_activadas = add_switch("BotonConPenalizaciones", "flag", 1);
-  textos.guitext_boton_penalizaciones_desactivadas = add_switch("BotonSinPenalizaciones", "block", 0);
+  const auto with = add_switch("BotonConPenalizaciones", "flag", 1);
+  const auto without = add_switch("BotonSinPenalizaciones", "block", 0);
+  textos.guitext_boton_penalizaciones_activadas = with.caption();
+  textos.guitext_boton_penalizaciones_desactivadas = without.caption();
+
+  const std::array<Handle<Image>, 2> faces{without, with};
+  const ShowChosen show_chosen = [faces](int penalties) {
+    for (int i = 0; i < int(faces.size()); ++i) faces[i]->color = i == penalties ? kAccent : kControl;
+  };
+  for (const auto& [button, penalties] : {std::pair(without, 0), std::pair(with, 1)})
+    button->on_click.Subscribe(&button.object(), [show_chosen, penalties] { show_chosen(penalties); });
+  return show_chosen;
 }
 
 }  // namespace
@@ -79,8 +94,7 @@ void BuildRecords(World& world) {
                                       .OnClick(logica, &Logica::BotonTutorialYouTube)
                                       .caption();
   if (!HasLink(Link::kRecordsTutorial)) screen.RemoveFooter();
-  AddCircuits(screen.body, logica, textos);
-  AddTable(screen.canvas, logica, textos);
+  AddCircuits(screen.body, logica, textos, AddTable(screen.canvas, logica, textos));
 }
 
 }  // namespace pelvanto
