@@ -212,6 +212,16 @@ TEST_F(DuelMenu, AWrongCodeOrAnAbsentServerShowsAnErrorAndLetsThePlayerTryAgain)
   PressFor(session, "BotonAtras", escenas::kMenuPrincipal);
 }
 
+TEST_F(DuelMenu, ALobbyAskedForOnTheWayOutIsNotLeftOpenBehindThePlayer) {
+  Press(session, "BotonPanelCrear");
+  Press(session, "BotonAtras");
+  Press(session, "BotonCrear");
+  session.AwaitScene(escenas::kMenuPrincipal);
+  session.Run(3);
+  EXPECT_FALSE(RelayManager::Instance->CurrentLobby);
+  EXPECT_THAT(session.log_errors(), IsEmpty());
+}
+
 TEST_F(DuelMenu, AHostAloneOnTheGridWinsAndGoesHome) {
   HostRace(false);
   EXPECT_EQ(hud().tiempos_mensaje_central_multijugador->text(), "Best lap: <color=yellow>—</color>");

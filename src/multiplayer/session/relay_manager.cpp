@@ -1,5 +1,7 @@
 #include "multiplayer/session/relay_manager.hpp"
 
+#include <utility>
+
 #include "menus/shell/escenas.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/utf8.hpp"
@@ -26,9 +28,12 @@ void RelayManager::OnCreate() {
   BeginOperation(InitializeServices(), "");
 }
 
-// A peer that vanishes, or never hangs up, on the way out of a duel must not keep its session alive into the next race.
+// A peer that vanishes, or never hangs up, on the way out of a duel must not keep its session alive into the next race;
+// nor may a lobby asked for on the way out of the menu open behind the player.
 void RelayManager::OnSceneLoaded(const std::string& scene) {
-  if (scene == escenas::kMenuPrincipal) network().Shutdown();
+  if (scene != escenas::kMenuPrincipal) return;
+  LeaveEverything();
+  network().Shutdown();
 }
 
 OnlineServices& RelayManager::services() const { return world().Use<OnlineServices>(); }
@@ -191,7 +196,7 @@ void RelayManager::RemoveNetworkHandlers() {
 void RelayManager::LeaveEverything() {
   for (const RoutineId routine : {operation_, heartbeat_, poll_}) Stop(routine);
   RemoveNetworkHandlers();
-  if (CurrentLobby) Start(Leave(CurrentLobby->id));
+  if (CurrentLobby) Start(Leave(std::exchange(CurrentLobby, std::nullopt)->id));
 }
 
 Routine RelayManager::Leave(std::string lobbyId) {
