@@ -29,6 +29,7 @@ Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver
 }
 
 void Dynamics::AddStanding(btCollisionObject& object) {
+  ++standing_generation;
   btVector3 min, max;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
   object.setActivationState(ISLAND_SLEEPING);
@@ -38,6 +39,7 @@ void Dynamics::AddStanding(btCollisionObject& object) {
 }
 
 void Dynamics::RemoveStanding(btCollisionObject& object) {
+  ++standing_generation;
   releasePredictiveContacts();
   broadphase.destroyProxy(object.getBroadphaseHandle(), &dispatcher);
   object.setBroadphaseHandle(nullptr);

@@ -40,6 +40,9 @@ class Dynamics : public DynamicsParts, public btDiscreteDynamicsWorld {
   void RemoveStanding(btCollisionObject& object);
   void RemoveBody(btRigidBody& body);
 
+  /// Changes whenever a standing collider comes or goes.
+  std::uint64_t standing_generation = 1;
+
  private:
   struct BarrierPoint {
     btCollisionObject* barrier;

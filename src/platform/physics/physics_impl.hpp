@@ -68,7 +68,7 @@ class Physics::Impl {
   void Tell(Object& object, void (Component::*hook)(Argument&), Argument& argument);
 
   World& world_;
-  GroundProbe ground_{dynamics.broadphase};
+  GroundProbe ground_{dynamics.broadphase, dynamics.standing_generation};
   std::vector<Handle<Collider>> queued_colliders_;
   std::vector<Handle<Body>> queued_bodies_;
   std::vector<Body*> bodies_;

@@ -93,26 +93,72 @@ std::optional<RayHit> CastRay(btBroadphaseInterface& broadphase, const Vec3& ori
   return callback.nearest.hit;
 }
 
-void GroundProbe::Gather(const Bounds& box, LayerMask layers) {
-  struct Collector : btTriangleCallback {
-    void processTriangle(btVector3* corners, int, int) override {
-      const Vec3 first = FromBullet(*place * corners[0]);
-      const btMatrix3x3& axes = place->getBasis();
-      triangles->push_back({first, FromBullet(axes * (corners[1] - corners[0])),
-                            FromBullet(axes * (corners[2] - corners[0])), collider});
-    }
-    std::vector<Triangle>* triangles;
-    const btTransform* place;
-    Collider* collider;
-  } collector;
-  collector.triangles = &triangles_;
+namespace {
+
+/// Metres around the wheels that a body's area takes in: at full speed it lasts several steps, and at rest for good.
+constexpr float kAreaMargin = 5;
+/// Metres by which a triangle may lie beyond the box and still be met, since rays pass a little over its edges.
+constexpr float kEdgeMargin = 0.5f;
+
+Bounds Grown(const Bounds& box, float margin) { return {box.min - margin, box.max + margin}; }
+
+bool Within(const Bounds& inner, const Bounds& outer) {
+  return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+// Asked of every triangle of an area at every step, so spelt out, across the road first.
+bool Touch(const Bounds& a, const Bounds& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z && a.min.y <= b.max.y &&
+         b.min.y <= a.max.y;
+}
+
+bool OnLayers(const Collider& collider, LayerMask layers) { return layers & MaskOf(collider.object().layer()); }
+
+}  // namespace
+
+void GroundProbe::Gather(const Bounds& box, LayerMask layers, GroundArea& area) {
+  if (area.generation != generation_ || !Within(box, area.bounds)) Survey(Grown(box, kAreaMargin), area);
 
   triangles_.clear();
   solids_.clear();
+  const Bounds near = Grown(box, kEdgeMargin);
+  for (const GroundTriangle& triangle : area.triangles) {
+    if (Touch(triangle.bounds, near) && OnLayers(*triangle.collider, layers)) triangles_.push_back(&triangle);
+  }
+  for (Collider* solid : area.solids) {
+    const btBroadphaseProxy& proxy = *solid->state().standing->getBroadphaseHandle();
+    const Bounds reach{FromBullet(proxy.m_aabbMin), FromBullet(proxy.m_aabbMax)};
+    if (Touch(reach, box) && OnLayers(*solid, layers)) solids_.push_back(solid);
+  }
+}
+
+void GroundProbe::Survey(const Bounds& box, GroundArea& area) const {
+  struct Collector : btTriangleCallback {
+    void processTriangle(btVector3* corners, int, int) override {
+      GroundTriangle triangle{FromBullet(*place * corners[0]),
+                              FromBullet(place->getBasis() * (corners[1] - corners[0])),
+                              FromBullet(place->getBasis() * (corners[2] - corners[0])),
+                              {},
+                              collider};
+      triangle.bounds.Include(triangle.corner);
+      triangle.bounds.Include(triangle.corner + triangle.edge_1);
+      triangle.bounds.Include(triangle.corner + triangle.edge_2);
+      triangles->push_back(triangle);
+    }
+    std::vector<GroundTriangle>* triangles;
+    const btTransform* place;
+    Collider* collider;
+  } collector;
+  collector.triangles = &area.triangles;
+
+  area.bounds = box;
+  area.generation = generation_;
+  area.triangles.clear();
+  area.solids.clear();
   const btVector3 min = ToBullet(box.min), max = ToBullet(box.max);
   ForEachStanding(broadphase_, min, max, [&](Collider& collider, btCollisionObject& object) {
-    if (!(layers & MaskOf(collider.object().layer())) || collider.state().is_barrier) return;
-    if (!object.getCollisionShape()->isConcave()) return solids_.push_back(&collider);
+    if (collider.state().is_barrier) return;
+    if (!object.getCollisionShape()->isConcave()) return area.solids.push_back(&collider);
     collector.place = &object.getWorldTransform();
     collector.collider = &collider;
     btVector3 local_min, local_max;
@@ -125,7 +171,8 @@ void GroundProbe::Gather(const Bounds& box, LayerMask layers) {
 std::optional<RayHit> GroundProbe::Cast(const Vec3& origin, const Vec3& direction, float length) const {
   constexpr float kSeam = 1e-3f;  // Triangles overlap by this share, so that no ray slips between two.
   NearestHit nearest{origin, direction, length};
-  for (const Triangle& triangle : triangles_) {
+  for (const GroundTriangle* each : triangles_) {
+    const GroundTriangle& triangle = *each;
     const Vec3 normal = glm::cross(triangle.edge_1, triangle.edge_2);
     const float facing = -glm::dot(direction, normal);
     if (facing == 0) continue;

@@ -26,19 +26,19 @@ void ForEachStanding(btBroadphaseInterface& broadphase, const btVector3& min, co
 /// The standing ground within one small box, gathered once for all the wheels of a body.
 class GroundProbe {
  public:
-  explicit GroundProbe(btBroadphaseInterface& broadphase) : broadphase_(broadphase) {}
+  GroundProbe(btBroadphaseInterface& broadphase, const std::uint64_t& generation)
+      : broadphase_(broadphase), generation_(generation) {}
 
-  void Gather(const Bounds& box, LayerMask layers);
+  /// Takes what lies in the box from the body's area, which is gathered afresh only once the box leaves it.
+  void Gather(const Bounds& box, LayerMask layers, GroundArea& area);
   std::optional<RayHit> Cast(const Vec3& origin, const Vec3& direction, float length) const;
 
  private:
-  struct Triangle {
-    Vec3 corner, edge_1, edge_2;
-    Collider* collider;
-  };
+  void Survey(const Bounds& box, GroundArea& area) const;
 
   btBroadphaseInterface& broadphase_;
-  std::vector<Triangle> triangles_;
+  const std::uint64_t& generation_;
+  std::vector<const GroundTriangle*> triangles_;
   std::vector<Collider*> solids_;
 };
 

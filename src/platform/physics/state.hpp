@@ -28,11 +28,27 @@ struct Collider::State {
   bool queued = false;
 };
 
+/// A triangle of the standing ground, in world axes.
+struct GroundTriangle {
+  Vec3 corner, edge_1, edge_2;
+  Bounds bounds;
+  Collider* collider;
+};
+
+/// The standing ground about a body's wheels, gathered once for as long as they stay within it.
+struct GroundArea {
+  Bounds bounds;
+  std::uint64_t generation = 0;  // Of the standing colliders it was gathered from.
+  std::vector<GroundTriangle> triangles;
+  std::vector<Collider*> solids;
+};
+
 struct Body::State {
   btCompoundShape shape{false};
   btRigidBody rigid{1, nullptr, &shape};  // Its transform is that of the centre of mass.
   std::vector<Collider*> colliders;       // The solid ones.
   std::vector<WheelCollider*> wheels;
+  GroundArea ground;
 
   /// The corners of its colliders about the centre of mass, which are what meets a barrier.
   struct Corner {

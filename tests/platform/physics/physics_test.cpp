@@ -86,6 +86,30 @@ TEST_F(PhysicsTest, AWheeledBodyComesToRestAtMidTravelAndStaysThere) {
   EXPECT_NEAR(Wheels(car)[0]->ground_hit()->load, 600 * kGravity / 4, 100);
 }
 
+TEST_F(PhysicsTest, AWheelMeetsGroundThatIsLaidOrTakenAwayUnderIt) {
+  const Body& car = AddCar();
+  RunFor(1);
+  const auto under_wheel = [&] { return Wheels(car)[0]->ground_hit()->collider->object().name(); };
+  for (const bool solid : {false, true}) {
+    SCOPED_TRACE(solid ? "a box" : "a mesh");
+    Object& deck = world.AddObject("deck").SetLayer(kGroundLayer).SetPosition({0, 0.05f, 0});
+    if (solid) {
+      deck.Add<BoxCollider>().size = {20, 0.1f, 20};
+    } else {
+      auto& mesh = deck.Add<MeshCollider>();
+      mesh.vertices = {{-10, 0.05f, -10}, {-10, 0.05f, 10}, {10, 0.05f, 10}, {10, 0.05f, -10}};
+      mesh.indices = {0, 1, 2, 0, 2, 3};
+    }
+    RunFor(0.5f);
+    EXPECT_EQ(under_wheel(), "deck");
+    EXPECT_NEAR(car.object().position().y, 0.72f, 0.01f);
+
+    deck.Destroy();
+    RunFor(0.5f);
+    EXPECT_EQ(under_wheel(), "ground");
+  }
+}
+
 TEST_F(PhysicsTest, WheelsDriveStraightAtTheirGripAndSteerRight) {
   Body& car = AddCar();
   car.SetFrozen(true);
