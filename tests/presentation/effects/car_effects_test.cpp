@@ -180,6 +180,17 @@ TEST_F(CarEffects, ACrashTearsOffOnlyTheWheelItHitsAndTheWreckageTouchesNoCar) {
   EXPECT_LT(glm::distance(player().position(), place), 0.2f);
 }
 
+TEST_F(CarEffects, WithoutTheLayerOfWreckageAWheelStaysOnAndTheErrorSaysWhy) {
+  Start(Entrenamiento);
+  Place(player(), 100, 0, 0);
+  player().Get<DestrozoImpacto>()->layerRuedaDespedida = "Chatarra";
+  CrashAt(WheelCentre(kDelanteraIzquierda));
+  EXPECT_NE(Part("Rueda_1").parent(), nullptr);
+  EXPECT_THAT(session.TakeLogErrors(), ElementsAre(testing::HasSubstr(
+                                           "El layer 'Chatarra' no existe. Asegúrate de crearlo en la configuración de "
+                                           "layers.")));
+}
+
 TEST_F(CarEffects, OnlyTheNearestCarWellAheadWearsItsName) {
   Enter(CarreraRapida);
   Place(player(), 200, 0, 0);

@@ -175,15 +175,24 @@ Report Kinks(const Recording& recording) {
   return {{"sharpest_against_usual", sharpest}, {"at_s", Seconds(where)}};
 }
 
+/// 16-bit stereo.
 void WriteWav(const std::string& path, const Recording& recording) {
+  constexpr int kBytes = 2;
   std::ofstream file(path, std::ios::binary);
   const auto put = [&](auto value) { file.write(reinterpret_cast<const char*>(&value), sizeof value); };
-  const auto data = std::uint32_t(recording.left.size() * Mixer::kChannels * sizeof(std::int16_t));
-  file.write("RIFF", 4), put(std::uint32_t(36 + data)), file.write("WAVEfmt ", 8);
-  put(std::uint32_t(16)), put(std::uint16_t(1)), put(std::uint16_t(Mixer::kChannels)), put(std::uint32_t(kSampleRate));
-  put(std::uint32_t(kSampleRate * Mixer::kChannels * 2)), put(std::uint16_t(Mixer::kChannels * 2)),
-      put(std::uint16_t(16));
-  file.write("data", 4), put(data);
+  const auto data = std::uint32_t(recording.left.size() * Mixer::kChannels * kBytes);
+  file.write("RIFF", 4);
+  put(std::uint32_t(36 + data));
+  file.write("WAVEfmt ", 8);
+  put(std::uint32_t(16));
+  put(std::uint16_t(1));  // Plain samples.
+  put(std::uint16_t(Mixer::kChannels));
+  put(std::uint32_t(kSampleRate));
+  put(std::uint32_t(kSampleRate * Mixer::kChannels * kBytes));
+  put(std::uint16_t(Mixer::kChannels * kBytes));
+  put(std::uint16_t(8 * kBytes));
+  file.write("data", 4);
+  put(data);
   for (std::size_t i = 0; i < recording.left.size(); ++i) {
     for (const float sample : {recording.left[i], recording.right[i]}) put(std::int16_t(std::lround(sample * 32767)));
   }
@@ -198,7 +207,9 @@ Report Listen(const Options& options, const ListenOptions& listen) {
   EnterCircuit(session, layout);
   Recording recording;
   session.world().Use<Audio>().Listen();
+  constexpr float kLongestIntro = 120;  // s
   while (!Referencias::script_gestionar_salida->salidaPermitida) {
+    if (float(recording.revs.size()) * Session::kFrame > kLongestIntro) throw std::runtime_error("No lights out");
     session.Tick();
     Record(session, recording);
   }
