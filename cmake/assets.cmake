@@ -25,7 +25,7 @@ foreach(country ae at au be bh br ca cn de es fr gb hu id it jp mc mx my pt qa s
   pelvanto_ship(/usr/share/iso-flags-svg/country-4x3/${country}.svg flags/${country}.svg)
 endforeach()
 
-foreach(package fonts-roboto-unhinted fonts-material-design-icons-iconfont fonts-symbola iso-flags-svg)
+foreach(package fonts-roboto-unhinted fonts-material-design-icons-iconfont fonts-symbola iso-flags-svg flite)
   pelvanto_ship(/usr/share/doc/${package}/copyright licences/${package}.txt)
 endforeach()
 

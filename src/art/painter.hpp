@@ -5,7 +5,7 @@
 
 #include "platform/render/bitmap.hpp"
 
-using cairo_t = struct _cairo;
+using cairo_t = struct _cairo;  // NOLINT(bugprone-reserved-identifier): cairo's own name for it.
 
 namespace pelvanto {
 

@@ -34,7 +34,6 @@ class Herramientas {
                                            const Rect& rect_transform_canvas, const Rect& rect_transform_ui,
                                            bool fijar_x, bool fijar_y);
 
-  static Color ModificarAlphaGUI(const Color& color_gui, float alpha) { return color_gui.WithAlpha(alpha); }
   static bool DistanciaDentroRango(const Vec3& punto_a, const Vec3& punto_b, float rango) {
     return SquaredLength(punto_a - punto_b) <= rango * rango;
   }

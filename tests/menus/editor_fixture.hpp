@@ -33,7 +33,7 @@ class EditorFixture : public MenuFixture {
 
   /// A cancelled and then a bad pick each bring up `warning`, and leave `field` alone.
   void ExpectRefusals(std::string_view button, const std::string& warning, const TexturePtr& field) {
-    const TexturePtr before = field;
+    const TexturePtr before = field;  // NOLINT(performance-unnecessary-copy-initialization): what field held at first.
     for (const std::optional<std::string>& bytes : {std::optional<std::string>(), {"not a picture"}}) {
       Pick(button, bytes, [&] { return CanPress(warning + "Aceptar"); });
       EXPECT_FALSE(CanPress(button));

@@ -122,6 +122,7 @@ TEST_F(ServerTest, HostileFieldsAreRefusedOrKeptAsTextAndCodesAreNotStored) {
 TEST_F(ServerTest, KilledDuringManyUploadsItHasLostNoneThatItConfirmed) {
   constexpr int kClients = 64;
   std::vector<std::shared_ptr<const WebReply>> replies;
+  replies.reserve(kClients);
   for (int client = 0; client < kClients; ++client) {
     replies.push_back(
         world.Use<Https>().Begin(kCloud, {{"action", "upload"}, {"codigo", std::to_string(client)}, {"datos", "{}"}}));

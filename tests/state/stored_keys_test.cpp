@@ -9,18 +9,23 @@ namespace pelvanto {
 namespace {
 
 using StoredKeys = StateFixture;
+using Globales = VariablesGlobales;
+using Opciones = VariablesGlobalesOpciones;
+using Coches = VariablesGlobalesCoches;
 using Carrera = VariablesGlobalesEstadisticas;
 using Torneos = VariablesGlobalesTorneos;
 using enum TipoModoJuego;
 
-TEST_F(StoredKeys, IntegersKeepTheirNamesSurviveTheDiskAndFallBackOutsideTheirTables) {
-  const struct {
-    const char* key;
-    int fallback, changed;
-    std::function<int()> get;
-    std::function<void(int)> set;
-    std::optional<int> too_large;
-  } keys[] = {
+struct StoredInteger {
+  const char* key;
+  int fallback, changed;
+  std::function<int()> get;
+  std::function<void(int)> set;
+  std::optional<int> too_large;
+};
+
+std::vector<StoredInteger> OptionKeys() {
+  return {
       {"Conduccion", 0, 1, Opciones::GetConduccionSeleccionada, Opciones::SetConduccionSeleccionada, 2},
       {"Penalizaciones", 0, 1, Opciones::GetOpcionPenalizaciones, Opciones::SetOpcionPenalizaciones},
       {"NumeroVueltasCarrera", 3, 10, Opciones::GetNumeroVueltasCarrera, Opciones::SetNumeroVueltasCarrera},
@@ -46,6 +51,11 @@ TEST_F(StoredKeys, IntegersKeepTheirNamesSurviveTheDiskAndFallBackOutsideTheirTa
        [](int v) { Opciones::SetDificultadSeleccionada(v, Clasificacion); }, 4},
       {"DificultadCarreraRapida", 0, 3, [] { return Opciones::GetDificultadSeleccionada(Torneo); },
        [](int v) { Opciones::SetDificultadSeleccionada(v, Torneo); }, 4},
+  };
+}
+
+std::vector<StoredInteger> CareerKeys() {
+  return {
       {"CocheSeleccionado", 11, 0, Coches::GetCocheSeleccionado, Coches::SetCocheSeleccionado, 12},
       {"CocheComprado_4", 0, 1, [] { return Coches::GetCocheComprado(4); }, [](int) { Coches::SetCocheComprado(4); }},
       {"NivelMejora_3_Coche_11", 0, 10, [] { return Coches::GetNivelMejoraCoche(11, 3); },
@@ -100,6 +110,11 @@ TEST_F(StoredKeys, IntegersKeepTheirNamesSurviveTheDiskAndFallBackOutsideTheirTa
       {"IndiceColorHaloCoche_3_Equipo_2", 2, 7,
        [] { return Coches::array_coches_modelo[3][2].GetIndiceColorHaloGuardado(); },
        [](int v) { Coches::array_coches_modelo[3][2].SetIndiceColorHaloGuardado(v, 2); }, 11},
+  };
+}
+
+std::vector<StoredInteger> SetUpKeys() {
+  return {
       {"AjustesMotorCoche10", 1, 2, [] { return Configuracion::GetAjustesMotorGuardado(10); },
        [](int v) { Configuracion::SetAjustesMotorGuardado(v, 10); }, 3},
       {"AjustesTransmisionCoche10", 1, 2, [] { return Configuracion::GetAjustesTransmisionGuardado(10); },
@@ -125,6 +140,11 @@ TEST_F(StoredKeys, IntegersKeepTheirNamesSurviveTheDiskAndFallBackOutsideTheirTa
        [] { return Configuracion::GetAjustesDurezaSuspensionTraseraGuardado(10); },
        [](int v) { Configuracion::SetAjustesDurezaSuspensionTraseraGuardado(v, 10); }},
   };
+}
+
+TEST_F(StoredKeys, IntegersKeepTheirNamesSurviveTheDiskAndFallBackOutsideTheirTables) {
+  std::vector<StoredInteger> keys = OptionKeys();
+  for (const auto& more : {CareerKeys(), SetUpKeys()}) keys.insert(keys.end(), more.begin(), more.end());
 
   for (const auto& stored : keys) {
     EXPECT_EQ(stored.get(), stored.fallback) << stored.key;

@@ -31,9 +31,9 @@ void AddBuilding(const Sculptor& sculptor) {
   sculptor.Box({0, 0, -2.4f}, {3.5f * kStepWidth, 0.015f, 7.16f}, kMedals[0]);
   sculptor.Box({0, 0, 6}, {60, 5.2f, 4}, kPale);
   sculptor.Box({0, 5.2f, 5.6f}, {60, 0.25f, 5}, kRed);
-  for (int window = 0; window < kWindows; ++window) {
+  for (int window = -kWindows / 2; window < kWindows / 2; ++window) {
     for (const float height : {0.5f, 3.0f})
-      sculptor.Panel({2.0f * float(window - kWindows / 2) + 1, height, 3.98f}, {1.88f, 1.8f}, Color::Hex(0x2C4660));
+      sculptor.Panel({2.0f * float(window) + 1, height, 3.98f}, {1.88f, 1.8f}, Color::Hex(0x2C4660));
   }
 }
 

@@ -124,7 +124,7 @@ void Engine::Run() {
   DesktopInput input(*window_);
   const SoundDevice sound(world_->Use<Audio>());
   FramePacer pacer;
-  while (!world_->quit_requested()) {
+  for (;;) {
     const float seconds = pacer.Next(window_->refresh_rate());
     const DesktopInput::News news = input.Poll();
     if (news.quit) break;

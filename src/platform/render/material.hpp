@@ -96,7 +96,6 @@ struct Material : Properties {
   bool backdrop = false;
 
   void EnableKeyword(std::string_view keyword) { Set(keyword, 1.0f); }
-  void DisableKeyword(std::string_view keyword) { Set(keyword, 0.0f); }
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

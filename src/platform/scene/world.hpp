@@ -36,9 +36,6 @@ class World {
   void RunFrame(float real_seconds);
   void NotifyPause(bool paused);
   void NotifyQuit();
-  /// Asks whoever runs the frames to end the process.
-  void RequestQuit() { quit_requested_ = true; }
-  bool quit_requested() const { return quit_requested_; }
 
   // Scenes.
 
@@ -172,7 +169,6 @@ class World {
   RoutineId last_routine_ = 0;
   double unstepped_time_ = 0;
   bool scene_is_fresh_ = false;
-  bool quit_requested_ = false;
 };
 
 }  // namespace pelvanto

@@ -26,9 +26,7 @@ class GestionadorParrilla : public Component {
   /// By roster index less one.
   std::array<Handle<ControlMonoplazaIA>, numero_coches_parrilla - 1> array_scripts_control_monoplaza_ia;
 
-  const auto& GetPuntosInstanciarMonoplazas() const { return array_puntos_instanciar_monoplazas; }
   const auto& GetArrayMonoplazas() const { return array_coches; }
-  const auto& GetArrayScriptsNeumaticos() const { return array_scripts_neumaticos; }
   const auto& GetArrayScriptsMonoplazasIA() const { return array_scripts_control_monoplaza_ia; }
   /// Null when it is no computer car.
   ControlMonoplazaIA* GetScriptCocheSegunTag(const Object& coche) const;

@@ -11,8 +11,6 @@ class GiroImagenVolante : public Component {
   bool giro_derecha = false;
   bool giro_izquierda = false;
 
-  void SetGiroDerecha(bool b) { giro_derecha = b; }
-  void SetGiroIzquierda(bool b) { giro_izquierda = b; }
   void Resetear() { Girar(0); }
   /// Anticlockwise, 0..360 degrees.
   float GetAngulo() const { return aux_z < 0 ? aux_z + 360 : aux_z; }

@@ -40,7 +40,7 @@ void SetLight(ClimaCarrera& weather) {
 
   weather.skybox_lluvia = RainSky();
   weather.color_niebla_lluvia = Color::Hex(0x949DA6);
-  weather.iluminacion_color_lluvia = Color(1.2f, 1.16f, 1.12f);
+  weather.iluminacion_color_lluvia = Color{1.2f, 1.16f, 1.12f};
   weather.intensidad_luz_nublado = 0.36f;
   weather.intensidad_luz_lluvia = 0.16f;
   weather.intensidad_sombras_lluvia = 0.6f;

@@ -20,7 +20,7 @@ TableRow AddPointsTable(Box parent, Listado& table, int races, int rows) {
   std::vector<TableColumn> columns{kPositionColumn, kNameColumn};
   columns.insert(columns.end(), races, kFigureColumn);
   columns.push_back(kTotalColumn);
-  const TableRow header = AddResultTable(parent, table, columns, rows);
+  TableRow header = AddResultTable(parent, table, columns, rows);
   header.cells.back()->SetText(TextoJuego::puntos);
   return header;
 }

@@ -25,7 +25,6 @@ class Equipo {
   Piloto* piloto_1;
   Piloto* piloto_2;
 
-  const std::string& GetNombreEquipo() const { return nombre_equipo; }
   void SetNombreEquipo(std::string_view nombre);
   /// Leaves the picture's file to the editor.
   void ResetearIconoEquipo() { icono_equipo = icono_equipo_predeterminado; }

@@ -21,7 +21,6 @@ struct ParadaCambioNeumatico {
   int vuelta_cambio_neumatico;
 
   TipoNeumatico GetNeumaticoParada() const { return neumatico_puesto_parada; }
-  int GetVueltaParada() const { return vuelta_cambio_neumatico; }
 };
 
 /// One driver of the roster: who they are, and how their current session is going. Only the name is stored.
@@ -41,9 +40,6 @@ class Piloto {
   /// The name's first three characters in capitals.
   std::string nombre_piloto_adbreviado;
 
-  const std::string& GetTagPiloto() const { return tag_piloto; }
-  const std::string& GetNombrePiloto() const { return nombre_piloto; }
-  const std::string& GetNombrePilotoAbreviado() const { return nombre_piloto_adbreviado; }
   /// Also stores it.
   void SetNombrePiloto(std::string_view nombre);
 
@@ -84,33 +80,11 @@ class Piloto {
   TipoNeumatico neumaticos_inicio = TipoNeumatico::blandos;
   std::vector<ParadaCambioNeumatico> lista_paradas;
 
-  int GetLimitePistaSuperados() const { return limites_de_pista_superados; }
   void SetLimitePistaSuperados(int valor) { limites_de_pista_superados = valor; }
   float GetTiempoTotalCarrera() const { return tiempo_total_carrera; }
-  void SetTiempoTotalCarrera(float valor) { tiempo_total_carrera = valor; }
-  int GetSegundosPenalizacion() const { return segundos_penalizacion; }
-  void SetSegundosPenalizacion(int valor) { segundos_penalizacion = valor; }
-  float GetTiempoTotalTrasPenalizacion() const { return tiempo_tras_penalizacion; }
-  void SetTiempoTotalTrasPenalizacion(float valor) { tiempo_tras_penalizacion = valor; }
-  float GetTiempoUltimaVuelta() const { return tiempo_ultima_vuelta_carrera; }
-  void SetTiempoUltimaVuelta(float valor) { tiempo_ultima_vuelta_carrera = valor; }
-  float GetTiempoGap() const { return tiempo_gap; }
-  void SetTiempoGap(float valor) { tiempo_gap = valor; }
-  int GetVueltaActual() const { return lap_actual; }
-  void SetVueltaActual(int valor) { lap_actual = valor; }
-  int GetPosicionClasificacion() const { return posicion_clasificacion; }
-  void SetPosicionClasificacion(int valor) { posicion_clasificacion = valor; }
-  int GetPosicionCarrera() const { return posicion_carrera; }
-  void SetPosicionCarrera(int valor) { posicion_carrera = valor; }
-  int GetContadorPosicionadoresCarrera() const { return contador_posicionadores; }
-  void SetContadorPosicionadoresCarrera(int valor) { contador_posicionadores = valor; }
-  bool GetAbandono() const { return abandono; }
   void SetAbandono(bool valor) { abandono = valor; }
-  TipoNeumatico GetNeumaticosInicio() const { return neumaticos_inicio; }
   void SetNeumaticosInicio(TipoNeumatico valor) { neumaticos_inicio = valor; }
-  float GetMejorTiempoClasificacion() const { return mejor_tiempo_clasificacion_piloto; }
   void SetMejorTiempoClasificacion(float valor) { mejor_tiempo_clasificacion_piloto = valor; }
-  const auto& GetArrayTiemposClasificacion() const { return array_tiempos_clasificacion_piloto; }
   void SetElemetoArrayTiemposClasificacion(int indice, float valor) {
     array_tiempos_clasificacion_piloto.at(indice) = valor;
   }
@@ -118,7 +92,6 @@ class Piloto {
   void SetMejorTiempoSector(int sector, float tiempo) { array_mejor_tiempo_sectores.at(sector) = tiempo; }
   void ResetearTiemposSectores() { array_mejor_tiempo_sectores.fill(kSinTiempoSector); }
 
-  const std::vector<ParadaCambioNeumatico>& GetListaParadas() const { return lista_paradas; }
   /// Dropped beyond five stops, beyond as many stops as laps begun, or beyond the race distance.
   void AgregarParada(TipoNeumatico neumatico, int vuelta);
   void LimpiarListaParadas() { lista_paradas.clear(); }

@@ -1,5 +1,7 @@
 #include "state/startup/variables_globales_inicializador.hpp"
 
+#include <fmt/core.h>
+
 #include "menus/career/gestionador_logros_desbloqueados.hpp"
 #include "menus/results/temporada.hpp"
 #include "platform/core/time.hpp"

@@ -89,7 +89,9 @@ TEST_F(Storage, KilledWhileSavingItReopensWithOneWholeSave) {
     const int before = Generation();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    for (int generation = before + 1; child == 0; ++generation) SaveGeneration(generation);
+    if (child == 0) {
+      for (int generation = before + 1;; ++generation) SaveGeneration(generation);  // Until it is killed.
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(random.Int(0, 12000)));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
