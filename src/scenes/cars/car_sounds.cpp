@@ -47,7 +47,7 @@ AudioSource& AddLoop(Object& parent, std::string name, AudioClipPtr clip) {
 }
 
 void AddPlayerSounds(Object& car, int model) {
-  Object& sounds = car.AddChild("SonidosPlayer").SetActive(false);  // Until lights out: the grid is heard instead.
+  Object& sounds = car.AddChild("SonidosPlayer").SetActive(false);  // The start switches it on at lights out.
   Object& engines = sounds.AddChild("SonidosMotor");
   auto& ducking = car.Add<GestionadorSonidosPlayer>();
   for (int voice = 0; voice < kEngineVoices; ++voice)
