@@ -3,6 +3,7 @@
 #include "driving/computer/informacion_coche_ia.hpp"
 #include "driving/computer/referencias_ia.hpp"
 #include "driving/player/referencias_player.hpp"
+#include "race/checkpoints/creador_posicionadores.hpp"
 #include "support/circuit_fixture.hpp"
 
 namespace pelvanto {
@@ -173,6 +174,24 @@ TEST_P(RaceScene, WhatTheRaceLooksUpByNameOrTagIsThere) {
 INSTANTIATE_TEST_SUITE_P(, RaceScene, testing::Values(Field{0, 11}, Field{23, kModeloNascar}), [](const auto& field) {
   return VariablesGlobales::array_nombres_escenas_circuitos[field.param.circuit];
 });
+
+class OneLapRace : public CircuitFixture {
+ protected:
+  OneLapRace() : CircuitFixture({.laps = 1}) { Start(TipoModoJuego::CarreraRapida); }
+};
+
+TEST_F(OneLapRace, ACarThatHasFinishedLeavesTheTrackAndTheMiniMap) {
+  constexpr int kFinisher = 3;
+  Object& car = rival(kFinisher);
+  Object* marker = session.world().Find("ObjetoMiniMap" + driver(kFinisher).tag_piloto);
+  ASSERT_TRUE(marker);
+  HoldCars();
+  Pass(kFinisher, kNumeroPosicionadores + 1);
+  session.Tick();
+  EXPECT_FALSE(car.active());
+  EXPECT_FALSE(marker->active());
+  EXPECT_TRUE(session.world().Find("ObjetoMiniMap" + driver(kFinisher + 1).tag_piloto));
+}
 
 }  // namespace
 }  // namespace pelvanto
