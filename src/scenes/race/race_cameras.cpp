@@ -125,7 +125,8 @@ Object& AddMiniMap(World& world, const CircuitLayout& layout) {
   AddFlat(map.AddChild("Trazado"), MapOfRoads(layout), ink);
 
   for (const Piloto& driver : VariablesGlobales::array_pilotos) {
-    Object& marker = map.AddChild("Marcador").SetLocalPosition(kUp * kMapMarkers);
+    // A computer car finds its marker by this name, to take it off the map when it leaves the track.
+    Object& marker = map.AddChild("ObjetoMiniMap" + driver.tag_piloto).SetLocalPosition(kUp * kMapMarkers);
     marker.Add<ObjetoMiniMap>().TagObjetivo = driver.tag_piloto;
     AddFlat(marker, Marker(driver), ink);
     if (driver.indice_piloto != 0) continue;

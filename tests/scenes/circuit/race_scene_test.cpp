@@ -3,6 +3,7 @@
 #include "driving/computer/informacion_coche_ia.hpp"
 #include "driving/computer/referencias_ia.hpp"
 #include "driving/player/referencias_player.hpp"
+#include "race/checkpoints/creador_posicionadores.hpp"
 #include "support/circuit_fixture.hpp"
 
 namespace pelvanto {
@@ -102,7 +103,7 @@ struct Field {
   int car;
 };
 
-/// A full field on a road circuit in the default car, and the stock car on an oval.
+/// A full field in the default car, in a car with a halo through a tunnel, and in the stock car on an oval.
 class RaceScene : public CircuitFixture, public testing::WithParamInterface<Field> {
  protected:
   RaceScene() : CircuitFixture({.circuit = GetParam().circuit, .car = GetParam().car}) {
@@ -152,6 +153,7 @@ TEST_P(RaceScene, WhatTheRaceLooksUpByNameOrTagIsThere) {
                                     "BotonERS",
                                     "Waypoint_0"};
   for (int slot = 1; slot <= kNumeroPilotos; ++slot) names.push_back("Punto_" + std::to_string(slot));
+  if (layout.file.tunnel.from != layout.file.tunnel.to) names.emplace_back("Tunel");
   std::vector<std::string> missing;  // Or not alone.
   for (const std::string& name : names) {
     if (Census::Of(census.names, name) != 1) missing.push_back(name);
@@ -170,9 +172,28 @@ TEST_P(RaceScene, WhatTheRaceLooksUpByNameOrTagIsThere) {
   EXPECT_GT(Census::Of(census.tags, "SonidoGente"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RaceScene, testing::Values(Field{0, 11}, Field{23, kModeloNascar}), [](const auto& field) {
-  return VariablesGlobales::array_nombres_escenas_circuitos[field.param.circuit];
-});
+INSTANTIATE_TEST_SUITE_P(, RaceScene, testing::Values(Field{0, 11}, Field{5, 3}, Field{23, kModeloNascar}),
+                         [](const auto& field) {
+                           return VariablesGlobales::array_nombres_escenas_circuitos[field.param.circuit];
+                         });
+
+class OneLapRace : public CircuitFixture {
+ protected:
+  OneLapRace() : CircuitFixture({.laps = 1}) { Start(TipoModoJuego::CarreraRapida); }
+};
+
+TEST_F(OneLapRace, ACarThatHasFinishedLeavesTheTrackAndTheMiniMap) {
+  constexpr int kFinisher = 3;
+  Object& car = rival(kFinisher);
+  Object* marker = session.world().Find("ObjetoMiniMap" + driver(kFinisher).tag_piloto);
+  ASSERT_TRUE(marker);
+  HoldCars();
+  Pass(kFinisher, kNumeroPosicionadores + 1);
+  session.Tick();
+  EXPECT_FALSE(car.active());
+  EXPECT_FALSE(marker->active());
+  EXPECT_TRUE(session.world().Find("ObjetoMiniMap" + driver(kFinisher + 1).tag_piloto));
+}
 
 }  // namespace
 }  // namespace pelvanto
