@@ -37,9 +37,13 @@ void AddCamper(const Sculptor& plot, Random& random, bool motorhome) {
   constexpr std::uint32_t kCanvas[] = {0xF2F0E8, 0xF2F0E8, 0xD8482E, 0x2E6CB8, 0xE8B430};
   const Color color = Color::Hex(random.Pick(kCanvas));
   if (motorhome) {
-    plot.Box({0, -0.5f, 0}, {2.3f, 1, 7}, kCharcoal);
-    plot.Box({0, 0.5f, 0}, {2.5f, 2.7f, 9}, kChalk, {0.95f, 0.93f});
-    plot.Box({0, 1.8f, -0.5f}, {2.56f, 0.7f, 7.8f}, kCharcoal);
+    constexpr Color kTinted = Color::Hex(0x4A5C6E);
+    // On its wheels, with a band of the owner's colour, rather than a white box on a black one.
+    plot.Box({0, -0.4f, 0}, {2.1f, 0.7f, 7.4f}, kCharcoal);
+    for (const float z : {-2.7f, 2.5f}) plot.Beam({-1.2f, 0.4f, z}, {1.2f, 0.4f, z}, 0.8f, kCharcoal);
+    plot.Box({0, 0.4f, 0}, {2.5f, 2.8f, 9}, kChalk, {0.95f, 0.93f});
+    plot.Box({0, 0.8f, 0}, {2.54f, 0.3f, 8.8f}, color == Color::Hex(kCanvas[0]) ? kSteel : color);
+    plot.Box({0, 1.8f, -0.5f}, {2.52f, 0.7f, 7.8f}, kTinted);
     plot.Sheet({{1.2f, 3, -3}, {1.2f, 3, 3}, {4, 2.4f, 3}, {4, 2.4f, -3}}, color);
   } else {
     plot.Box({0, -1, 0}, {4.6f, 3.2f, 4.6f}, kChalk);

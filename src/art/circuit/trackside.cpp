@@ -230,7 +230,10 @@ void AddMarshalPost(Site& site, float distance, Side side) {
 void AddCameraCrane(Site& site, const SlowCorner& corner) {
   const Pose pose = site.BehindWall(corner.turn_in + 20, Opposite(corner.outside), 11);
   if (!site.TryClaim(OnMap(pose.position), 4)) return;
-  site.Sculpt(kPlain, pose).Box({0, -3, 0}, {2.2f, 7, 2.2f}, kCharcoal, {0.3f, 0.3f});
+  // A slim steel mast on a low footing, so that it reads as a crane from afar and not as a dark block.
+  const Sculptor mast = site.Sculpt(kPlain, pose);
+  mast.Box({0, -3, 0}, {2.4f, 3.4f, 2.4f}, kChalk.Scaled(0.8f), {0.8f, 0.8f});
+  mast.Beam({0, 0, 0}, {0, 4.2f, 0}, 0.45f, kSteel);
   MovingProp jib{
       .motion = MovingProp::Motion::kSwing, .pose = {pose.position + 4.0f * kUp, pose.rotation}, .speed = 0.5f};
   const Sculptor arm(jib.mesh);
