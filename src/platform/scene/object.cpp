@@ -11,6 +11,7 @@ void Object::Deleter::operator()(Component* component) const { delete component;
 Object::Object(World& world, std::string name) : world_(world) { SetName(std::move(name)); }
 
 Object::~Object() {
+  ++world_.tree_version_;
   // Youngest first, here and in the world's lists, which are searched from the back.
   while (!children_.empty()) delete children_.back();
   for (; !components_.empty(); components_.pop_back()) delete components_.back();
@@ -73,6 +74,7 @@ void Object::KeepAcrossScenes() {
 std::vector<Object*>& Object::siblings() { return parent_ ? parent_->children_ : world_.roots_; }
 
 Object& Object::AddChild(std::string name) {
+  ++world_.tree_version_;
   Object& child = *children_.emplace_back(new Object(world_, std::move(name)));
   child.parent_ = this;
   child.layer_ = layer_;
@@ -89,6 +91,7 @@ void Object::SetParent(Object* parent, bool keep_world_pose) {
   }
   const Pose world_pose = pose();
   const Vec3 world_scale = scale();
+  ++world_.tree_version_;
   std::erase(siblings(), this);
   parent_ = parent;
   siblings().push_back(this);
@@ -98,6 +101,7 @@ void Object::SetParent(Object* parent, bool keep_world_pose) {
 }
 
 void Object::SetSiblingIndex(int index) {
+  ++world_.tree_version_;
   std::vector<Object*>& list = siblings();
   std::erase(list, this);
   list.insert(list.begin() + std::clamp(index, 0, int(list.size())), this);
@@ -120,6 +124,7 @@ Object* Object::FindDescendant(std::string_view name) const {
 }
 
 Component& Object::Attach(std::unique_ptr<Component, Deleter> owned) {
+  ++world_.tree_version_;
   components_.push_back(owned.get());
   Component& component = *owned.release();
   component.object_ = this;

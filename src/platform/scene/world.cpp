@@ -200,6 +200,7 @@ void World::DestroyDoomed() {
       if (!component) continue;
       std::erase(component->object().components_, component.get());
       delete component.get();
+      ++tree_version_;
     }
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) delete object->get();
   }
@@ -268,7 +269,10 @@ void World::SwitchScene() {
   }
 }
 
-Object& World::AddObject(std::string name) { return *roots_.emplace_back(new Object(*this, std::move(name))); }
+Object& World::AddObject(std::string name) {
+  ++tree_version_;
+  return *roots_.emplace_back(new Object(*this, std::move(name)));
+}
 
 Object& World::Instantiate(const Template& build, std::optional<Pose> pose, Object* parent) {
   Object& root = parent ? parent->AddChild({}) : AddObject({});

@@ -64,6 +64,9 @@ class World {
   Object* FindWithTag(std::string_view tag) const;
   std::vector<Object*> FindAllWithTag(std::string_view tag) const;
   std::span<Object* const> roots() const { return roots_; }
+  /// Changes whenever an object is made, moved within the tree or removed, or gains or loses a component, so that what
+  /// keeps the result of a search of the tree knows when to search again.
+  std::uint64_t tree_version() const { return tree_version_; }
 
   /// The `T` of the active object called `name`, or null.
   template <class T>
@@ -165,6 +168,7 @@ class World {
   std::vector<Handle<Component>> doomed_components_;
   std::list<RunningRoutine> routines_;
 
+  std::uint64_t tree_version_ = 0;
   std::uint64_t last_serial_ = 0;
   RoutineId last_routine_ = 0;
   double unstepped_time_ = 0;

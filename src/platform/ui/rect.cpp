@@ -41,13 +41,15 @@ Vec2 Rect::PivotIn(const Area& parent) const {
   return parent.min + parent.size() * (anchor_min + (anchor_max - anchor_min) * pivot) + position;
 }
 
+Area Rect::BoxIn(const Area& parent) const {
+  const Vec2 size = glm::max(parent.size() * (anchor_max - anchor_min) + size_delta, Vec2(0));
+  return {-size * pivot, size * (1.0f - pivot)};
+}
+
 Placement Rect::PlaceIn(const Placement& parent) const {
-  const Vec2 size = glm::max(parent.box.size() * (anchor_max - anchor_min) + size_delta, Vec2(0));
   const Vec3 across = object().local_rotation() * kRight * object().local_scale().x;
   const Vec3 upward = object().local_rotation() * kUp * object().local_scale().y;
-  return {{-size * pivot, size * (1.0f - pivot)},
-          parent.ToScreen(PivotIn(parent.box)),
-          parent.x_axis * across.x + parent.y_axis * across.y,
+  return {BoxIn(parent.box), parent.ToScreen(PivotIn(parent.box)), parent.x_axis * across.x + parent.y_axis * across.y,
           parent.x_axis * upward.x + parent.y_axis * upward.y};
 }
 

@@ -58,6 +58,8 @@ class Rect : public Component {
 
   Placement placement() const;
   Placement PlaceIn(const Placement& parent) const;
+  /// Its `Placement::box` within a parent whose box is `parent`.
+  Area BoxIn(const Area& parent) const;
 
  private:
   Placement ParentPlacement() const;

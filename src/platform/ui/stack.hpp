@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "platform/ui/rect.hpp"
 
 namespace pelvanto {
@@ -17,12 +20,42 @@ class Stack : public Component {
   /// Makes its own Rect as long as its children.
   bool fits_children = false;
 
-  /// Runs by itself in every frame.
+  /// Lines the children up now. It runs by itself at the end of every frame in which something that decides where they
+  /// go has changed: a field above, its own length, or a child's activity, flex, length, pivot or place along the line.
   void Arrange();
 
  private:
+  /// What an arrangement read and left, along the line.
+  struct Line {
+    Direction direction{};
+    float gap = 0, justify = 0;
+    bool fits_children = false;
+    float length = 0, own_size = 0;
+    friend bool operator==(const Line&, const Line&) = default;
+  };
+  struct Item {
+    bool active = false;
+    float flex = 0, length = 0, pivot = 0, anchor_min = 0, anchor_max = 0, position = 0;
+    friend bool operator==(const Item&, const Item&) = default;
+  };
+
   void OnEnable() override { Arrange(); }
-  void OnLateFrame() override { Arrange(); }
+  void OnLateFrame() override;
+
+  void FindRects();
+  float OwnLength(int axis) const;
+  Line LineNow() const;
+  Item ItemNow(std::size_t index) const;
+  bool Unchanged() const;
+
+  // The Rects that it reads, kept until the tree changes.
+  std::optional<std::uint64_t> found_in_;
+  Rect* own_ = nullptr;
+  std::vector<const Rect*> sizing_;  // Its own and its ancestors' up to the canvas, nearest first.
+  std::vector<Rect*> items_;         // Each child's, or null.
+
+  Line arranged_line_;
+  std::vector<Item> arranged_items_;
 };
 
 }  // namespace pelvanto

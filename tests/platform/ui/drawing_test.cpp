@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/ui/image.hpp"
 #include "platform/ui/interface_fixture.hpp"
 #include "platform/ui/label.hpp"
@@ -28,6 +30,46 @@ TEST_F(LayoutTest, AStackSharesWhatFixedLengthsLeaveAndFollowsTheScreen) {
     EXPECT_NEAR(last.screen_area().min.x, left, 0.01f);
     EXPECT_NEAR(last.screen_area().max.x, float(screen.x), 0.01f);
     EXPECT_NEAR(last.screen_area().max.y, height, 0.01f);
+  }
+}
+
+TEST_F(LayoutTest, AStackLaysItselfOutAgainAfterEveryChangeThatDecidesItsLine) {
+  Rect& outer = AddRect(canvas, {}, {300, 600});
+  Rect& inner = AddRect(outer.object(), {}, {});
+  inner.anchor_max = Vec2(1);
+  Stack& stack = inner.object().Add<Stack>();
+  Rect& top = AddRect(inner.object(), {}, {300, 100});
+  Rect& middle = AddRect(inner.object(), {}, {300, 0});
+  middle.flex = 1;
+  Rect& bottom = AddRect(inner.object(), {}, {300, 50});
+
+  // Each change holds for the cases after it; the heights are of the active children, from the top.
+  const std::pair<std::function<void()>, std::vector<Vec2>> cases[] = {
+      {[] {}, {{500, 600}, {50, 500}, {0, 50}}},
+      {[&] { top.size_delta.y = 200; }, {{400, 600}, {50, 400}, {0, 50}}},
+      {[&] { bottom.object().SetActive(false); }, {{400, 600}, {0, 400}}},
+      {[&] { outer.size_delta.y = 800; }, {{600, 800}, {0, 600}}},
+      {[&] {
+         AddRect(inner.object(), {}, {300, 100});
+       },
+       {{600, 800}, {100, 600}, {0, 100}}},
+      {[&] { middle.position.y = 5; }, {{600, 800}, {100, 600}, {0, 100}}},
+      {[&] { stack.gap = 10; }, {{600, 800}, {110, 590}, {0, 100}}},
+      {[&] {
+         middle.object().Destroy();
+         Tick();
+       },
+       {{600, 800}, {490, 590}}},
+  };
+  for (const auto& [change, heights] : cases) {
+    change();
+    Tick();
+    std::vector<Vec2> laid_out;
+    for (const Object* child : inner.object().children()) {
+      const Area area = child->Get<Rect>()->screen_area();
+      if (child->active_self()) laid_out.emplace_back(area.min.y, area.max.y);
+    }
+    EXPECT_EQ(laid_out, heights);
   }
 }
 
