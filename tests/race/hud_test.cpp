@@ -279,7 +279,8 @@ TEST_P(HudOnDisplay, APitStopByPointerFitsTheChosenTyresFromEveryView) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudOnDisplay,
                          testing::Values(Display{{1280, 720}, true}, Display{{1024, 768}, false},
-                                         Display{{2560, 1080}, true}, Display{{3840, 2160}, false}));
+                                         Display{{640, 1100}, false}, Display{{2560, 1080}, true},
+                                         Display{{3840, 2160}, false}));
 
 }  // namespace
 }  // namespace pelvanto

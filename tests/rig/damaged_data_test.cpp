@@ -5,11 +5,14 @@
 
 #include <csignal>
 
+#include "platform/render/png.hpp"
+#include "platform/storage/data_folder.hpp"
 #include "platform/storage/preference_file.hpp"
 #include "rig/lib/autopilot.hpp"
 #include "rig/lib/hands.hpp"
 #include "rig/lib/race_road.hpp"
 #include "state/clave_guardada.hpp"
+#include "state/images/variables_globales_texturas_cargadas.hpp"
 #include "support/race_shortcut.hpp"
 
 namespace pelvanto {
@@ -27,11 +30,13 @@ constexpr const char* kStoredKeys[] = {
     "PUNTUACION_TORNEO_PLAYER_{}_CIRCUITO_{}",
     "Puntos", "RangoActualPiloto", "LogroDesbloqueadoNuevoSistema{}", "CarrerasDisputadasCategoria_{}",
     "PodiosConseguidos_{}", "CarrerasGanadasCategoria_{}", "CampeonatosGanados", "PuntosTotalesGlobales", "Abandonos",
-    "CarrerasGanadasMismoCampeonato", "Nombre_Piloto_{}", "Nombre_Equipo_{}", "Rendimiento_Equipo_{}",
+    "CarrerasGanadasMismoCampeonato", "CarrerasGanadasMismoCampeonatoDificultadAvanzado",
+    "CarrerasGanadasMismoCampeonatoDificultadProfesional", "CarrerasGanadasMismoCampeonatoDificultadExtrema",
+    "Nombre_Piloto_{}", "Nombre_Equipo_{}", "Rendimiento_Equipo_{}",
     "CocheSeleccionado", "CocheComprado_{}", "NivelMejora_{}_Coche_{}", "IndiceColorHaloCoche_{}_Equipo_{}",
-    "IndiceColorCarroceriaCoche_{}_Equipo_{}_Pareja_0",
+    "IndiceColorCarroceriaCoche_{}_Equipo_{}_Pareja_0", "IndiceColorCarroceriaCoche_{}_Equipo_{}_Pareja_1",
     "Conduccion", "Penalizaciones", "NumeroVueltasCarrera", "DificultadCampeonatoDelMundo", "DificultadCarreraRapida",
-    "Idioma", "EfectosSonido", "SensibilidadControles", "HorarioCarrera", "ForzarLluviaInicio",
+    "Idioma", "EfectosSonido", "SensibilidadControles", "HorarioCarrera", "ClimaCarrera", "ForzarLluviaInicio",
     "TeamRadio", "PosicionamientoCarrera", "AgresividadIA", "ResistenciaCoche", "Graficos", "FPS", "EfectosFOV",
     "FOVDinamico", "EfectoCockpit", "AsistenciaFrenado", "AsistenciaDireccion", "Control", "SonidoMotorSeleccionado",
     "AjustesMotorCoche{}", "AjustesTransmisionCoche{}", "AjustesSuspensionCoche{}", "AjustesAerodinamicaCoche{}",
@@ -39,7 +44,8 @@ constexpr const char* kStoredKeys[] = {
     "AjustesRelacionMarchasCoche{}", "AjustesAlturaSuspensionDelanteraCoche{}", "AjustesAlturaSuspensionTraseraCoche{}",
     "AjustesDurezaSuspensionDelanteraCoche{}", "AjustesDurezaSuspensionTraseraCoche{}", "AjustesAleronDelanteroCoche{}",
     "AjustesAleronTraseroCoche{}", "AjustesFrenosSimulacionCoche{}", "ClasificacionRonda",
-    "ClasificacionVuelta_{}_{}", "ClasificacionMejorVuelta_{}", "ClasificacionPosicion_{}"};
+    "ClasificacionVuelta_{}_{}", "ClasificacionMejorVuelta_{}", "ClasificacionPosicion_{}",
+    "AdConsent"};
 // clang-format on
 
 PreferenceMap EveryKeyAs(const PreferenceValue& value) {
@@ -51,6 +57,12 @@ PreferenceMap EveryKeyAs(const PreferenceValue& value) {
     }
   }
   return values;
+}
+
+/// A key that the game stores and the list lacks would go untested.
+void ExpectOnlyListedKeys(const fs::path& folder) {
+  const PreferenceMap listed = EveryKeyAs(0);
+  for (const auto& [key, value] : PreferenceFile(folder).Load()) EXPECT_TRUE(listed.contains(key)) << key;
 }
 
 void LookRoundTheMenus(rig::Session& session) {
@@ -104,9 +116,12 @@ TEST_P(SlowDamagedValuesTest, TheGameStartsAndPlays) {
     const TemporaryFolder folder;
     values.merge(EveryKeyAs(GetParam()));
     ASSERT_TRUE(PreferenceFile(folder.path()).Store(values));
-    rig::Session session({.weather = 2, .data_dir = folder.path()});
-    ExpectItPlays(session);
-    EXPECT_THAT(session.log_errors(), testing::IsEmpty());
+    {
+      rig::Session session({.weather = 2, .data_dir = folder.path()});
+      ExpectItPlays(session);
+      EXPECT_THAT(session.log_errors(), testing::IsEmpty());
+    }
+    ExpectOnlyListedKeys(folder.path());
   }
 }
 
@@ -114,6 +129,41 @@ INSTANTIATE_TEST_SUITE_P(Extremes, SlowDamagedValuesTest,
                          testing::Values<PreferenceValue>(std::numeric_limits<int>::max(),
                                                           std::numeric_limits<int>::min(), -1, 0, kInfinity, -3e38f,
                                                           0.0f, std::string(), "<b>{}\xFF\n" + std::string(1000, 'W')));
+
+/// The player's own pictures, which the game looks for in the data folder at each start.
+std::vector<std::string> EveryPictureName() {
+  using Nombres = VariablesGlobalesTexturasCargadas;
+  std::vector<std::string> names;
+  for (int driver = 0; driver < kNumeroPilotos; ++driver) {
+    names.insert(names.end(), {Nombres::GetNombreTexturaCargadaIconoPiloto(driver),
+                               Nombres::GetNombreTexturaCargadaRopaPiloto(driver),
+                               Nombres::GetNombreTexturaCargadaCascoPiloto(driver)});
+  }
+  for (int team = 0; team < kNumeroEquipos; ++team) {
+    names.push_back(Nombres::GetNombreTexturaCargadaIconoEquipo(team));
+    for (int model = 0; model < kNumeroModelos; ++model) {
+      names.push_back(Nombres::GetNombreTexturaCargadaHalo(model, team));
+      for (int pair = 0; pair < 2; ++pair)
+        names.push_back(Nombres::GetNombreTexturaCargadaCarroceria(model, team, pair));
+    }
+  }
+  return names;
+}
+
+class SlowDamagedPicturesTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(SlowDamagedPicturesTest, TheGameStartsAndPlaysWithItsOwn) {
+  const TemporaryFolder folder;
+  DataFolder::Open(folder.path());
+  for (const std::string& name : EveryPictureName()) ASSERT_TRUE(DataFolder::Write(name, GetParam()));
+  rig::Session session({.data_dir = folder.path()});
+  ExpectItPlays(session);
+  EXPECT_THAT(session.log_errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Broken, SlowDamagedPicturesTest,
+                         testing::Values(std::string(), std::string(5000, '\xFF'),
+                                         EncodePng(Bitmap(2048, 2048, {1, 2, 3, 4})).substr(0, 300)));
 
 class SlowUnwritableFolderTest : public testing::Test {
  protected:

@@ -4,12 +4,14 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 
+#include <map>
 #include <thread>
 
 #include "platform/core/random.hpp"
 #include "platform/storage/preferences.hpp"
 #include "rig/lib/hands.hpp"
 #include "rig/lib/race_road.hpp"
+#include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_estadisticas.hpp"
 #include "state/variables_globales_recompensas.hpp"
 #include "state/variables_globales_torneos.hpp"
@@ -20,6 +22,7 @@ namespace {
 
 using namespace escenas;
 using Estado = VariablesGlobales;
+using Coches = VariablesGlobalesCoches;
 using Estadisticas = VariablesGlobalesEstadisticas;
 using Premios = VariablesGlobalesRecompensas;
 using Torneos = VariablesGlobalesTorneos;
@@ -48,6 +51,16 @@ int Earnings(int races, int series_length, int title_bonus, int finishing_bonus)
   return credits;
 }
 
+/// What the upgrades of the car raced cost, whenever they were bought.
+int Spent() {
+  int credits = 0;
+  for (int part = 0; part < kNumeroMejoras; ++part) {
+    for (int level = 0; level < Coches::GetNivelMejoraCoche(Coches::GetCocheSeleccionado(), part); ++level)
+      credits += Coches::GetCosteMejora(level);
+  }
+  return credits;
+}
+
 void ExpectWholeCareer() {
   const int rounds = RoundsRun(), races = TournamentRacesRun();
   SCOPED_TRACE(fmt::format("after {} rounds and {} tournament races", rounds, races));
@@ -72,14 +85,32 @@ void ExpectWholeCareer() {
                                        Earnings(rounds, kRondasCampeonato, Premios::recompensa_campeonato_ganado,
                                                 Premios::recompensa_campeonato_completado) +
                                        Earnings(races, kCarrerasTorneo, Premios::recompensa_torneo_ganado,
-                                                Premios::recompensa_torneo_completado));
+                                                Premios::recompensa_torneo_completado) -
+                                       Spent());
 }
+
+/// A stretch of play in which a kill is aimed.
+enum class Moment { kAnywhere, kSettlement, kGarageSave };
 
 /// What the test and the game's process both see.
 struct Progress {
   std::atomic<bool> checked;     ///< This start has found the career whole.
   std::atomic<int> races_shown;  ///< Whose summary has been on the screen.
+  std::atomic<Moment> moment;    ///< What the game is about to do.
 };
+
+/// Buys the next level of one part of the car after each round, when the balance allows, and leaves by saving.
+void VisitTheGarage(rig::Session& session, Progress& progress) {
+  const int part = RoundsRun() % kNumeroMejoras;
+  rig::PressFor(session, "BotonConfiguracionMonoplaza", kGaraje);
+  rig::Press(session, "BotonMejoras");
+  rig::Press(session, fmt::format("PestanaMejora{}", part));
+  rig::Press(session, fmt::format("BotonComprarMejora{}", part));
+  session.PressKey(Key::kEscape);
+  progress.moment = Moment::kGarageSave;
+  rig::PressFor(session, "BotonGuardarConfiguracion", kMenuPrincipal);
+  progress.moment = Moment::kAnywhere;
+}
 
 void RunNextRace(rig::Session& session, Progress& progress) {
   const bool tournament = TournamentRaceIsDue();
@@ -89,11 +120,14 @@ void RunNextRace(rig::Session& session, Progress& progress) {
   rig::PressFor(session, tournament ? "BotonContinuarTorneo" : "BotonContinuarCampeonatoDelMundo", kMenuCarrera);
   rig::Press(session, "BotonContinuar");
   session.AwaitScene(Estado::array_nombres_escenas_circuitos.at(Estado::ObtenerIndiceCircuito()));
+  progress.moment = Moment::kSettlement;
   SkipToTheFlag(session, PlaceIn(race, length));
   ++progress.races_shown;
+  progress.moment = Moment::kAnywhere;
   rig::Press(session, "BotonContinuarResumen");
   if (race % length == length - 1) rig::Press(session, "BotonFinalizarTemporada");
   session.AwaitScene(kMenuPrincipal);
+  VisitTheGarage(session, progress);
 }
 
 /// Only a fault ends it from within.
@@ -134,13 +168,45 @@ class FolderWatch {
   int handle_;
 };
 
+/// Counts the kills that cut a save short, by the half-written file that each leaves behind.
+class CutSaves {
+ public:
+  explicit CutSaves(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  void Look() {
+    for (const char* name : {"preferences.db.tmp", "preferences-copy.db.tmp"}) {
+      std::error_code absent;
+      const auto written = std::filesystem::last_write_time(folder_ / name, absent);
+      if (absent || std::exchange(seen_[name], written) == written) continue;
+      ++count_;
+      return;
+    }
+  }
+  int count() const { return count_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::map<std::string, std::filesystem::file_time_type> seen_;
+  int count_ = 0;
+};
+
+/// The next time that the game reaches the moment.
+void AwaitMoment(pid_t game, const Progress& progress, Moment moment) {
+  while (progress.moment != moment) {
+    ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
+    std::this_thread::sleep_for(std::chrono::microseconds(20));
+  }
+}
+
 TEST(SlowKilledCareerTest, AfterEachOf200KillsItIsWholeAndEverythingIsPaidOnce) {
   const TemporaryFolder folder;
   Progress& progress =
       *new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Progress;
   Random random(1);
+  CutSaves cut_saves(folder.path());
   for (int kill_number = 0; kill_number < 200; ++kill_number) {
     progress.checked = false;
+    progress.moment = Moment::kAnywhere;
     const pid_t game = fork();
     ASSERT_GE(game, 0);
     if (game == 0) PlayOn(folder.path(), progress);
@@ -149,19 +215,26 @@ TEST(SlowKilledCareerTest, AfterEachOf200KillsItIsWholeAndEverythingIsPaidOnce) 
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
-    // Only a save changes what survives, so half of the kills fall in or just after one.
-    const bool near_a_save = random.Chance(0.5f);
-    if (near_a_save) FolderWatch(folder.path()).AwaitSteps(random.Int(1, 5));
-    std::this_thread::sleep_for(std::chrono::microseconds(random.Int(0, near_a_save ? 2'000 : 300'000)));
+    // Only a save changes what survives, so two kills in three fall in or just after one: that of a race's summary,
+    // which pays for it, or that of the garage, which pays for an upgrade.
+    const Moment aim = random.Pick(std::array{Moment::kAnywhere, Moment::kSettlement, Moment::kGarageSave});
+    if (aim != Moment::kAnywhere) {
+      ASSERT_NO_FATAL_FAILURE(AwaitMoment(game, progress, aim));
+      FolderWatch(folder.path()).AwaitSteps(random.Int(1, 8));
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random.Int(0, aim == Moment::kAnywhere ? 400'000 : 500)));
     kill(game, SIGKILL);
     int status = 0;
     waitpid(game, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+    cut_saves.Look();
   }
 
   const rig::Session last({.data_dir = folder.path()});
   ExpectWholeCareer();
   EXPECT_GT(RoundsRun(), 2 * kRondasCampeonato) << "the kills must span a title won and a title lost";
+  EXPECT_GT(Spent(), 0) << "the kills must span upgrades bought";
+  EXPECT_GE(cut_saves.count(), 10) << "the kills must cut saves short";
 }
 
 }  // namespace

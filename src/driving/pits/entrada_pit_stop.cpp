@@ -26,10 +26,17 @@ namespace {
 constexpr float kEsperaCambioNeumaticos = 1;
 constexpr float kEsperaBotones = 1;
 constexpr float kTiempoDesarmado = 20;
+constexpr float kMargenPantalla = 24;  // Canvas units between a wheel's button and the edge of the screen.
 
 bool EligeCompuesto() { return Referencias::coche_seleccionado != kModeloNascar; }
 
 bool EnVistaDeCabina() { return Referencias::script_cambio_camara->EnCabina(); }
+
+/// A wheel that the view leaves out, as a narrow window does, has its button at the edge of the screen.
+Vec2 DentroDeLaPantalla(const Vec2& posicion, const Rect& canvas, const Rect& boton) {
+  const Vec2 limite = glm::max(canvas.size() / 2.0f - boton.size() / 2.0f - kMargenPantalla, Vec2(0));
+  return glm::clamp(posicion, -limite, limite);
+}
 
 }  // namespace
 
@@ -65,7 +72,8 @@ Routine EntradaPitStop::SetActivarCambioNeumaticos(float segundos) {
 Routine EntradaPitStop::SituarGUIRuedas(float segundos) {
   co_await Seconds(segundos);
   for (int i = 0; i < kNumeroRuedas; ++i) {
-    const Vec2 posicion = PosicionBoton(i);
+    const Vec2 posicion =
+        DentroDeLaPantalla(PosicionBoton(i), *rect_canvas, *array_gui_quitar_rueda_monoplaza[i]->Get<Rect>());
     array_gui_quitar_rueda_monoplaza[i]->Get<Rect>()->SetLocalPosition(posicion);
     array_gui_colocar_rueda_monoplaza[i]->Get<Rect>()->SetLocalPosition(posicion);
     array_gui_quitar_rueda_monoplaza[i]->SetActive(true);

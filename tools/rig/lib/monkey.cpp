@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -32,6 +33,8 @@ constexpr int kCandidates = 3;  // Of which it taps the one that it knows least.
 constexpr int kEventsPerPaint = 40;
 constexpr float kLongestDrive = 150;   // s
 constexpr float kLongestDeadEnd = 90;  // s on one screen with nothing to press.
+// A screen that awaits a server waits in real time, however fast the frames run, and never for longer than this.
+constexpr std::chrono::seconds kLongestWaitForAServer{30};
 constexpr std::size_t kMostErrors = 50;
 
 constexpr Key kUsefulKeys[] = {Key::kUp,     Key::kUp,    Key::kUp,    Key::kDown,     Key::kLeft,    Key::kRight,
@@ -77,7 +80,7 @@ class Player {
     world().on_scene_loaded.Subscribe(&lifetime_, [this](const std::string& scene) {
       Log::Info("Event {}: {}", event_, scene);
       scenes_.insert(scene);
-      last_way_on_ = Time::real_now();
+      NoteAWayOn();
     });
   }
 
@@ -133,12 +136,22 @@ class Player {
     }
     if (aim) {
       ++taps_[last_control_];
-      last_way_on_ = Time::real_now();
-    } else if (Time::real_now() - last_way_on_ > kLongestDeadEnd) {
+      NoteAWayOn();
+    } else if (AtADeadEnd()) {
       NoteError("nothing can be pressed after " + last_control_);
       world().LoadScene(escenas::kMenuPrincipal);
     }
     return aim;
+  }
+
+  void NoteAWayOn() {
+    last_way_on_ = Time::real_now();
+    last_way_on_in_real_time_ = std::chrono::steady_clock::now();
+  }
+
+  bool AtADeadEnd() const {
+    return Time::real_now() - last_way_on_ > kLongestDeadEnd &&
+           std::chrono::steady_clock::now() - last_way_on_in_real_time_ > kLongestWaitForAServer;
   }
 
   void Tap(const Vec2& spot) {
@@ -218,7 +231,7 @@ class Player {
     Autopilot autopilot(session_, layout);
     const double end = Time::real_now() + random_.Range(0, kLongestDrive);
     while (racing() && Time::real_now() < end) referee->final_carrera ? session_.Tick() : autopilot.Drive();
-    last_way_on_ = Time::real_now();
+    NoteAWayOn();
   }
 
   /// Even with no display the interface lays out and paints its text.
@@ -245,6 +258,7 @@ class Player {
   Overlay overlay_;
   int event_ = 0;
   double last_way_on_ = 0;
+  std::chrono::steady_clock::time_point last_way_on_in_real_time_ = std::chrono::steady_clock::now();
   std::string last_control_;
   std::map<std::string, int> taps_;
   std::set<std::string> scenes_, refusals_, seen_errors_;
