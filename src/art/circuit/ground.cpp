@@ -102,10 +102,12 @@ float Daylight(const CircuitLayout& layout, float distance) { return layout.InTu
 std::vector<float> RacingLine(const Track& track) {
   constexpr float kFullSwingRadius = 170, kEdgeGap = 3.4f;
   std::vector<float> turns;
+  turns.reserve(track.samples.size());
   for (const TrackSample& sample : track.samples) turns.push_back(sample.curvature * kFullSwingRadius);
   const std::vector<float> near = SmoothLoop(turns, 28 / track.spacing()),
                            far = SmoothLoop(turns, 90 / track.spacing());
   std::vector<float> line;
+  line.reserve(track.count());
   for (int i = 0; i < track.count(); ++i)
     line.push_back(std::tanh(1.6f * near[i] - 1.9f * far[i]) * (track.half_width - kEdgeGap));
   return line;
