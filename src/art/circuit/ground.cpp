@@ -102,7 +102,6 @@ float Daylight(const CircuitLayout& layout, float distance) { return layout.InTu
 std::vector<float> RacingLine(const Track& track) {
   constexpr float kFullSwingRadius = 170, kEdgeGap = 3.4f;
   std::vector<float> turns;
-  turns.reserve(track.samples.size());
   for (const TrackSample& sample : track.samples) turns.push_back(sample.curvature * kFullSwingRadius);
   const std::vector<float> near = SmoothLoop(turns, 28 / track.spacing()),
                            far = SmoothLoop(turns, 90 / track.spacing());
@@ -118,6 +117,7 @@ void LayRoad(Site& site) {
   const Track& track = site.track;
   const std::vector<float> line = RacingLine(track);
   std::vector<float> braking;
+  braking.reserve(track.count());
   for (int i = 0; i < track.count(); ++i) braking.push_back(Clamp01(std::abs(track[i + 8].curvature) * 110));
   braking = SmoothLoop(braking, 7);
   const float repeat = WholeRepeat(track, kAsphaltSize.y);
