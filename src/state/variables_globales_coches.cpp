@@ -1,5 +1,7 @@
 #include "state/variables_globales_coches.hpp"
 
+#include <fmt/core.h>
+
 #include "platform/core/random.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/scene/resources.hpp"

@@ -128,6 +128,7 @@ TEST_F(NavigationTest, ARoundBeginsWithQualifyingOnlyWhileThatIsOnAndStillToBeRu
 TEST_F(NavigationTest, AQualifiedRoundIsRacedFromItsGridAfterARestart) {
   const auto grid = [] {
     std::vector<int> places;
+    places.reserve(VariablesGlobales::array_pilotos.size());
     for (const Piloto& driver : VariablesGlobales::array_pilotos) places.push_back(driver.posicion_carrera);
     return places;
   };

@@ -70,7 +70,7 @@ TEST_F(SummaryTest, ARoundIsSettledOnDiskWholeAndTheSeasonResumes) {
 
 // The summary alone settles a round: a quit anywhere before it runs the round again, a quit at it goes on to the next.
 TEST_F(SummaryTest, QuittingAtAnySceneOfARoundResumesTheSeasonWhereItWas) {
-  const std::string circuit = Estado::array_nombres_escenas_circuitos.at(0);
+  const std::string& circuit = Estado::array_nombres_escenas_circuitos.at(0);
   const std::string_view stops[] = {kMenuCarrera, kPrecarga, circuit, kPodium, kIntermedia, kResumen};
   for (const std::string_view stop : stops) {
     SCOPED_TRACE(stop);

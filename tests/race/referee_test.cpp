@@ -15,6 +15,7 @@ class Referee : public CircuitFixture {
 
   static std::vector<int> OfEveryDriver(int Piloto::*field) {
     std::vector<int> values;
+    values.reserve(VariablesGlobales::array_pilotos.size());
     for (const Piloto& piloto : VariablesGlobales::array_pilotos) values.push_back(piloto.*field);
     return values;
   }

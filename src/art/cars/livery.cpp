@@ -73,13 +73,14 @@ float AccentDepth(const CarDesign& design, const Spot& spot) {
 void PaintSingleSeater(const CarDesign& design, Spot& spot) {
   const float x = std::abs(spot.at.x), y = spot.at.y;
   switch (spot.panel) {
-    case Panel::kFrontWing:
-      // Under several flaps the main plane is bare carbon.
-      if (design.front_wing.elements > 2 &&
-          spot.slice < float(design.front_wing.elements / 2) / float(design.front_wing.elements))
+    case Panel::kFrontWing: {
+      // Under several flaps the main plane, the lower half of the elements, is bare carbon.
+      const int bare = design.front_wing.elements / 2;
+      if (design.front_wing.elements > 2 && spot.slice < float(bare) / float(design.front_wing.elements))
         return spot.Coat(kSoot, 1);
       return spot.Flash((x - design.front_wing.half_span * 0.78f + 0.5f * (design.front_wing.z - spot.at.z - 0.4f)) *
                         0.9f);
+    }
     case Panel::kRearWing: return spot.Coat(kAccent, spot.slice > 1 - 1.0f / float(design.rear_wing.elements));
     case Panel::kFrontPlate:
       return spot.Flash(y - design.front_wing.y - design.front_wing.rise - design.front_wing.plate * 0.45f);

@@ -217,8 +217,10 @@ Ring Hull::Section(float z, int sides) const {
 }
 
 std::vector<float> Hull::Places(int steps) const {
+  const int count = int(stations.size() - 1) * steps;
   std::vector<float> places;
-  for (int i = 0; i < int(stations.size() - 1) * steps; ++i) {
+  places.reserve(count + 1);
+  for (int i = 0; i < count; ++i) {
     places.push_back(Lerp(stations[i / steps].z, stations[i / steps + 1].z, float(i % steps) / float(steps)));
   }
   places.push_back(back());

@@ -90,6 +90,7 @@ MeshData TyreMesh(const Wheels& wheels) {
                                {half - 0.022f, kTyreRadius - 0.009f, kWall, 0.62f},
                                {half - 0.06f, kTyreRadius, kWall + 0.06f, 0.58f}};
   std::vector<Vec4> points;
+  points.reserve(2 * side.size());
   for (const Vec4& point : side) points.push_back(point * Vec4(-1, 1, 1, 1));
   for (auto point = side.rbegin(); point != side.rend(); ++point)
     points.push_back({point->x, point->y, 1 - point->z, point->w});

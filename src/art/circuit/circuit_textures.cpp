@@ -42,6 +42,7 @@ TexturePtr Mottled(std::string name, IVec2 size, Color color, float grain, std::
   return Texture::Painted(std::move(name), [=] {
     Random random(std::uint64_t(color.r * 1000));
     std::vector<TilingNoise> noises;
+    noises.reserve(octaves.size());
     for (const Octave& octave : octaves) noises.emplace_back(random, octave.cells);
     Bitmap bitmap(size.x, size.y);
     for (int y = 0; y < size.y; ++y) {

@@ -106,6 +106,7 @@ std::vector<float> RacingLine(const Track& track) {
   const std::vector<float> near = SmoothLoop(turns, 28 / track.spacing()),
                            far = SmoothLoop(turns, 90 / track.spacing());
   std::vector<float> line;
+  line.reserve(track.count());
   for (int i = 0; i < track.count(); ++i)
     line.push_back(std::tanh(1.6f * near[i] - 1.9f * far[i]) * (track.half_width - kEdgeGap));
   return line;
@@ -116,6 +117,7 @@ void LayRoad(Site& site) {
   const Track& track = site.track;
   const std::vector<float> line = RacingLine(track);
   std::vector<float> braking;
+  braking.reserve(track.count());
   for (int i = 0; i < track.count(); ++i) braking.push_back(Clamp01(std::abs(track[i + 8].curvature) * 110));
   braking = SmoothLoop(braking, 7);
   const float repeat = WholeRepeat(track, kAsphaltSize.y);

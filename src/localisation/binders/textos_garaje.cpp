@@ -31,7 +31,7 @@ void TextoEscenaConfiguracionMonoplaza::EstablecerTexto() {
   EscribirEnTodos(guitext_titulo_equipo, T::titulo_equipos);
 }
 
-void TextoMenuAjustesStandard::EstablecerTexto() {
+void TextoPestanasAjustes::EscribirPestanas() {
   Escribir({
       {guitext_titulo_panel, T::boton_configuracion_coche},
       {guitext_boton_motor, T::titulo_motor},
@@ -39,6 +39,12 @@ void TextoMenuAjustesStandard::EstablecerTexto() {
       {guitext_boton_suspension, T::titulo_suspension},
       {guitext_boton_aerodinamica, T::titulo_aerodinamica},
       {guitext_boton_frenos, T::frenos},
+  });
+}
+
+void TextoMenuAjustesStandard::EstablecerTexto() {
+  EscribirPestanas();
+  Escribir({
       {guitext_titulo_motor, T::titulo_motor},
       {guitext_titulo_transmision, T::titulo_transmision},
       {guitext_titulo_suspension, T::titulo_suspension},
@@ -53,13 +59,8 @@ void TextoMenuAjustesStandard::EstablecerTexto() {
 }
 
 void TextoAjustesSimulacion::EstablecerTexto() {
+  EscribirPestanas();
   Escribir({
-      {guitext_titulo_panel, T::boton_configuracion_coche},
-      {guitext_boton_motor, T::titulo_motor},
-      {guitext_boton_transmision, T::titulo_transmision},
-      {guitext_boton_suspension, T::titulo_suspension},
-      {guitext_boton_aerodinamica, T::titulo_aerodinamica},
-      {guitext_boton_frenos, T::frenos},
       {guitext_titulo_rendimiento_motor, T::titulo_rendimiento_motor},
       {guitext_titulo_freno_motor, T::titulo_freno_motor},
       {guitext_titulo_relacion_marchas, T::titulo_relacion_marchas},

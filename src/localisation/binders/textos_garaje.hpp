@@ -20,25 +20,33 @@ class TextoEscenaConfiguracionMonoplaza : public TextoEscena {
   void EstablecerTexto() override;
 };
 
-class TextoMenuAjustesStandard : public TextoEscena {
+/// The title and the five tabs that both set-up panels have.
+class TextoPestanasAjustes : public TextoEscena {
  public:
   Rotulo guitext_titulo_panel, guitext_boton_motor, guitext_boton_transmision, guitext_boton_suspension,
-      guitext_boton_aerodinamica, guitext_boton_frenos, guitext_titulo_motor, guitext_titulo_transmision,
-      guitext_titulo_suspension, guitext_titulo_aerodinamica, guitext_titulo_frenos;
+      guitext_boton_aerodinamica, guitext_boton_frenos;
+
+ protected:
+  void EscribirPestanas();
+};
+
+class TextoMenuAjustesStandard : public TextoPestanasAjustes {
+ public:
+  Rotulo guitext_titulo_motor, guitext_titulo_transmision, guitext_titulo_suspension, guitext_titulo_aerodinamica,
+      guitext_titulo_frenos;
   std::vector<Rotulo> guitext_velocidad, guitext_aceleracion, guitext_agarre, guitext_desgaste, guitext_frenos;
 
   void EstablecerTexto() override;
 };
 
-class TextoAjustesSimulacion : public TextoEscena {
+class TextoAjustesSimulacion : public TextoPestanasAjustes {
  public:
-  Rotulo guitext_titulo_panel, guitext_boton_motor, guitext_boton_transmision, guitext_boton_suspension,
-      guitext_boton_aerodinamica, guitext_boton_frenos, guitext_titulo_rendimiento_motor, guitext_titulo_freno_motor,
-      guitext_titulo_relacion_marchas, guitext_titulo_altura_suspension_delantera,
-      guitext_titulo_altura_suspension_trasera, guitext_titulo_dureza_suspension_delantera,
-      guitext_titulo_dureza_suspension_trasera, guitext_titulo_aleron_delantero, guitext_titulo_aleron_trasero,
-      guitext_titulo_frenos, guitext_info_motor_simulacion, guitext_info_transmision_simulacion,
-      guitext_info_suspension_simulacion, guitext_info_aerodinamica_simulacion, guitext_info_frenos_simulacion;
+  Rotulo guitext_titulo_rendimiento_motor, guitext_titulo_freno_motor, guitext_titulo_relacion_marchas,
+      guitext_titulo_altura_suspension_delantera, guitext_titulo_altura_suspension_trasera,
+      guitext_titulo_dureza_suspension_delantera, guitext_titulo_dureza_suspension_trasera,
+      guitext_titulo_aleron_delantero, guitext_titulo_aleron_trasero, guitext_titulo_frenos,
+      guitext_info_motor_simulacion, guitext_info_transmision_simulacion, guitext_info_suspension_simulacion,
+      guitext_info_aerodinamica_simulacion, guitext_info_frenos_simulacion;
 
   void EstablecerTexto() override;
 };

@@ -20,7 +20,7 @@ void FillByCompound(std::span<TexturePtr> textures, TexturePtr (*texture)(int co
 }  // namespace
 
 CarModel DressPlayerCar(Object& car, int model) {
-  const CarModel looks = AddPlayerModel(car, model);
+  CarModel looks = AddPlayerModel(car, model);
   car.Get<DetectorSuperficie>()->sombra = looks.shadow;
 
   auto& livery = car.Add<MaterialCocheEscenaJuego>();
@@ -43,7 +43,7 @@ CarModel DressPlayerCar(Object& car, int model) {
 }
 
 CarModel DressComputerCar(Object& car, int model) {
-  const CarModel looks = AddComputerModel(car, model);
+  CarModel looks = AddComputerModel(car, model);
   car.Get<DetectorSuperficie>()->sombra = looks.shadow;
 
   auto& driver = *car.Get<ControlMonoplazaIA>();

@@ -188,7 +188,7 @@ Widget<Stack> ScrollColumn(Box parent, float gap) {
 }
 
 TableRow AddTableHeader(Box parent, std::span<const TableColumn> columns) {
-  const TableRow header = AddCells(Paint(parent, kTransparent).Height(40), columns, &kCaption);
+  TableRow header = AddCells(Paint(parent, kTransparent).Height(40), columns, &kCaption);
   for (const Widget<Label>& cell : header.cells) cell.MayBeEmpty();
   return header;
 }

@@ -18,7 +18,7 @@ constexpr int kOtherCircuits = kNumeroCircuitos - kRondasCampeonato;
 
 /// A tile that stands for a run of circuits, with the outlines of the first five and the flags of all.
 Widget<Button> AddCollection(Box column, const std::string& name, int first, int count) {
-  constexpr int kFlagsInRow = 10;
+  constexpr int kOutlines = 5, kFlagsInRow = 10;
   const auto tile = TileButton(column, name);
   const Box inside = Column(tile.Padded(), kGap);
   const Box head = Row(inside).Height(64);
@@ -27,10 +27,9 @@ Widget<Button> AddCollection(Box column, const std::string& name, int first, int
   Icon(head, "chevron_right", 56, kMutedInk);
 
   const Box outlines = Row(inside);
-  for (int i = 0; i < kOtherCircuits; ++i) Picture(outlines, CardOf(first + i)->small_outline);
-  const int columns = std::min(count, kFlagsInRow);
-  const std::vector<Box> flags =
-      Grid(inside.Child().Height(float(count / columns) * 48), columns, count / columns, kTightGap);
+  for (int i = 0; i < std::min(count, kOutlines); ++i) Picture(outlines, CardOf(first + i)->small_outline);
+  const int columns = std::min(count, kFlagsInRow), rows = (count + columns - 1) / columns;
+  const std::vector<Box> flags = Grid(inside.Child().Height(float(rows) * 48), columns, rows, kTightGap);
   for (int i = 0; i < count; ++i) Flag(flags[i], CardOf(first + i)->flag, 52);
   return tile;
 }

@@ -65,7 +65,7 @@ TableRow AddResultTable(Box parent, Listado& table, std::span<const TableColumn>
   table.color_casilla_player = kAccent;
   table.color_celda_vacia = kInk.WithAlpha(0.26f);
   const Box list = Column(Panel(parent).Padded(kGap, kTightGap + 4), 2);
-  const TableRow header = AddTableHeader(list, columns);
+  TableRow header = AddTableHeader(list, columns);
   for (int index = 0; index < rows; ++index) {
     const TableRow row = AddTableRow(list, columns);
     table.array_filas.push_back(row.face.Flex().Set(&Image::color, kRaised.WithAlpha(index % 2 ? 0.025f : kRaised.a)));

@@ -123,8 +123,8 @@ TEST_F(PointerTest, ADropdownOpensOnItsValueAndClosesOnAChoiceOrEsc) {
   AddButton(canvas, 'b').key = Key::kEscape;
   Dropdown& dropdown = Add<Dropdown>(canvas, {500, 100}, {300, 60});
   dropdown.caption = dropdown.object().Add<Label>();
-  std::vector<std::string> options;
-  for (int i = 0; i < 30; ++i) options.push_back("option " + std::to_string(i));
+  std::vector<std::string> options(30);
+  for (int i = 0; i < 30; ++i) options[i] = "option " + std::to_string(i);
   dropdown.SetOptions(options);
   dropdown.SetValueSilently(25);
   dropdown.on_change.Subscribe(&dropdown, [&](int value) { clicks += std::to_string(value); });

@@ -14,7 +14,7 @@ class SlowEveryCircuit : public testing::TestWithParam<int> {
   }
 
   Report RaceCleanly() {
-    const Report race = Race(options);
+    Report race = Race(options);
     EXPECT_EQ(race["clean"], true) << race.dump(1);
     EXPECT_EQ(race["cars"][0]["wall_hits"], 0);
     EXPECT_EQ(race["log_errors"], Report::array());

@@ -11,6 +11,7 @@
 #include "rig/lib/shot.hpp"
 #include "rig/lib/survey.hpp"
 #include "rig/lib/tour.hpp"
+#include "state/constantes.hpp"
 
 namespace pelvanto::rig {
 namespace {
@@ -21,9 +22,9 @@ Command AddCommand(CommandLine& line, Options& options, const std::string& name,
   const auto print = [run] { std::cout << run().dump(2, ' ', false, Report::error_handler_t::replace) << '\n'; };
   return line.Add(name, help, print)
       .Option("--seed", &options.seed, "Decides every random choice")
-      .Option("--circuit", &options.circuit, 0, 24, "A circuit of the game")
+      .Option("--circuit", &options.circuit, 0, kNumeroCircuitos - 1, "A circuit of the game")
       .Option("--circuit-file", &options.circuit_file, "A circuit file in its place")
-      .Option("--car", &options.car, 0, 11, "The car model")
+      .Option("--car", &options.car, 0, kNumeroModelos - 1, "The car model")
       .Option("--upgraded", &options.upgraded, "Models 0 to 10 have every upgrade")
       .Option("--laps", &options.laps, 1, 99, "The length of a race")
       .Option("--difficulty", &options.difficulty, 0, 3, "Of the computer drivers")
@@ -89,7 +90,7 @@ int Main(int argc, char** argv) {
   AddCommand(line, options, "portrait", "Pictures of a car model from all sides",
              [&] { return Portrait(options, portrait); })
       .Required("--out", &portrait.out, "The folder to write them to")
-      .Option("--team", &portrait.team, 0, 10, "Whose colours it wears")
+      .Option("--team", &portrait.team, 0, kNumeroEquipos - 1, "Whose colours it wears")
       .Option("--views", &portrait.views, "Only these, as front,side,cockpit0")
       .Option("--studio", &portrait.studio, "Under the garage's lights");
 

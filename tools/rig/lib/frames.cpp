@@ -71,19 +71,19 @@ Report Frames(const Options& options, const FramesOptions& frames) {
   for (Frame& frame : taken) frame = DrawFrame(session, autopilot);
 
   const auto median = [&](double Frame::*figure) { return Percentile(taken, figure, 50); };
-  const Report report{{"fps", 1e3 / median(&Frame::wall_ms)},
-                      {"game_cpu_ms_p99", Percentile(taken, &Frame::game_cpu_ms, 99)},
-                      {"draw_calls", int(median(&Frame::draw_calls))},
-                      {"triangles", int(median(&Frame::triangles))},
-                      {"allocations_per_frame", int(median(&Frame::allocations))},
-                      {"peak_rss_mb", PeakMegabytes()},
-                      {"game_cpu_ms", median(&Frame::game_cpu_ms)},
-                      {"driver_cpu_ms", median(&Frame::driver_cpu_ms)},
-                      {"driver_cpu_ms_max", Percentile(taken, &Frame::driver_cpu_ms, 100)},
-                      {"all_threads_cpu_ms", median(&Frame::cpu_ms)},
-                      {"load_s", load_ms / 1e3},
-                      {"shaders_built_in_race", drawn.shaders_built - shaders_at_load},
-                      {"log_errors", session.log_errors()}};
+  Report report{{"fps", 1e3 / median(&Frame::wall_ms)},
+                {"game_cpu_ms_p99", Percentile(taken, &Frame::game_cpu_ms, 99)},
+                {"draw_calls", int(median(&Frame::draw_calls))},
+                {"triangles", int(median(&Frame::triangles))},
+                {"allocations_per_frame", int(median(&Frame::allocations))},
+                {"peak_rss_mb", PeakMegabytes()},
+                {"game_cpu_ms", median(&Frame::game_cpu_ms)},
+                {"driver_cpu_ms", median(&Frame::driver_cpu_ms)},
+                {"driver_cpu_ms_max", Percentile(taken, &Frame::driver_cpu_ms, 100)},
+                {"all_threads_cpu_ms", median(&Frame::cpu_ms)},
+                {"load_s", load_ms / 1e3},
+                {"shaders_built_in_race", drawn.shaders_built - shaders_at_load},
+                {"log_errors", session.log_errors()}};
   if (!frames.out.empty()) session.SavePicture(frames.out);
   return report;
 }

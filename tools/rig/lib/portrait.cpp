@@ -69,8 +69,9 @@ void Paint(const CarModel& car, int model, int team) {
 
 /// A row of the far model, one for each team.
 void AddField(World& world, int model) {
+  constexpr int kMiddleTeam = kNumeroEquipos / 2;
   for (int team = 0; team < kNumeroEquipos; ++team) {
-    const Vec3 place(2.6f * float(team - kNumeroEquipos / 2), kCarOriginHeight, 0);
+    const Vec3 place(2.6f * float(team - kMiddleTeam), kCarOriginHeight, 0);
     const CarModel car = AddComputerModel(world.AddObject("Rival").SetPosition(kFieldsPlace + place), model);
     Paint(car, model, team);
     for (Object* piece : car.near) piece->SetActive(false);
