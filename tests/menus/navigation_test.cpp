@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/time.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/mesh_renderer.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/ui/rect.hpp"
 #include "presentation/cameras/gestion_fov.hpp"
@@ -21,7 +22,9 @@ namespace {
 
 using namespace escenas;
 using testing::Contains;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class NavigationTest : public MenuFixture {
  protected:
@@ -244,12 +247,14 @@ TEST_F(NavigationTest, ANewLanguageRelabelsTheOptionsAtOnce) {
   EXPECT_THAT(Texts(), testing::Not(Contains("DISABLED")));
 }
 
-TEST_F(NavigationTest, AfterADuelTheMenuStoresChoicesAgain) {
+TEST_F(NavigationTest, AfterADuelTheMenuStoresChoicesAgainAndShowsTheCareersCar) {
   VariablesGlobales::modo_juego = TipoModoJuego::Multijugador;
+  VariablesGlobalesCoches::coche_seleccionado_multijugador = 0;  // The career's is 11.
   Time::scale = 0;
   session->Load(kIntermedia);
   session->AwaitScene(kMenuPrincipal);
   EXPECT_EQ(VariablesGlobales::modo_juego, TipoModoJuego::CampeonatoDelMundo);
+  EXPECT_THAT(session->world().Find("Coches")->GetAllInChildren<MeshRenderer>(), Not(IsEmpty()));
 }
 
 TEST_F(NavigationTest, TheMusicStopsForARaceAndNeverPlaysTwice) {

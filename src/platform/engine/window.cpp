@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,14 @@ const IVec2 kSmallestSize{640, 360};
 bool HasDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+// A window larger than the screen would hang off its edges, out of reach: keep it inside, at its own shape.
+IVec2 FittingScreen(IVec2 size) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
+  const float scale = std::min({1.0f, float(usable.w) / float(size.x), float(usable.h) / float(size.y)});
+  return glm::max(IVec2(Vec2(size) * scale), kSmallestSize);
 }
 
 SDL_Window* CreateWindow(IVec2 size) {
@@ -72,7 +81,7 @@ void Window::Open(IVec2 size) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (!offscreen_ && !HasDisplay())) {
     throw std::runtime_error("Pelvanto needs a display, and none was found. Start it from a desktop session.");
   }
-  window_ = CreateWindow(size);
+  window_ = CreateWindow(offscreen_ ? size : FittingScreen(size));
   context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
   if (!context_) throw std::runtime_error(std::string("Pelvanto needs OpenGL ES 3.0: ") + SDL_GetError());
   HoldDriverLoaded();

@@ -61,13 +61,21 @@ class Unveiling : public Component {
   float rest_ = 0, swing_ = 0;
 };
 
+/// Puts the chosen car on its stand once the scene's logic is created, for the main menu ends a duel's choice then.
+class ChosenCar : public Component {
+ private:
+  void OnCreate() override {
+    // The choice cannot change while the scene lasts, so the other stands stay empty.
+    const int selected = VariablesGlobalesCoches::GetCocheSeleccionado();
+    AddShowroomModel(*Get<EstablecerCocheMostradoMenu>()->array_coches.at(selected), selected);
+  }
+};
+
 void AddSelectedCar(World& world) {
   Object& turntable = world.AddObject("Coches").SetPosition({0, 0, -kCarMiddle});
   auto& mostrado = turntable.Add<EstablecerCocheMostradoMenu>();
   for (int model = 0; model < kNumeroModelos; ++model) mostrado.array_coches.push_back(turntable.AddChild("Coche"));
-  // The choice cannot change while the scene lasts, so the other stands stay empty.
-  const int selected = VariablesGlobalesCoches::GetCocheSeleccionado();
-  AddShowroomModel(*mostrado.array_coches.at(selected), selected);
+  turntable.Add<ChosenCar>();
 }
 
 }  // namespace
