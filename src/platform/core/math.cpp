@@ -55,14 +55,10 @@ float Repeat(float value, float length) {
   return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
-
 float DeltaAngle(float from, float to) {
   const float turn = Repeat(to - from, 360);
   return turn > 180 ? turn - 360 : turn;
 }
-
-float LerpAngle(float from, float to, float k) { return from + DeltaAngle(from, to) * Clamp01(k); }
 
 float SmoothDamp(float current, float target, float& velocity, float smooth_time, float dt, float max_speed) {
   return Damp(current, target, velocity, smooth_time, dt, max_speed);

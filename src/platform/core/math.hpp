@@ -83,12 +83,9 @@ Vec3 MoveTowards(const Vec3& current, const Vec3& target, float max_step);
 
 /// Wraps `value` into 0..length.
 float Repeat(float value, float length);
-/// Runs from 0 to `length` and back as `value` grows.
-float PingPong(float value, float length);
 
 /// The shortest turn from one angle to another, -180..180 degrees.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float k);
 
 /// A critically damped approach to `target`. The caller keeps `velocity` from one call to the next.
 float SmoothDamp(float current, float target, float& velocity, float smooth_time, float dt,

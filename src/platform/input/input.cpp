@@ -80,7 +80,6 @@ float Input::Axis(std::string_view name) {
   return 0;
 }
 
-bool Input::ButtonHeld(std::string_view name) { return Held(ButtonKey(name)); }
 bool Input::ButtonPressed(std::string_view name) { return Pressed(ButtonKey(name)); }
 
 Vec2 Input::mouse_position() { return current.mouse; }

@@ -59,7 +59,6 @@ class Input {
   /// "Mouse X" and "Mouse Y" are the mouse's movement, a tenth for each pixel. Any other name reads 0.
   static float Axis(std::string_view name);
   /// "ERS" is a controller's lower face button.
-  static bool ButtonHeld(std::string_view name);
   static bool ButtonPressed(std::string_view name);
 
   static Vec2 mouse_position();

@@ -72,10 +72,6 @@ void Body::SetAngularVelocity(const Vec3& velocity) {
   if (!frozen_ && IsFinite(velocity)) state_->rigid.setAngularVelocity(ToBullet(velocity));
 }
 
-Vec3 Body::VelocityAt(const Vec3& point) const {
-  return FromBullet(state_->rigid.getVelocityInLocalPoint(ToBullet(point) - state_->rigid.getCenterOfMassPosition()));
-}
-
 void Body::AddForce(const Vec3& force, ForceMode mode) {
   if (mode == ForceMode::kForce) {
     state_->force += force;

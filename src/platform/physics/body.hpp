@@ -49,7 +49,6 @@ class Body : public Component {
   /// In world axes. rad/s.
   Vec3 angular_velocity() const;
   void SetAngularVelocity(const Vec3& velocity);
-  Vec3 VelocityAt(const Vec3& point) const;
 
   void AddForce(const Vec3& force, ForceMode mode = ForceMode::kForce);
   void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::kForce);

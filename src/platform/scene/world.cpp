@@ -232,13 +232,6 @@ void World::RunRoutines() {
 
 void World::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
 
-std::vector<std::string> World::SceneNames() const {
-  std::vector<std::string> names;
-  for (const auto& [name, builder] : scenes_) names.push_back(name);
-  std::ranges::sort(names);
-  return names;
-}
-
 void World::LoadScene(std::string_view name) {
   if (HasScene(name)) {
     next_scene_ = name;

@@ -41,7 +41,6 @@ class World {
 
   void RegisterScene(std::string name, SceneBuilder builder);
   bool HasScene(std::string_view name) const { return scenes_.contains(name); }
-  std::vector<std::string> SceneNames() const;
   /// Replaces the scene at the start of the next frame. An unknown name is logged and changes nothing.
   void LoadScene(std::string_view name);
   const std::string& scene_name() const { return scene_name_; }

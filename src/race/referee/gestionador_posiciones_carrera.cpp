@@ -149,12 +149,4 @@ int GestionadorPosicionesCarrera::EstablecerPenalizacionesIASegunVueltasCarrera(
   return limites;
 }
 
-void GestionadorPosicionesCarrera::DebugListaTiemposLider() {
-  Log::Info("--- Tiempos del lider (VariablesGlobales) ---");
-  int paso = 0;
-  for (const float tiempo : VariablesGlobales::lista_tiempos_posicionadores_lider) {
-    Log::Info("Posicionador {}: {:.3f} segundos", ++paso, tiempo);
-  }
-}
-
 }  // namespace pelvanto

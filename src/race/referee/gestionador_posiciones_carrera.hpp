@@ -19,7 +19,6 @@ class GestionadorPosicionesCarrera : public Component {
   static Routine ReposicionadoPorPenalizacion();
   /// Computer drivers cannot learn to keep to the track, so a high count of theirs is drawn afresh, lower.
   static int EstablecerPenalizacionesIASegunVueltasCarrera(int limites);
-  static void DebugListaTiemposLider();
 
  private:
   void OnStart() override;

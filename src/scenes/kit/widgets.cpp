@@ -116,17 +116,6 @@ Widget<Button> TabButton(Box parent, std::string name, std::string_view text, st
   return button;
 }
 
-Widget<Toggle> CheckBox(Box parent, std::string name, std::string_view text) {
-  constexpr float kBoxSize = 36;
-  const auto toggle = AddControl<Toggle>(parent, std::move(name), kTransparent);
-  Text(toggle, kBody, text).Inset(kBoxSize + 2 * kGap, 0, kGap, 0);
-  const Box box = Paint(toggle, kMutedInk).Rounded().Outlined(3).At(kLeftSide, Vec2(kBoxSize), {kGap, 0});
-  const Box mark = Paint(box, kAccent).Rounded();
-  Icon(mark, "check", kBoxSize - 4);
-  toggle->mark = mark;
-  return toggle;
-}
-
 Widget<Slider> SliderBar(Box parent, std::string name, float min, float max, bool whole_numbers) {
   constexpr float kTrackHeight = 8;
   constexpr float kMostNotches = 12;
@@ -173,18 +162,6 @@ Stepper AddStepper(Box parent, const std::string& name) {
   return {root, IconButton(root, name + "Izquierda", "chevron_left").Left(kControlHeight),
           Text(root, kButtonText).Centred().Inset(kControlHeight + kGap, 0),
           IconButton(root, name + "Derecha", "chevron_right").Right(kControlHeight)};
-}
-
-Widget<Stack> ScrollColumn(Box parent, float gap) {
-  constexpr float kThumbWidth = 6;
-  const Box frame = parent.Child();
-  const Box view = frame.Child("Viewport");
-  view.Add<Mask>();
-  const auto content = Column(view, gap).Named("Content").Top(0).Set(&Stack::fits_children, true);
-  ScrollList& list = view.Add<ScrollList>();
-  list.content = content;
-  list.thumb = Paint(frame, kMutedInk).Right(kThumbWidth, -kGap).Rounded();
-  return content;
 }
 
 TableRow AddTableHeader(Box parent, std::span<const TableColumn> columns) {

@@ -9,7 +9,6 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/input_field.hpp"
-#include "platform/ui/scroll_list.hpp"
 #include "platform/ui/slider.hpp"
 #include "scenes/kit/widget.hpp"
 
@@ -69,7 +68,6 @@ Widget<Button> TabButton(Box parent, std::string name, std::string_view text = {
 
 // Other controls.
 
-Widget<Toggle> CheckBox(Box parent, std::string name, std::string_view text = {});
 Widget<Slider> SliderBar(Box parent, std::string name, float min = 0, float max = 1, bool whole_numbers = false);
 Widget<Dropdown> DropdownBox(Box parent, std::string name, std::vector<std::string> options = {});
 Widget<InputField> TextField(Box parent, std::string name, std::string_view placeholder = {});
@@ -84,9 +82,6 @@ struct Stepper {
 Stepper AddStepper(Box parent, const std::string& name);
 
 // Lists and tables.
-
-/// Returns the column to fill, with items of fixed heights; it scrolls within `parent`.
-Widget<Stack> ScrollColumn(Box parent, float gap = kTightGap);
 
 struct TableColumn {
   /// 0 shares what the others leave.
