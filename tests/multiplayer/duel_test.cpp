@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "menus/shell/escenario_menus.hpp"
 #include "menus/shell/escenas.hpp"
 #include "multiplayer/cars/packed_car_state.hpp"
 #include "multiplayer/cars/sincronizacion_coche.hpp"
@@ -12,6 +13,7 @@
 #include "platform/core/time.hpp"
 #include "platform/net/message_kind.hpp"
 #include "platform/net/network.hpp"
+#include "platform/render/mesh_renderer.hpp"
 #include "platform/services/online_services.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/label.hpp"
@@ -220,6 +222,17 @@ TEST_F(DuelMenu, ALobbyAskedForOnTheWayOutIsNotLeftOpenBehindThePlayer) {
   session.Run(3);
   EXPECT_FALSE(RelayManager::Instance->CurrentLobby);
   EXPECT_THAT(session.log_errors(), IsEmpty());
+}
+
+TEST_F(DuelMenu, TheStandShowsTheCarModelThatIsChosen) {
+  Press(session, "BotonPanelCrear");
+  const auto& stands = session.world().Find("Coches")->Get<EstablecerCocheMostradoMenu>()->array_coches;
+  for (const int model : {3, 10, 3}) {
+    menu().drop_coches->SetValue(model);
+    session.Run(0.1f);
+    for (int other = 0; other < int(stands.size()); ++other) EXPECT_EQ(stands[other]->active_self(), other == model);
+    EXPECT_THAT(stands[model]->GetAllInChildren<MeshRenderer>(), Not(IsEmpty()));
+  }
 }
 
 TEST_F(DuelMenu, AHostAloneOnTheGridWinsAndGoesHome) {

@@ -61,14 +61,24 @@ class Unveiling : public Component {
   float rest_ = 0, swing_ = 0;
 };
 
-/// Puts the chosen car on its stand once the scene's logic is created, for the main menu ends a duel's choice then.
+/// Puts the chosen car on its stand once the scene's logic is created, for the main menu ends a duel's choice then, and
+/// follows the duel menu's choice of model. A stand is furnished when its model is first chosen.
 class ChosenCar : public Component {
  private:
-  void OnCreate() override {
-    // The choice cannot change while the scene lasts, so the other stands stay empty.
-    const int selected = VariablesGlobalesCoches::GetCocheSeleccionado();
-    AddShowroomModel(*Get<EstablecerCocheMostradoMenu>()->array_coches.at(selected), selected);
+  void OnCreate() override { Show(VariablesGlobalesCoches::GetCocheSeleccionado()); }
+  void OnFrame() override {
+    if (const int selected = VariablesGlobalesCoches::GetCocheSeleccionado(); selected != shown_) Show(selected);
   }
+
+  void Show(int model) {
+    const std::vector<Handle<Object>>& stands = Get<EstablecerCocheMostradoMenu>()->array_coches;
+    if (model < 0 || model >= int(stands.size())) return;
+    if (stands[model]->children().empty()) AddShowroomModel(*stands[model], model);
+    for (int other = 0; other < int(stands.size()); ++other) stands[other]->SetActive(other == model);
+    shown_ = model;
+  }
+
+  int shown_ = -1;
 };
 
 void AddSelectedCar(World& world) {
