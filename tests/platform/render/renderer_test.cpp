@@ -90,9 +90,9 @@ TEST_F(Rendering, BlendsGlassGlowAndDecalsAndFadesIntoFog) {
   top.decal_level = 1;
   EXPECT_THAT(Centre(), Shows(kBlue));
   top.blend = Blend::kAlpha;
-  EXPECT_THAT(Centre(), Shows(Color(0.5f, 0, 0.5f)));
+  EXPECT_THAT(Centre(), Shows(Color{0.5f, 0, 0.5f}));
   top.blend = Blend::kAdditive;
-  EXPECT_THAT(Centre(), Shows(Color(1, 0, 0.5f)));
+  EXPECT_THAT(Centre(), Shows(Color{1, 0, 0.5f}));
   top.blend = Blend::kCutout;
   top.Set(property::kMainTex, Plain(kTransparent));
   EXPECT_THAT(Centre(), Shows(kRed));
@@ -211,9 +211,9 @@ TEST_F(Rendering, TheOverlayIsClippedBlendedAndRepainted) {
   EXPECT_THAT(draw().at(8, 40), Shows(kBlack));
   ink = kGreen.WithAlpha(0.5f);
   atlas->Invalidate();
-  EXPECT_THAT(draw().at(8, 56), Shows(Color(0, 0.5f, 0)));
+  EXPECT_THAT(draw().at(8, 56), Shows(Color{0, 0.5f, 0}));
   atlas->Invalidate({1, 0}, Bitmap(1, 2, Rgba::From(kBlue)));
-  EXPECT_THAT(draw().at(8, 56), Shows(Color(0, 0.25f, 0.5f)));  // Drawn from between its columns.
+  EXPECT_THAT(draw().at(8, 56), Shows(Color{0, 0.25f, 0.5f}));  // Drawn from between its columns.
 }
 
 TEST_F(Rendering, IconsInRowsAreDrawnTogetherYetStayUnderWhatCoversThem) {
@@ -268,7 +268,7 @@ TEST_F(Rendering, ATerrainMixesItsLayersByWeight) {
   terrain.SetLayers({std::make_shared<TerrainLayer>(Plain(kGreen)), std::make_shared<TerrainLayer>(Plain(kRed))});
   EXPECT_THAT(Centre(), Shows(kGreen));
   terrain.SetWeights([](int, int) { return 0.25f; });
-  EXPECT_THAT(Centre(), Shows(Color(0.25f, 0.75f, 0)));
+  EXPECT_THAT(Centre(), Shows(Color{0.25f, 0.75f, 0}));
 }
 
 TEST_F(Rendering, TextStandsUprightInTheWorldAndFollowsItsChanges) {
