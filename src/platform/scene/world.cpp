@@ -94,13 +94,12 @@ void World::RunPhysicsSteps() {
   ForEachSystem([&](System& system) { system.EndSteps(float(unstepped_time_ / Time::kPhysicsStep)); });
 }
 
-void World::RunHooks(std::vector<Handle<Component>>& list, Component::Hook hook, void (Component::*method)()) {
+void World::RunHooks(std::vector<Component*>& list, Component::Hook hook, void (Component::*method)()) {
   StartComponents();
   std::size_t kept = 0;
-  for (const Handle<Component> entry : list) {  // Only StartComponents adds to the list.
-    Component* component = entry.get();
-    if (!component || component->unused_hooks_ & hook) continue;
-    list[kept++] = entry;
+  for (Component* component : list) {  // Only StartComponents adds to the list, and only DestroyDoomed takes away.
+    if (component->unused_hooks_ & hook) continue;
+    list[kept++] = component;
     if (component->running_) Call(*component, [&] { (component->*method)(); });
   }
   list.resize(kept);
@@ -154,9 +153,9 @@ void World::RefreshTree(Object& object) {
 }
 
 void World::StartComponents() {
-  const auto enlist = [](std::vector<Handle<Component>>& list, Component& component) {
+  const auto enlist = [](std::vector<Component*>& list, Component& component) {
     auto place = list.end();
-    while (place != list.begin() && (!place[-1] || place[-1]->serial_ > component.serial_)) --place;
+    while (place != list.begin() && place[-1]->serial_ > component.serial_) --place;
     list.emplace(place, &component);
   };
   for (std::size_t i = 0; i < unstarted_.size(); ++i) {
@@ -195,6 +194,9 @@ void World::DestroyDoomed() {
       if (component) Retire(*component);
     }
     routines_.remove_if([](const RunningRoutine& running) { return !running.owner || !running.owner->built_; });
+    for (auto* list : {&step_hooks_, &frame_hooks_, &late_hooks_}) {
+      std::erase_if(*list, [](const Component* component) { return !component->built_; });
+    }
 
     for (const Handle<Component>& component : components) {
       if (!component) continue;

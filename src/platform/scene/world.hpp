@@ -136,7 +136,7 @@ class World {
 
   void AdvanceClock(float real_seconds);
   void RunPhysicsSteps();
-  void RunHooks(std::vector<Handle<Component>>& list, Component::Hook hook, void (Component::*method)());
+  void RunHooks(std::vector<Component*>& list, Component::Hook hook, void (Component::*method)());
   template <class Phase>
   void ForEachSystem(Phase phase);
 
@@ -166,7 +166,7 @@ class World {
 
   std::vector<Handle<Component>> unbuilt_;
   std::vector<Handle<Component>> unstarted_;
-  std::vector<Handle<Component>> step_hooks_, frame_hooks_, late_hooks_;
+  std::vector<Component*> step_hooks_, frame_hooks_, late_hooks_;  // Started, in the order of creation.
   std::vector<Handle<Object>> doomed_objects_;
   std::vector<Handle<Component>> doomed_components_;
   std::list<RunningRoutine> routines_;
