@@ -1,4 +1,5 @@
 #include "platform/core/log.hpp"
+#include "platform/physics/height_grid.hpp"
 #include "platform/physics/physics_impl.hpp"
 
 namespace pelvanto {
@@ -21,7 +22,23 @@ struct TriangleStore {
 
 struct TriangleShape : TriangleStore, btBvhTriangleMeshShape {
   TriangleShape(const MeshCollider& mesh, const Vec3& scale)
-      : TriangleStore(mesh, scale), btBvhTriangleMeshShape(&array, true) {}
+      : TriangleStore(mesh, scale), btBvhTriangleMeshShape(&array, true), heights(vertices, indices, Slack()) {}
+
+  void processAllTriangles(btTriangleCallback* callback, const btVector3& min, const btVector3& max) const override {
+    if (!heights.Misses(FromBullet(min), FromBullet(max)))
+      btBvhTriangleMeshShape::processAllTriangles(callback, min, max);
+  }
+
+  /// Bullet's tree rounds the bounds of its triangles and of a query outwards, by up to two of the 65533 steps across
+  /// its own bounds, which reach a metre beyond the mesh; and it makes a flat triangle's bounds 2 mm thick. The grid
+  /// grows every triangle by more than that, so that it misses a box only when the tree does too.
+  Vec3 Slack() const {
+    constexpr float kSteps = 8, kThickening = 0.01f;
+    const Vec3 tree_size = FromBullet(getLocalAabbMax() - getLocalAabbMin()) + 2.0f;
+    return tree_size * (kSteps / 65533) + kThickening;
+  }
+
+  HeightGrid heights;
 };
 
 }  // namespace

@@ -90,6 +90,7 @@ class Component : public Tracked {
   Object* object_ = nullptr;
   std::uint64_t serial_ = 0;  // The order of creation.
   std::uint8_t unused_hooks_ = 0;
+  std::uint8_t dormant_hooks_ = 0;  // Those whose lists it was taken off while it was not running.
   bool enabled_ = true;
   bool built_ = false;  // Its builder has finished.
   bool created_ = false;

@@ -66,9 +66,9 @@ void World::RunFrame(float real_seconds) {
 
   ForEachSystem([](System& system) { system.BeginFrame(); });
   RunPhysicsSteps();
-  RunHooks(frame_hooks_, Component::kFrameHook, &Component::OnFrame);
+  RunHooks(frame_hooks_, &Component::OnFrame);
   RunRoutines();
-  RunHooks(late_hooks_, Component::kLateHook, &Component::OnLateFrame);
+  RunHooks(late_hooks_, &Component::OnLateFrame);
   StartComponents();  // So that nothing is drawn before it has started.
   DestroyDoomed();
   ForEachSystem([](System& system) { system.EndFrame(); });
@@ -87,23 +87,44 @@ void World::RunPhysicsSteps() {
   Time::in_physics_step_ = true;
   for (; unstepped_time_ >= Time::kPhysicsStep; unstepped_time_ -= Time::kPhysicsStep) {
     ForEachSystem([](System& system) { system.BeginStep(); });
-    RunHooks(step_hooks_, Component::kStepHook, &Component::OnPhysicsStep);
+    RunHooks(step_hooks_, &Component::OnPhysicsStep);
     ForEachSystem([](System& system) { system.Step(); });
   }
   Time::in_physics_step_ = false;
   ForEachSystem([&](System& system) { system.EndSteps(float(unstepped_time_ / Time::kPhysicsStep)); });
 }
 
-void World::RunHooks(std::vector<Handle<Component>>& list, Component::Hook hook, void (Component::*method)()) {
+void World::RunHooks(HookList& list, void (Component::*method)()) {
   StartComponents();
-  std::size_t kept = 0;
-  for (const Handle<Component> entry : list) {  // Only StartComponents adds to the list.
-    Component* component = entry.get();
-    if (!component || component->unused_hooks_ & hook) continue;
-    list[kept++] = entry;
-    if (component->running_) Call(*component, [&] { (component->*method)(); });
+  list.passing = true;
+  for (list.next = 0; list.next < list.members.size();) {  // A hook may put a member back before the next.
+    Component*& entry = list.members[list.next++];
+    Component* component = entry;
+    if (!component) continue;
+    if (component->unused_hooks_ & list.hook || !component->running_) {
+      if (!component->running_) component->dormant_hooks_ |= list.hook;
+      entry = nullptr;
+      continue;
+    }
+    Call(*component, [&] { (component->*method)(); });
   }
-  list.resize(kept);
+  list.passing = false;
+  std::erase(list.members, nullptr);
+}
+
+void World::Enlist(HookList& list, Component& component) {
+  std::vector<Component*>& members = list.members;
+  auto place = members.end();
+  while (place != members.begin() && (!place[-1] || place[-1]->serial_ > component.serial_)) --place;
+  if (list.passing && std::size_t(place - members.begin()) < list.next) ++list.next;
+  members.insert(place, &component);
+}
+
+void World::Relist(Component& component) {
+  for (HookList* list : {&step_hooks_, &frame_hooks_, &late_hooks_}) {
+    if (component.dormant_hooks_ & list->hook) Enlist(*list, component);
+  }
+  component.dormant_hooks_ = 0;
 }
 
 void World::NotifyPause(bool paused) {
@@ -143,6 +164,7 @@ void World::Refresh(Component& component) {
   if (running == component.running_) return;
   component.running_ = running;
   if (running && !component.started_) unstarted_.emplace_back(&component);
+  if (running && component.dormant_hooks_) Relist(component);
   Call(component, [&] { running ? component.OnEnable() : component.OnDisable(); });
 }
 
@@ -154,16 +176,11 @@ void World::RefreshTree(Object& object) {
 }
 
 void World::StartComponents() {
-  const auto enlist = [](std::vector<Handle<Component>>& list, Component& component) {
-    auto place = list.end();
-    while (place != list.begin() && (!place[-1] || place[-1]->serial_ > component.serial_)) --place;
-    list.emplace(place, &component);
-  };
   for (std::size_t i = 0; i < unstarted_.size(); ++i) {
     Component* component = unstarted_[i].get();
     if (!component || !component->running_ || component->started_) continue;
     component->started_ = true;
-    for (auto* list : {&step_hooks_, &frame_hooks_, &late_hooks_}) enlist(*list, *component);
+    for (HookList* list : {&step_hooks_, &frame_hooks_, &late_hooks_}) Enlist(*list, *component);
     Call(*component, [&] { component->OnStart(); });
   }
   unstarted_.clear();
@@ -195,6 +212,9 @@ void World::DestroyDoomed() {
       if (component) Retire(*component);
     }
     routines_.remove_if([](const RunningRoutine& running) { return !running.owner || !running.owner->built_; });
+    for (HookList* list : {&step_hooks_, &frame_hooks_, &late_hooks_}) {
+      std::erase_if(list->members, [](const Component* component) { return component && !component->built_; });
+    }
 
     for (const Handle<Component>& component : components) {
       if (!component) continue;

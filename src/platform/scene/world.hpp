@@ -132,7 +132,18 @@ class World {
 
   void AdvanceClock(float real_seconds);
   void RunPhysicsSteps();
-  void RunHooks(std::vector<Handle<Component>>& list, Component::Hook hook, void (Component::*method)());
+  /// The started components that may use one hook, in the order of their creation. One that is found not running is
+  /// taken off, and put back in its place as soon as it runs again, even in the middle of a pass.
+  struct HookList {
+    Component::Hook hook;
+    std::vector<Component*> members;  // Null where one has been taken off in the pass under way.
+    std::size_t next = 0;             // Of the pass under way.
+    bool passing = false;
+  };
+
+  void RunHooks(HookList& list, void (Component::*method)());
+  static void Enlist(HookList& list, Component& component);
+  void Relist(Component& component);
   template <class Phase>
   void ForEachSystem(Phase phase);
 
@@ -162,7 +173,7 @@ class World {
 
   std::vector<Handle<Component>> unbuilt_;
   std::vector<Handle<Component>> unstarted_;
-  std::vector<Handle<Component>> step_hooks_, frame_hooks_, late_hooks_;
+  HookList step_hooks_{Component::kStepHook}, frame_hooks_{Component::kFrameHook}, late_hooks_{Component::kLateHook};
   std::vector<Handle<Object>> doomed_objects_;
   std::vector<Handle<Component>> doomed_components_;
   std::list<RunningRoutine> routines_;

@@ -133,6 +133,20 @@ TEST_F(PhysicsTest, WheelsDriveStraightAtTheirGripAndSteerRight) {
   EXPECT_LT(glm::distance(car.velocity(), sliding), 0.2f);
 }
 
+TEST_F(PhysicsTest, ABodyWithoutWheelsSettlesOnASlopingMesh) {
+  auto& ramp = world.AddObject("ramp").SetLayer(kGroundLayer).SetPosition({200, 3, 200}).Add<MeshCollider>();
+  ramp.vertices = {{-10, -2, -10}, {10, -2, -10}, {10, 2, 10}, {-10, 2, 10}};
+  ramp.indices = {0, 2, 1, 0, 3, 2};
+  Object& crate = world.AddObject("crate").SetPose({{201, 3.9f, 203}, FromEuler(-11.31f, 0, 0)});  // Along it.
+  crate.Add<Body>().mass = 100;
+  crate.Add<BoxCollider>().size = {1, 0.5f, 2};
+  const Feeler& feeler = crate.Add<Feeler>();
+  RunFor(2);
+  EXPECT_EQ(feeler.events.at(0), "begin ramp");
+  // The slope rises 0.2 m in each metre, and the crate's middle stands 0.25 m above it, measured upright.
+  EXPECT_NEAR(crate.position().y, 3 + 0.2f * (crate.position().z - 200) + 0.25f * std::sqrt(1.04f), 0.03f);
+}
+
 TEST_F(PhysicsTest, RaysFindCollidersByLayerAsSoonAsTheyAreAdded) {
   AddWall();
   AddCar({5, 0.62f, 0});

@@ -93,6 +93,34 @@ TEST_F(WorldTest, AFrameRunsStepsThenFrameHooksThenRoutinesThenLateHooks) {
   EXPECT_THAT(TakeDiary(), ElementsAre("frame", "late"));
 }
 
+TEST_F(WorldTest, AComponentSwitchedOnDuringAPassRunsInItOnlyIfItsTurnIsStillToCome) {
+  std::array<Ticker*, 3> tickers{};
+  for (int i = 0; i < 3; ++i) {
+    const std::string name(1, char('a' + i));
+    tickers[i] = &world.AddObject(name).Add<Ticker>();
+    tickers[i]->frame = [name] { diary.push_back(name); };
+  }
+  Ticker &a = *tickers[0], &b = *tickers[1], &c = *tickers[2];
+  Tick();
+  b.SetEnabled(false);
+  c.object().SetActive(false);
+  Tick();
+  EXPECT_THAT(TakeDiary(), ElementsAre("a", "b", "c", "a"));
+
+  a.frame = [&] {
+    diary.push_back("a");
+    c.object().SetActive(true);
+  };
+  c.frame = [&] {
+    diary.push_back("c");
+    b.SetEnabled(true);
+  };
+  Tick();
+  EXPECT_THAT(TakeDiary(), ElementsAre("a", "c"));
+  Tick();
+  EXPECT_THAT(TakeDiary(), ElementsAre("a", "b", "c"));
+}
+
 TEST_F(WorldTest, HandlesAndSubscriptionsEndWithTheFrameThatDestroysTheirTarget) {
   Object& parent = world.AddObject("parent");
   const Handle<Witness> witness = parent.AddChild("child").Add<Witness>(diary);
