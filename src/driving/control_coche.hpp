@@ -40,9 +40,6 @@ class ControlCoche {
   float GetVelocidadRigidbody_KmH() const { return velocidad_rigidbody_km_h; }
   const Vec3& GetVelocidadRigidbodyVectorial() const { return velocidad_rigidbody_vectorial; }
   float GetDistanciaRecorrida() const { return distancia_recorrida; }
-  int GetMarchaActual() const { return marcha_actual; }
-  float GetInputGiro() const { return input_giro; }
-  float GetTiempoCrono() const { return tiempo_crono; }
   void SetDivisorDragBase(int divisor) { divisor_drag_base = divisor; }
 
  protected:

@@ -79,7 +79,6 @@ void AddProbes(AtajosAutoria& keys, Camera& camera) {
   const auto asphalt = road.Get<MeshRenderer>()->material->Get<TexturePtr>(property::kMainTex);
   probes.Add<TextureReferenceFinder>().targetTexture = asphalt;
   probes.Add<CalculoPesoTextura>().textura = asphalt;
-  probes.Add<PruebaGeneracionBasura>().cubo = road;
   probes.Add<Memoria>();
   probes.Add<EjemploSerializacionScript>();
   probes.Add<PruebaRaycast>().punto_inicio_raycast = probes;

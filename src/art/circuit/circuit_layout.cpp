@@ -146,17 +146,6 @@ bool CircuitLayout::Walled(float distance) const {
          file.walled.Contains(Repeat(distance / track.length, 1));
 }
 
-std::vector<Vec2> CircuitLayout::Outline() const {
-  constexpr int kStride = 3;
-  Bounds bounds;
-  for (const TrackSample& sample : track.samples) bounds.Include(sample.position);
-  const float radius = std::max(bounds.size().x, bounds.size().z) / 2;
-  std::vector<Vec2> outline;
-  for (int i = 0; i < track.count(); i += kStride)
-    outline.push_back(OnMap(track[i].position - bounds.centre()) / radius);
-  return outline;
-}
-
 CircuitLayout LayOutCircuit(CircuitFile file) {
   CircuitLayout layout;
   layout.track = TraceTrack(file);

@@ -71,9 +71,6 @@ struct CircuitLayout {
   bool InTunnel(float distance) const { return file.tunnel.Contains(Repeat(distance / track.length, 1)); }
   /// The walls stand at the road's edge here.
   bool Walled(float distance) const;
-
-  /// The closed centreline for a map: north up, centred and scaled to fit -1..1, from the start line on.
-  std::vector<Vec2> Outline() const;
 };
 
 /// Throws CircuitError when the circuit cannot be raced.

@@ -64,13 +64,6 @@ AudioClipPtr SwishSound() {
   });
 }
 
-AudioClipPtr ThudSound() {
-  return Clip("thud", 0.3f, [](Samples& samples) {
-    PlayTap(samples, 0, 0.2f);
-    Play(samples, 0, 0.3f, [](float time) { return 0.5f * Struck(time, 18) * Sine(120 - 110 * time, time); });
-  });
-}
-
 AudioClipPtr FanfareSound() {
   return Clip("fanfare", 2.8f, [](Samples& samples) {
     struct Chord {

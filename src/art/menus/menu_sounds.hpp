@@ -11,7 +11,6 @@ AudioClipPtr TillSound();
 AudioClipPtr CountUpSound();
 /// Something slides into view, and lands.
 AudioClipPtr SwishSound();
-AudioClipPtr ThudSound();
 /// Greets a podium, a title or an achievement.
 AudioClipPtr FanfareSound();
 

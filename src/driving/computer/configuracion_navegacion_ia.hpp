@@ -20,11 +20,8 @@ class ConfiguracionNavegacionIA : public Component {
   float distancia_frenada = 50;         ///< m from a braking point.
   float distancia_minima_punto = 20;    ///< m from a waypoint at which it is reached.
 
-  float GetDistMaxDragAproximacion() const { return distancia_max; }
   /// By the overtaking option.
   float GetDistEmergenciaDragAproximacion() const;
-  float GetDragMaxAproximacion() const { return drag_max; }
-  float GetDiferenciaVelMaxEntreCoches() const { return diferencia_vel_max; }
   float GetDistanciaEntreCarriles() const { return distancia_carriles; }
   float GetVelocidadMinimaFrenada() const { return velocidad_minima_frenada; }
   float GetDistanciaFrenada() const { return distancia_frenada; }

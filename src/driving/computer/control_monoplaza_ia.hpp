@@ -33,12 +33,8 @@ class ControlMonoplazaIA : public Component, public ControlCoche {
   Handle<Waypoint> active_waypoint;
 
   float GetDistanciaAlPlayer() const { return distancia_al_player; }
-  Object* GetIndicador() const { return indicador; }
   int GetLapIA() const { return lap; }
-  int GetNumeroParadas() const { return numero_paradas; }
-  void SetNumeroParadas(int paradas) { numero_paradas = paradas; }
   void SetEnPitlane(bool valor) { en_pitlane = valor; }
-  const Vec3& GetPosicionWaypointActual() const { return posicion_objetivo_; }
 
   int GetCarrilActual() const { return carril_actual_; }
   /// At once, for the grid.

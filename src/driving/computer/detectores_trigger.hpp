@@ -17,7 +17,6 @@ class DetectorTriggerFrontal : public Component {
   Handle<Object> coche_delante_mas_cercano;
   float distancia_coche_delante = kSinCoche;  ///< m
 
-  int GetNumeroCochesDelante() const { return int(coches_detectados_.size()); }
   Object* GetCocheDelante() const { return coche_delante_mas_cercano; }
   float GetDistanciaCocheDelante() const { return distancia_coche_delante; }
 

@@ -33,19 +33,6 @@ class ReferenciasIA : public Component {
   Handle<Body> rigidbody_ia;
   Handle<DetectorSuperficie> script_detector_superficie_ia;
 
-  ControlMonoplazaIA* GetScriptControlCocheIA() const { return script_control_coche_ia; }
-  GestorParadasIA* GetScriptGestorParadasIA() const { return script_gestor_paradas_ia; }
-  Neumaticos* GetScriptNeumaticosIA() const { return script_neumatico; }
-  ColisionadorIA* GetScriptColisionadorIA() const { return script_colisionador_ia; }
-  ParametrosCoche* GetScriptParametrosCocheIA() const { return script_parametros_ia; }
-  Adherencia* GetScriptAdherenciaIA() const { return script_adherencia_ia; }
-  EfectosMonoplazaIA* GetScriptEfectosMonoplazaIA() const { return script_efectos_coche_ia; }
-  DetectorTriggerLateral* GetScriptDetectorTriggerLateralIA() const { return script_detector_trigger_lateral; }
-  DetectorTriggerFrontal* GetScriptDetectorTriggerFrontalIA() const { return script_detector_trigger_frontal; }
-  MaterialNeumaticosIA* GetScriptMaterialNeumaticosIA() const { return script_material_neumaticos_ia; }
-  Body* GetRigidbodyIA() const { return rigidbody_ia; }
-  DetectorSuperficie* GetScriptDetectorSuperficieIA() const { return script_detector_superficie_ia; }
-
  private:
   void OnCreate() override;
 };

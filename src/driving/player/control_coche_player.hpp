@@ -43,13 +43,8 @@ class ControlCochePlayer : public ComponenteCocheLocal, public ControlCoche {
   Handle<Waypoint> waypoint_activo;
 
   float GetInputMotor() const { return float(input_motor); }
-  bool GetBotonAceleradorPulsado() const { return boton_acelerador_pulsado; }
   int GetMejorasCoche() const { return mejoras; }
-  bool GetPitStop() const { return pit_stop; }
   void SetPitStop(bool valor) { pit_stop = valor; }
-  int GetControlSeleccionado() const { return control_seleccionado; }
-  void SetControlSeleccionado(int control) { control_seleccionado = control; }
-  void ActualizarAjustesSensibilidadControles(float valor) { sensibilidad_controles = valor; }
   /// Reads the two assist options again.
   void ActualizarAsistenciasConduccion();
 

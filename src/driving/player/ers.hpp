@@ -22,7 +22,6 @@ class ERS : public ComponenteCocheLocal {
   bool permitir_carga = false;
   bool descargar_energia = false;
 
-  float GetEnergiaElectrica() const { return energia_electrica; }
   void SetCargarEnergia(bool permitir) { permitir_carga = permitir; }
   void SetDescargarEnergia(bool descargar) { descargar_energia = descargar; }
 

@@ -39,19 +39,6 @@ class ReferenciasPlayer : public NetworkComponent {
   Handle<DetectorSuperficie> script_detector_superficie_player;
   Handle<ERS> script_ers;
 
-  ControlCochePlayer* GetScriptControlCochePlayer() const { return script_control_coche_player; }
-  Neumaticos* GetScriptNeumaticosPlayer() const { return script_neumaticos_player; }
-  RPM* GetScriptRPMPlayer() const { return script_rpm_player; }
-  Colisionador* GetScriptColisionadorPlayer() const { return script_colisionador_player; }
-  ParametrosCoche* GetScriptParametrosCochePlayer() const { return script_parametros_player; }
-  Adherencia* GetScriptAdherenciaPlayer() const { return script_adherencia_player; }
-  EfectosCoche* GetScriptEfectosMonoplazaPlayer() const { return script_efectos_coche_player; }
-  Body* GetRigidbodyPlayer() const { return rigidbody_player; }
-  Rebufo* GetScriptRebufoPlayer() const { return script_rebufo_player; }
-  ChoqueIrreparable* GetScriptChoqueIrreparablePlayer() const { return script_choque_irreparable_player; }
-  DetectorSuperficie* GetScriptDetectorSuperficie() const { return script_detector_superficie_player; }
-  ERS* GetScriptERS() const { return script_ers; }
-
  private:
   void OnCreate() override;
   /// Tags a duel's car, registers it when it is ours, then raises the events.

@@ -32,8 +32,6 @@ class DetectorSuperficie : public ComponenteCocheLocal {
 
   /// The last contact of a wheel; its collider is empty while the wheel is in the air.
   const WheelHit& GetWheelHit(int rueda) const { return ground_hits_[rueda]; }
-  const WheelHit& GetWheelHitDelanteroDerecho() const { return GetWheelHit(kDelanteraDerecha); }
-  const WheelHit& GetWheelHitDelanteroIzquierdo() const { return GetWheelHit(kDelanteraIzquierda); }
   const WheelHit& GetWheelHitTraseroDerecho() const { return GetWheelHit(kTraseraDerecha); }
   const WheelHit& GetWheelHitTraseroIzquierdo() const { return GetWheelHit(kTraseraIzquierda); }
 

@@ -22,9 +22,6 @@ class Adherencia : public ComponenteCocheLocal {
 
   WheelCollider* GetWheelColliderDelanteroDerecho() const { return array_wheel_colliders[kDelanteraDerecha]; }
   WheelCollider* GetWheelColliderDelanteroIzquierdo() const { return array_wheel_colliders[kDelanteraIzquierda]; }
-  WheelCollider* GetWheelColliderTraseroDerecho() const { return array_wheel_colliders[kTraseraDerecha]; }
-  WheelCollider* GetWheelColliderTraseroIzquierdo() const { return array_wheel_colliders[kTraseraIzquierda]; }
-  float GetSidewaysSlipMinimoDerrape() const { return sideways_slip_minimo_derrape; }
 
   /// `modificador_agarre` is 0..1.
   void EstablecerParametrosWheelColliders(float modificador_agarre, TipoCoche tipo_coche);

@@ -13,9 +13,6 @@ class GestionadorIndicadorVehiculosIA : public Component {
 
   Handle<GestionadorParrilla> script_gestionador_parrilla;
 
-  /// Among the computer cars; kNinguno in every frame but those in which it looks.
-  int GetIndiceMonoplazaMasCercano() const { return indice_array_monoplaza_mas_cercano; }
-
  private:
   void OnLateFrame() override;
   /// Returns its distance.

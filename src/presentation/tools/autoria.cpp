@@ -50,14 +50,6 @@ void CreadorPuntosMuros::OnFrame() {
   if (Input::Pressed(Key::kMouseLeft)) CrearPM();
 }
 
-void PosicionadorAlturaElementoEditor::PosicionarElemento() {
-  constexpr float kAlturaRayo = 200, kAlcance = 1000;
-  const Vec3 posicion = object().position(), local = object().local_position();
-  const auto suelo = world().Use<Physics>().Raycast({posicion.x, kAlturaRayo, posicion.z}, -kUp, kAlcance);
-  if (suelo && suelo->collider->object().tag() == kTagBase)
-    object().SetLocalPosition({local.x, suelo->point.y, local.z});
-}
-
 void VerNormales::OnLateFrame() {
   const MeshRenderer* renderer = Get<MeshRenderer>();
   if (!renderer || !renderer->mesh) return;

@@ -57,19 +57,14 @@ class CreadorPuntosMuros : public CreadorPuntos {
   Handle<ConexionPuntoMuro> script_punto_muro;  // The newest.
 };
 
-/// Drops its object onto the ground beside the road, on request.
+/// Marks an authored point; it stays switched off.
 class PosicionadorAlturaElementoEditor : public Component {
- public:
-  void PosicionarElemento();
-
  private:
   void OnCreate() override { SetEnabled(false); }
 };
 
+/// Marks the parent of a set of authored points; it stays switched off.
 class GestionadorGrupoElementosEditor : public Component {
- public:
-  bool estaSeleccionado() const { return false; }
-
  private:
   void OnCreate() override { SetEnabled(false); }
 };

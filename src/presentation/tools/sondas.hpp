@@ -41,19 +41,6 @@ class TextureReferenceFinder : public Component {
   void OnStart() override;
 };
 
-/// Operations to profile for allocations.
-class PruebaGeneracionBasura : public Component {
- public:
-  Handle<Object> cubo;
-
-  bool Esperar_40() { return tiempo_espera.Esperar(10); }
-  bool PruebaEquals() const { return cubo->name() == "Player"; }
-  bool PruebaCompareTag() const { return cubo->tag() == "Player"; }
-
- private:
-  Corrutina tiempo_espera;
-};
-
 /// For five seconds, logs what lies ahead of it.
 class PruebaRaycast : public Component {
  public:

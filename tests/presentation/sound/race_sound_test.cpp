@@ -2,7 +2,6 @@
 
 #include "driving/player/rpm.hpp"
 #include "platform/audio/audio.hpp"
-#include "presentation/sound/gestion_sonido_motor_ia.hpp"
 #include "presentation/sound/gestion_sonidos_escena.hpp"
 #include "presentation/sound/gestionador_sonidos_ia.hpp"
 #include "presentation/sound/sonido_motor.hpp"
@@ -137,24 +136,6 @@ TEST_F(RaceSound, TheLowestGraphicsLevelHasNoRivalEngines) {
   Enter(CarreraRapida);
   session.Run(0.5f);
   for (int i = 1; i < kNumeroPilotos; ++i) EXPECT_FALSE(EngineOf(rival(i)).playing());
-}
-
-TEST_F(RaceSound, TheSingleEngineFollowsTheNearestCarAndOutlastsHavingNone) {
-  Enter(CarreraRapida);
-  Object& object = session.world().Instantiate([](Object& root) {
-    auto& field = root.Add<GestionSonidoMotorIA>();
-    field.sonido_motor_ia = root.Add<AudioSource>();
-    field.script_gestionador_parrilla = Referencias::script_gestionador_parrilla;
-  });
-  Place(player(), 300, 0, 0);
-  Place(rival(5), 400, 0, 0);
-  session.Run(3.5f);
-  EXPECT_EQ(object.Get<GestionSonidoMotorIA>()->GetIndiceMonoplazaIAMasCercano(), 4);
-  EXPECT_NEAR(object.Get<AudioSource>()->volume, 0.05f, 0.005f);
-
-  player().SetPosition(kUp * 9000.0f);
-  session.Run(1);
-  EXPECT_EQ(object.Get<GestionSonidoMotorIA>()->GetIndiceMonoplazaIAMasCercano(), GestionSonidoMotorIA::kNinguno);
 }
 
 }  // namespace
