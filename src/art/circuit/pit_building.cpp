@@ -68,6 +68,7 @@ void BuildGarages(Site& site) {
 }
 
 void FurnishPitWall(Site& site) {
+  constexpr float kRoofHeight = 2.9f;
   const Side side = site.layout.pit.side;
   const auto on_wall = [&](float distance) {
     return site.Beside(distance, side, site.track.half_width + PitLane::kWallOffset);
@@ -77,8 +78,12 @@ void FurnishPitWall(Site& site) {
     const Sculptor perch =
         site.Sculpt(Finish::kPlain, on_wall(PitLane::kFirstBox + (2 * float(team) + 0.5f) * PitLane::kBoxSpacing));
     perch.Box({0, kWallHeight, 0.15f}, {4.6f, 0.8f, 0.6f}, kCharcoal);
-    perch.Box({0, 2.9f, 0.5f}, {5, 0.3f, 1.7f}, Color::Hex(kTeamColors[team].main));
-    for (const float x : {-2.3f, 2.3f}) perch.Beam({x, kWallHeight, 0.3f}, {x, 2.9f, 0.3f}, 0.12f, kSteel);
+    perch.Box({0, kRoofHeight, 0.5f}, {5, 0.3f, 1.7f}, Color::Hex(kTeamColors[team].main));
+    // Screens at both ends hold the roof up: on slim posts alone it seems to hover in front of the garages.
+    for (const float x : {-2.42f, 2.42f}) {
+      perch.Box({x, kWallHeight, 0.5f}, {0.16f, kRoofHeight - kWallHeight, 1.6f}, kCharcoal);
+      perch.Beam({x, kWallHeight, 1.35f}, {x, kRoofHeight, 1.35f}, 0.2f, kSteel);
+    }
   }
   site.Sculpt(Finish::kPlain, on_wall(PitLane::kWallStart))
       .Box({}, {0.5f, 1.6f, kPitWallThickness + 0.2f}, Color::Hex(0xF2C51D));
