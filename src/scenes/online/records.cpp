@@ -69,11 +69,14 @@ ShowChosen AddTable(Box canvas, Logica& logica, Textos& textos) {
   textos.guitext_boton_penalizaciones_desactivadas = without.caption();
 
   const std::array<Handle<Image>, 2> faces{without, with};
-  const ShowChosen show_chosen = [faces](int penalties) {
+  ShowChosen show_chosen = [faces](int penalties) {
     for (int i = 0; i < int(faces.size()); ++i) faces[i]->color = i == penalties ? kAccent : kControl;
   };
-  for (const auto& [button, penalties] : {std::pair(without, 0), std::pair(with, 1)})
-    button->on_click.Subscribe(&button.object(), [show_chosen, penalties] { show_chosen(penalties); });
+  // A switch's place is the penalties it chooses.
+  const std::array<Widget<Button>, 2> buttons{without, with};
+  for (int penalties = 0; penalties < int(buttons.size()); ++penalties)
+    buttons[penalties]->on_click.Subscribe(&buttons[penalties].object(),
+                                           [show_chosen, penalties] { show_chosen(penalties); });
   return show_chosen;
 }
 
