@@ -96,7 +96,9 @@ void BuildCircuitChoice(World& world) {
   const Box rounds = screen.body.Child("MenuCircuitos");
   const Box others = screen.body.Child("MenuUrbanos");
   std::vector<Box> cells = Grid(rounds, 5, 4, kGap - 4);
-  std::ranges::copy(Grid(others, 3, 2, kGap), std::back_inserter(cells));
+  constexpr int kOtherColumns = 3;
+  const int other_rows = (kOtherCircuits + kOtherColumns - 1) / kOtherColumns;
+  std::ranges::copy(Grid(others, kOtherColumns, other_rows, kGap), std::back_inserter(cells));
   for (int circuit = 0; circuit < kNumeroCircuitos; ++circuit) {
     textos.array_textos_circuitos[circuit] = AddCircuitTile(cells[circuit], circuit, logica);
   }
