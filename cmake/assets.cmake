@@ -25,7 +25,10 @@ foreach(country ae at au be bh br ca cn de es fr gb hu id it jp mc mx my pt qa s
   pelvanto_ship(/usr/share/iso-flags-svg/country-4x3/${country}.svg flags/${country}.svg)
 endforeach()
 
-foreach(package fonts-roboto-unhinted fonts-material-design-icons-iconfont fonts-symbola iso-flags-svg flite)
+# The notices of what is shipped above, and of the libraries that are compiled into the programs in part or whole.
+set(noticed_packages fonts-roboto-unhinted fonts-material-design-icons-iconfont fonts-symbola iso-flags-svg flite
+    libglm-dev nlohmann-json3-dev libcli11-dev libfmt-dev libcpp-httplib-dev libbullet-dev)
+foreach(package ${noticed_packages})
   pelvanto_ship(/usr/share/doc/${package}/copyright licences/${package}.txt)
 endforeach()
 
