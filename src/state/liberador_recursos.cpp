@@ -1,7 +1,5 @@
 #include "state/liberador_recursos.hpp"
 
-#include <ranges>
-
 #include "platform/core/log.hpp"
 #include "platform/scene/resources.hpp"
 #include "state/variables_globales.hpp"
@@ -26,7 +24,8 @@ void LiberarPredeterminadas() {
 }
 
 void LiberarRopaRivales() {
-  for (Piloto& piloto : VariablesGlobales::array_pilotos | std::views::drop(1)) piloto.LiberarTexturasRopa();
+  std::vector<Piloto>& pilotos = VariablesGlobales::array_pilotos;
+  for (std::size_t rival = 1; rival < pilotos.size(); ++rival) pilotos[rival].LiberarTexturasRopa();
 }
 
 void QuitarLibrea(const MaterialPtr& material) {
@@ -68,7 +67,8 @@ void LiberadorRecursos::LiberarCoches() const {
 
 void LiberadorRecursos::LiberarMateriales() const {
   const int size_array_materiales_ia = coche_seleccionado_ == kModeloNascar ? kNumeroPilotos - 1 : kNumeroEquipos;
-  std::ranges::for_each(array_materiales_ia | std::views::take(size_array_materiales_ia), QuitarLibrea);
+  std::for_each_n(array_materiales_ia.begin(),
+                  std::min<std::size_t>(array_materiales_ia.size(), size_array_materiales_ia), QuitarLibrea);
   std::ranges::for_each(array_materiales_halo_ia, QuitarLibrea);
   for (int modelo = 0; modelo < std::ssize(array_materiales_player); ++modelo) {
     if (modelo != coche_seleccionado_) QuitarLibrea(array_materiales_player[modelo]);
