@@ -25,8 +25,8 @@ std::optional<Vec2> Arrastre() {
 
 void CamaraOrbital::OnStart() {
   const Vec3 angulos = ToEuler(object().rotation());
-  x = angulos.y;
-  y = DeltaAngle(0, angulos.x);
+  x_ = angulos.y;
+  y_ = DeltaAngle(0, angulos.x);
   if (!target) Log::Error("No se ha asignado un objetivo para la cámara.");
 }
 
@@ -37,13 +37,13 @@ void CamaraOrbital::OnLateFrame() {
       pulsacion_en_interfaz_ = world().Use<Interface>().ObjectAt(evento.position) != nullptr;
   }
   if (const std::optional<Vec2> arrastre = Arrastre(); arrastre && !pulsacion_en_interfaz_) {
-    x += arrastre->x * xSpeed;
-    y -= arrastre->y * ySpeed;
+    x_ += arrastre->x * xSpeed;
+    y_ -= arrastre->y * ySpeed;
   } else {
-    x += autoRotateSpeed * Time::delta();
+    x_ += autoRotateSpeed * Time::delta();
   }
-  y = std::clamp(y, yMinLimit, yMaxLimit);
-  const Quat giro = FromEuler(y, x, 0);
+  y_ = std::clamp(y_, yMinLimit, yMaxLimit);
+  const Quat giro = FromEuler(y_, x_, 0);
   object().SetPose({target->position() + kUp * heightOffset - giro * kForward * distance, giro});
 }
 

@@ -20,8 +20,8 @@ class CamaraOrbital : public Component {
   void OnStart() override;
   void OnLateFrame() override;
 
-  float x = 0;                          // Yaw.
-  float y = 0;                          // Pitch.
+  float x_ = 0;                         // Yaw.
+  float y_ = 0;                         // Pitch.
   bool pulsacion_en_interfaz_ = false;  // A drag that began on a slider or a panel is not for the camera.
 };
 

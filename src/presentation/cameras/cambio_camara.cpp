@@ -37,8 +37,8 @@ void CambioCamara::OnCreate() {
   objeto_camara_retrovisor = world().Find("ObjetoCamaraRetrovisor");
   componente_camara_cabina = world().Find<Camera>("ObjetoCamaraCabina");
   componente_camara_exterior = world().Find<Camera>("ObjetoCamaraExterior");
-  script_camara_exterior = camara_exterior->Get<CarSmoothFollow>();
-  script_camara_cabina = camara_cabina->Get<CamaraCabina>();
+  script_camara_exterior_ = camara_exterior->Get<CarSmoothFollow>();
+  script_camara_cabina_ = camara_cabina->Get<CamaraCabina>();
   script_control_camara_acelerometro = componente_camara_cabina->Get<ControlCamaraAcelerometro>();
   MostrarSolo(*camara_cabina);
 }
@@ -52,13 +52,13 @@ void CambioCamara::OnDisable() { ReferenciasPlayer::OnJugadorLocalListo.Unsubscr
 void CambioCamara::OnStart() { InicializarCamaraPlayer(Referencias::player); }
 
 void CambioCamara::InicializarCamaraPlayer(Object* player) {
-  if (camara_inicializada || !player || player != Referencias::player || !Referencias::script_coche_player ||
+  if (camara_inicializada_ || !player || player != Referencias::player || !Referencias::script_coche_player ||
       !Referencias::script_gestion_retrovisores_player) {
     return;
   }
   ObtenerVolantePlayer(*player);
-  if (!volante_monoplaza_player) return Log::Error("CambioCamara: No se encontró el volante del jugador local.");
-  camara_inicializada = true;
+  if (!volante_monoplaza_player_) return Log::Error("CambioCamara: No se encontró el volante del jugador local.");
+  camara_inicializada_ = true;
   Referencias::script_gestion_retrovisores_player->EstablecerRetrovisores(true);
   // During the race intro its own camera stays alone; its end applies the view.
   if (!camara_intro->active_self()) AplicarCamaraActual();
@@ -66,12 +66,12 @@ void CambioCamara::InicializarCamaraPlayer(Object* player) {
 
 void CambioCamara::ObtenerVolantePlayer(const Object& player) {
   const std::string_view nombre = EsNascar() ? "VolanteNascarPlayer" : "VolanteMonoplazaPlayer";
-  volante_monoplaza_player = player.FindDescendant(nombre);
-  if (!volante_monoplaza_player) Log::Error("CambioCamara: No se encontró {} dentro del coche local.", nombre);
+  volante_monoplaza_player_ = player.FindDescendant(nombre);
+  if (!volante_monoplaza_player_) Log::Error("CambioCamara: No se encontró {} dentro del coche local.", nombre);
 }
 
 void CambioCamara::OnFrame() {
-  if (!camara_inicializada || !Referencias::player) return;
+  if (!camara_inicializada_ || !Referencias::player) return;
   if (!script_boton_retrovisor->pulsado) {
     if (camara_retrovisor->active_self()) AplicarCamaraActual();
   } else if (!camara_retrovisor->active_self() && !Referencias::script_coche_player->pit_stop) {
@@ -80,7 +80,7 @@ void CambioCamara::OnFrame() {
 }
 
 void CambioCamara::BotonCambiarSiguienteVistaCamara() {
-  if (!camara_inicializada) return;
+  if (!camara_inicializada_) return;
   ++estado_camara;
   AplicarCamaraActual();
 }
@@ -93,22 +93,22 @@ void CambioCamara::FinalizarCamaraIntro() {
 }
 
 void CambioCamara::AplicarCamaraActual() {
-  if (!camara_inicializada) return;
+  if (!camara_inicializada_) return;
   if (estado_camara >= (EsNascar() ? kVistasNascar : kVistas)) estado_camara = 0;
   if (!Referencias::player) return;  // A duel's cars leave before its scene does.
 
   if (EnCabina()) {
     MostrarSolo(*camara_cabina);
-    script_camara_cabina->ModificarNear(kNearCabina[estado_camara - kPrimeraVistaCabina]);
-    script_camara_cabina->CambiarPosicion(estado_camara - kPrimeraVistaCabina);
+    script_camara_cabina_->ModificarNear(kNearCabina[estado_camara - kPrimeraVistaCabina]);
+    script_camara_cabina_->CambiarPosicion(estado_camara - kPrimeraVistaCabina);
   } else {
     // Only the height counts: the follower starts to smooth from it.
     if (estado_camara == 0) camara_exterior->SetPosition(Referencias::player->position() + kUp);
-    script_camara_exterior->distancia = kVistasExteriores[estado_camara].distancia;
-    script_camara_exterior->altura = kVistasExteriores[estado_camara].altura;
+    script_camara_exterior_->distancia = kVistasExteriores[estado_camara].distancia;
+    script_camara_exterior_->altura = kVistasExteriores[estado_camara].altura;
     MostrarSolo(*camara_exterior);
   }
-  volante_monoplaza_player->SetActive(EnCabina());
+  volante_monoplaza_player_->SetActive(EnCabina());
   Referencias::script_gestion_retrovisores_player->EstablecerRetrovisores(!EnCabina());
   Referencias::script_calidad_grafica->EstablecerParametrosMotionBlur(estado_camara);
 }

@@ -45,10 +45,10 @@ class CambioCamara : public Component {
   void AplicarCamaraActual();
   void MostrarSolo(Object& camara);
 
-  Handle<CarSmoothFollow> script_camara_exterior;
-  Handle<CamaraCabina> script_camara_cabina;
-  Handle<Object> volante_monoplaza_player;
-  bool camara_inicializada = false;
+  Handle<CarSmoothFollow> script_camara_exterior_;
+  Handle<CamaraCabina> script_camara_cabina_;
+  Handle<Object> volante_monoplaza_player_;
+  bool camara_inicializada_ = false;
 };
 
 }  // namespace pelvanto

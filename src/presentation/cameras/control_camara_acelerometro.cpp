@@ -19,14 +19,14 @@ void ControlCamaraAcelerometro::OnCreate() {
 }
 
 void ControlCamaraAcelerometro::ActualizarEfectoGiroAcelerometro(int c) {
-  maxima_inclinacion = UsaAcelerometro(c) ? maxima_inclinacion_acelerometro : maxima_inclinacion_botones;
+  maxima_inclinacion_ = UsaAcelerometro(c) ? maxima_inclinacion_acelerometro : maxima_inclinacion_botones;
 }
 
 void ControlCamaraAcelerometro::OnLateFrame() {
   const ControlCochePlayer* coche = Referencias::script_coche_player;
   if (!coche) return;
   const float giro = UsaAcelerometro(coche->control_seleccionado) ? Input::tilt().x : coche->input_giro;
-  const Quat inclinada = FromEuler(0, 0, giro * -0.5f * maxima_inclinacion);
+  const Quat inclinada = FromEuler(0, 0, giro * -0.5f * maxima_inclinacion_);
   object().SetLocalRotation(Slerp(object().local_rotation(), inclinada, smooth * Time::delta()));
 }
 

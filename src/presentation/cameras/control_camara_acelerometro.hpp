@@ -18,7 +18,7 @@ class ControlCamaraAcelerometro : public Component {
   void OnCreate() override;
   void OnLateFrame() override;
 
-  float maxima_inclinacion = 0;
+  float maxima_inclinacion_ = 0;
 };
 
 }  // namespace pelvanto

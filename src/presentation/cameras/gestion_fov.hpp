@@ -21,11 +21,11 @@ class GestionFOV : public Component {
   void OnStart() override;
   void OnFrame() override;
 
-  Handle<Camera> camara;
-  bool fov_dinamico_activado = false;
-  float input_motor_suavizado = 0;
-  float velocidad_suavizado_fov = 0;
-  float velocidad_suavizado_input = 0;
+  Handle<Camera> camara_;
+  bool fov_dinamico_activado_ = false;
+  float input_motor_suavizado_ = 0;
+  float velocidad_suavizado_fov_ = 0;
+  float velocidad_suavizado_input_ = 0;
 };
 
 }  // namespace pelvanto

@@ -33,10 +33,10 @@ class CarSmoothFollow : public SeguidorCoche {
   void Vincular(Object& player) override;
   void OnLateFrame() override;
 
-  Handle<Object> objetivo;
-  float distancia_actual = 0;
-  float velocidad_rotacion = 0;
-  float velocidad_distancia = 0;
+  Handle<Object> objetivo_;
+  float distancia_actual_ = 0;
+  float velocidad_rotacion_ = 0;
+  float velocidad_distancia_ = 0;
 };
 
 /// Rides on one of the car's three cockpit points.
@@ -52,9 +52,9 @@ class CamaraCabina : public SeguidorCoche {
   void Vincular(Object& player) override;
   void OnLateFrame() override;
 
-  std::array<Handle<Object>, 3> array_objetivos;
-  Handle<Object> objetivo_actual;
-  Handle<Object> player_actual;
+  std::array<Handle<Object>, 3> array_objetivos_;
+  Handle<Object> objetivo_actual_;
+  Handle<Object> player_actual_;
 };
 
 /// Rides on the car's rear-view point.
@@ -63,7 +63,7 @@ class CamaraRetrovisor : public SeguidorCoche {
   void Vincular(Object& player) override;
   void OnLateFrame() override;
 
-  Handle<Object> objetivo;
+  Handle<Object> objetivo_;
 };
 
 }  // namespace pelvanto
