@@ -18,9 +18,9 @@ void MaterialNeumaticosIA::EstablecerTexturaNeumaticosIA(TipoNeumatico neumatico
 }
 
 void MaterialNeumaticosIA::OnFrame() {
-  if (Referencias::coche_seleccionado == kModeloNascar || estado_actual_pista == VariablesGlobales::pista_seca) return;
-  estado_actual_pista = VariablesGlobales::pista_seca;
-  ModificarBrilloNeumaticosPistaMojada(*estado_actual_pista);
+  if (Referencias::coche_seleccionado == kModeloNascar || estado_actual_pista_ == VariablesGlobales::pista_seca) return;
+  estado_actual_pista_ = VariablesGlobales::pista_seca;
+  ModificarBrilloNeumaticosPistaMojada(*estado_actual_pista_);
 }
 
 void MaterialNeumaticosIA::ModificarBrilloNeumaticosPistaMojada(bool pista_seca) {

@@ -27,7 +27,7 @@ class MaterialNeumaticosIA : public Component {
   void OnFrame() override;
   void ModificarBrilloNeumaticosPistaMojada(bool pista_seca);
 
-  std::optional<bool> estado_actual_pista;  // Empty until the first frame.
+  std::optional<bool> estado_actual_pista_;  // Empty until the first frame.
 };
 
 /// Gives a computer car a tyre material of its own, so that it can show its own compound.

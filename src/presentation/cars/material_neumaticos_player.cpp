@@ -20,10 +20,10 @@ void MaterialNeumaticosPlayer::EstablecerTexturaNeumaticos(TipoNeumatico neumati
 void MaterialNeumaticosPlayer::OnFrame() {
   if (!es_jugador_local || Referencias::coche_seleccionado == kModeloNascar) return;
   // Not on creation: the grid chooses the starting tyre after it has made the car.
-  if (!estado_actual_pista) EstablecerTexturaNeumaticos(VariablesGlobalesCoches::neumaticos_seleccionados);
-  if (estado_actual_pista == VariablesGlobales::pista_seca) return;
-  estado_actual_pista = VariablesGlobales::pista_seca;
-  ModificarBrilloNeumaticosPistaMojada(*estado_actual_pista);
+  if (!estado_actual_pista_) EstablecerTexturaNeumaticos(VariablesGlobalesCoches::neumaticos_seleccionados);
+  if (estado_actual_pista_ == VariablesGlobales::pista_seca) return;
+  estado_actual_pista_ = VariablesGlobales::pista_seca;
+  ModificarBrilloNeumaticosPistaMojada(*estado_actual_pista_);
 }
 
 void MaterialNeumaticosPlayer::ModificarBrilloNeumaticosPistaMojada(bool pista_seca) {

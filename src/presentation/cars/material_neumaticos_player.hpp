@@ -22,7 +22,7 @@ class MaterialNeumaticosPlayer : public ComponenteCocheLocal {
   void OnFrame() override;
   void ModificarBrilloNeumaticosPistaMojada(bool pista_seca);
 
-  std::optional<bool> estado_actual_pista;  // Empty until the first frame.
+  std::optional<bool> estado_actual_pista_;  // Empty until the first frame.
 };
 
 }  // namespace pelvanto

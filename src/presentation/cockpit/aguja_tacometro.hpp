@@ -13,15 +13,15 @@ class AgujaTacometro : public Component {
  private:
   static constexpr float kGradosPorKmH = 0.621f;
 
-  void OnStart() override { anguloInicialZ = ToEuler(transform_aguja->local_rotation()).z; }
+  void OnStart() override { anguloInicialZ_ = ToEuler(transform_aguja->local_rotation()).z; }
 
   void OnFrame() override {
     Vec3 angulos = ToEuler(transform_aguja->local_rotation());
-    angulos.z = anguloInicialZ - kGradosPorKmH * script_control_coche_player->velocidad_rigidbody_km_h;
+    angulos.z = anguloInicialZ_ - kGradosPorKmH * script_control_coche_player->velocidad_rigidbody_km_h;
     transform_aguja->SetLocalRotation(FromEuler(angulos));
   }
 
-  float anguloInicialZ = 0;
+  float anguloInicialZ_ = 0;
 };
 
 }  // namespace pelvanto

@@ -9,10 +9,10 @@ namespace pelvanto {
 /// A component anywhere on the player's car that shows what that car is doing.
 class ComponenteCabina : public ComponenteCocheLocal {
  protected:
-  void Iniciar() override { referencias = object().GetInParents<ReferenciasPlayer>(); }
-  const ControlCochePlayer& coche() const { return *referencias->script_control_coche_player; }
+  void Iniciar() override { referencias_ = object().GetInParents<ReferenciasPlayer>(); }
+  const ControlCochePlayer& coche() const { return *referencias_->script_control_coche_player; }
 
-  Handle<ReferenciasPlayer> referencias;
+  Handle<ReferenciasPlayer> referencias_;
 };
 
 }  // namespace pelvanto

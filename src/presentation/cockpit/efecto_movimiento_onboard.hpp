@@ -48,8 +48,8 @@ class EfectoMovimientoOnboard : public ComponenteCabina {
   void GirarCamara(float objetivo);
 
   Vibracion vibracion_casco_, vibracion_volante_;
-  float inclinacion_actual_casco_x = 0, inclinacion_actual_casco_z = 0;
-  float rotacion_actual_objetivo_camara_y = 0, velocidad_actual_objetivo_camara_y = 0;
+  float inclinacion_actual_casco_x_ = 0, inclinacion_actual_casco_z_ = 0;
+  float rotacion_actual_objetivo_camara_y_ = 0, velocidad_actual_objetivo_camara_y_ = 0;
   Quat reposo_camara_{};  // It looks a little down.
 };
 

@@ -17,7 +17,7 @@ constexpr float kFactorVisera = 0.3f, kFactorCabinaNascar = 2;
 
 void EfectoTemblorCamara::Iniciar() {
   ComponenteCabina::Iniciar();
-  for (int i = 0; i < kVistas; ++i) array_posiciones_iniciales[i] = array_puntos_objetivos_camara[i]->local_position();
+  for (int i = 0; i < kVistas; ++i) array_posiciones_iniciales_[i] = array_puntos_objetivos_camara[i]->local_position();
 }
 
 float EfectoTemblorCamara::Temblor(int vista) const {
@@ -45,7 +45,7 @@ void EfectoTemblorCamara::OnFrame() {
   const int vista = Referencias::script_cambio_camara->estado_camara;
   Object& punto = *array_puntos_objetivos_camara.at(vista);
   Vec3 posicion = punto.local_position();
-  posicion.y = array_posiciones_iniciales[vista].y + Temblor(vista);
+  posicion.y = array_posiciones_iniciales_[vista].y + Temblor(vista);
   punto.SetLocalPosition(posicion);
 }
 

@@ -20,7 +20,7 @@ class EfectoTemblorCamara : public ComponenteCabina {
   /// Metres up.
   float Temblor(int vista) const;
 
-  std::array<Vec3, kVistas> array_posiciones_iniciales{};
+  std::array<Vec3, kVistas> array_posiciones_iniciales_{};
 };
 
 }  // namespace pelvanto

@@ -14,10 +14,10 @@ class ManoVolante : public Component {
   bool girar_con_volante = true;
 
  private:
-  void OnStart() override { coche = object().root(); }
+  void OnStart() override { coche_ = object().root(); }
   void OnLateFrame() override;
 
-  Handle<Object> coche;
+  Handle<Object> coche_;
 };
 
 }  // namespace pelvanto

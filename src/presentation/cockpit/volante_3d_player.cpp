@@ -17,7 +17,7 @@ void Volante3DPlayer::OnLateFrame() {
   if (!es_jugador_local) return;
   const float objetivo = coche().GetGiroDireccionRealNormalizado() * maximo_giro_permitido;
   giro_actual = Lerp(giro_actual, objetivo, smooth * Time::delta());
-  const Object& eje = referencias->script_adherencia_player->GetWheelColliderDelanteroDerecho()->object();
+  const Object& eje = referencias_->script_adherencia_player->GetWheelColliderDelanteroDerecho()->object();
   volante->SetRotation(eje.rotation() * AngleAxis(-giro_actual, kForward));
 }
 

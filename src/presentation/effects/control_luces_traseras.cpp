@@ -7,20 +7,20 @@ namespace pelvanto {
 
 void ControlLucesTraseras::OnStart() {
   for (Object* luz : world().FindAllWithTag(kTagLuzTrasera)) {
-    array_renderer_luces.emplace_back(luz->Get<MeshRenderer>())->SetEnabled(false);
+    array_renderer_luces_.emplace_back(luz->Get<MeshRenderer>())->SetEnabled(false);
   }
-  EncenderLuces(encendidas);  // The weather may have spoken first.
+  EncenderLuces(encendidas_);  // The weather may have spoken first.
 }
 
 void ControlLucesTraseras::EncenderLuces(bool b) {
-  encendidas = b;
-  for (MeshRenderer* luz : array_renderer_luces) luz->object().SetActive(b);
+  encendidas_ = b;
+  for (MeshRenderer* luz : array_renderer_luces_) luz->object().SetActive(b);
 }
 
 void ControlLucesTraseras::OnFrame() {
   constexpr float kParpadeo = 0.2f;  // s
-  if (!encendidas || !tiempo.Esperar(kParpadeo)) return;
-  for (MeshRenderer* luz : array_renderer_luces) luz->SetEnabled(!luz->enabled());
+  if (!encendidas_ || !tiempo_.Esperar(kParpadeo)) return;
+  for (MeshRenderer* luz : array_renderer_luces_) luz->SetEnabled(!luz->enabled());
 }
 
 }  // namespace pelvanto

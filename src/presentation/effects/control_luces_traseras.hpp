@@ -20,9 +20,9 @@ class ControlLucesTraseras : public Component {
   void OnStart() override;
   void OnFrame() override;
 
-  std::vector<Handle<MeshRenderer>> array_renderer_luces;
-  bool encendidas = false;
-  Corrutina tiempo;
+  std::vector<Handle<MeshRenderer>> array_renderer_luces_;
+  bool encendidas_ = false;
+  Corrutina tiempo_;
 };
 
 }  // namespace pelvanto

@@ -19,7 +19,7 @@ class CubemapScroller : public ComponenteCabina {
  private:
   void OnFrame() override;
 
-  float scrollValue = 0;
+  float scrollValue_ = 0;
 };
 
 }  // namespace pelvanto

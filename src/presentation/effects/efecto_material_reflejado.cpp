@@ -13,9 +13,9 @@ void EfectoMaterialReflejado::OnCreate() {
 void EfectoMaterialReflejado::OnFrame() {
   const Vec3 velocidad = object().ToLocalDirection(rigidbody_->velocity());
   const Vec2 targetOffset = Vec2(velocidad.x, velocidad.z) * scrollMultiplier * -float(Time::now() * scrollSpeed);
-  offset = Lerp(offset, targetOffset, smoothness * Time::delta());
+  offset_ = Lerp(offset_, targetOffset, smoothness * Time::delta());
   const Vec2 escala = material_coche->Get(tiling_, Vec4(1));
-  material_coche->Set(tiling_, Vec4(escala, glm::fract(offset)));
+  material_coche->Set(tiling_, Vec4(escala, glm::fract(offset_)));
 }
 
 }  // namespace pelvanto

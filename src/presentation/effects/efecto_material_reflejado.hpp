@@ -24,7 +24,7 @@ class EfectoMaterialReflejado : public Component {
 
   Handle<Body> rigidbody_;
   std::string tiling_;  // The property that places that texture.
-  Vec2 offset{};
+  Vec2 offset_{};
 };
 
 }  // namespace pelvanto

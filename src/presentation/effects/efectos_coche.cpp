@@ -45,25 +45,25 @@ void EfectosCoche::OnFrame() {
   EfectoSonidoPianos();
 }
 
-bool EfectosCoche::DesactivarFuegoEscape() { return tiempo_desactivar_fuego_escape.Esperar(kDuracionFuego); }
+bool EfectosCoche::DesactivarFuegoEscape() { return tiempo_desactivar_fuego_escape_.Esperar(kDuracionFuego); }
 
 void EfectosCoche::ActivarEstelaAguaRuedas(bool estado) {
   for (Object* estela : objetos_estela_agua_ruedas) estela->SetActive(estado);
 }
 
 void EfectosCoche::EfectosParticulasDerrape() {
-  const DetectorSuperficie& suelo = *referencias->script_detector_superficie_player;
+  const DetectorSuperficie& suelo = *referencias_->script_detector_superficie_player;
   const float deslizamiento = std::max(std::abs(suelo.GetWheelHitTraseroDerecho().sideways_slip),
                                        std::abs(suelo.GetWheelHitTraseroIzquierdo().sideways_slip));
   const bool derrapando = suelo.sobre_suelo && suelo.superficie == TipoSuperficie::Asfalto &&
-                          deslizamiento >= referencias->script_adherencia_player->sideways_slip_minimo_derrape;
+                          deslizamiento >= referencias_->script_adherencia_player->sideways_slip_minimo_derrape;
   sound_derrape->mute = !derrapando || VariablesGlobales::impacto_mortal;
 }
 
 void EfectosCoche::EfectoSonidoPianos() {
   const float velocidad = coche().velocidad_rigidbody;
   sound_pianos->mute =
-      velocidad <= kVelocidadPianos || !referencias->script_detector_superficie_player->GetRuedasSobrePianos();
+      velocidad <= kVelocidadPianos || !referencias_->script_detector_superficie_player->GetRuedasSobrePianos();
   if (!sound_pianos->mute) sound_pianos->pitch = std::clamp(velocidad / kVelocidadTonoPianos, 0.5f, 1.5f);
 }
 

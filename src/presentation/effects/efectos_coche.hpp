@@ -29,7 +29,7 @@ class EfectosCoche : public ComponenteCabina {
   void EfectosParticulasDerrape();
   void EfectoSonidoPianos();
 
-  Corrutina tiempo_desactivar_fuego_escape;
+  Corrutina tiempo_desactivar_fuego_escape_;
 };
 
 /// The track is wet enough for a car to throw up spray.

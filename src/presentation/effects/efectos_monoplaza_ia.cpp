@@ -16,12 +16,12 @@ constexpr float kDistanciaEstela = 150;  // m
 }  // namespace
 
 void EfectosMonoplazaIA::OnStart() {
-  nivel_grafico = Referencias::nivel_grafico_guardado;
+  nivel_grafico_ = Referencias::nivel_grafico_guardado;
   ActivarParticulasEstela(false);
 }
 
 void EfectosMonoplazaIA::OnFrame() {
-  if (nivel_grafico < kNivelGraficoEstela) return;
+  if (nivel_grafico_ < kNivelGraficoEstela) return;
   const ControlMonoplazaIA& coche = *referencias->script_control_coche_ia;
   const bool estela = HayAguaParaEstela() && coche.velocidad_rigidbody > kVelocidadEstela &&
                       coche.distancia_al_player < kDistanciaEstela;

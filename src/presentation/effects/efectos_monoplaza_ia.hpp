@@ -24,7 +24,7 @@ class EfectosMonoplazaIA : public Component {
   void OnStart() override;
   void OnFrame() override;
 
-  int nivel_grafico = 0;
+  int nivel_grafico_ = 0;
 };
 
 }  // namespace pelvanto

@@ -22,7 +22,7 @@ float GestionadorIndicadorVehiculosIA::BuscarMasCercano() {
     if (coche->distancia_al_player < distancia && coche->object().active() &&
         Referencias::player->ToLocalPoint(coche->object().position()).z >= kAdelantoMinimo) {
       distancia = coche->distancia_al_player;
-      indice_array_monoplaza_mas_cercano = i;
+      indice_array_monoplaza_mas_cercano_ = i;
     }
     ++i;
   }
@@ -30,12 +30,12 @@ float GestionadorIndicadorVehiculosIA::BuscarMasCercano() {
 }
 
 void GestionadorIndicadorVehiculosIA::OnLateFrame() {
-  indice_array_monoplaza_mas_cercano = kNinguno;
-  retardo_ejecucion_codigo += Time::delta();
-  if (retardo_ejecucion_codigo < kPeriodo) return;
-  retardo_ejecucion_codigo = 0;
+  indice_array_monoplaza_mas_cercano_ = kNinguno;
+  retardo_ejecucion_codigo_ += Time::delta();
+  if (retardo_ejecucion_codigo_ < kPeriodo) return;
+  retardo_ejecucion_codigo_ = 0;
 
-  const int mostrado = BuscarMasCercano() < kDistanciaMaxima ? indice_array_monoplaza_mas_cercano : kNinguno;
+  const int mostrado = BuscarMasCercano() < kDistanciaMaxima ? indice_array_monoplaza_mas_cercano_ : kNinguno;
   for (int i = 0; const ControlMonoplazaIA* coche : script_gestionador_parrilla->array_scripts_control_monoplaza_ia) {
     coche->indicador->SetActive(i++ == mostrado);
   }

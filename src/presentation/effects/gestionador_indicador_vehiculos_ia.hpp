@@ -18,8 +18,8 @@ class GestionadorIndicadorVehiculosIA : public Component {
   /// Returns its distance.
   float BuscarMasCercano();
 
-  int indice_array_monoplaza_mas_cercano = kNinguno;
-  float retardo_ejecucion_codigo = 0;
+  int indice_array_monoplaza_mas_cercano_ = kNinguno;
+  float retardo_ejecucion_codigo_ = 0;
 };
 
 }  // namespace pelvanto

@@ -10,14 +10,14 @@
 namespace pelvanto {
 
 void IndicadorIA::OnCreate() {
-  piloto = VariablesGlobales::GetPilotoSegunTag(coche->tag());
-  nombre_piloto->SetText(utf8::ToUpper(piloto->nombre_piloto));
+  piloto_ = VariablesGlobales::GetPilotoSegunTag(coche->tag());
+  nombre_piloto->SetText(utf8::ToUpper(piloto_->nombre_piloto));
 }
 
 void IndicadorIA::OnLateFrame() {
-  if (piloto->posicion_carrera != ultima_posicion) {
-    ultima_posicion = piloto->posicion_carrera;
-    posicion_piloto->SetText(VariablesGlobales::array_enteros_string[ultima_posicion + 1]);
+  if (piloto_->posicion_carrera != ultima_posicion_) {
+    ultima_posicion_ = piloto_->posicion_carrera;
+    posicion_piloto->SetText(VariablesGlobales::array_enteros_string[ultima_posicion_ + 1]);
   }
   const Object& camara = Referencias::script_cambio_camara->CamaraActual().object();
   object().SetRotation(LookRotation(object().position() - camara.position()));

@@ -18,8 +18,8 @@ class IndicadorIA : public Component {
   void OnEnable() override { OnLateFrame(); }
   void OnLateFrame() override;
 
-  const Piloto* piloto = nullptr;
-  int ultima_posicion = -1;
+  const Piloto* piloto_ = nullptr;
+  int ultima_posicion_ = -1;
 };
 
 }  // namespace pelvanto

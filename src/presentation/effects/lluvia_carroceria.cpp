@@ -18,19 +18,19 @@ void LluviaCarroceria::OnFrame() {
   padre_gotas_carroceria->SetActive(VariablesGlobales::lloviendo);
   if (!VariablesGlobales::lloviendo) return;
 
-  tiempo_fase += Time::delta();
-  if (tiempo_fase >= duracion_fase) {
-    tiempo_fase = 0;
-    indice_actual = 0;
-    activando = !activando;
+  tiempo_fase_ += Time::delta();
+  if (tiempo_fase_ >= duracion_fase) {
+    tiempo_fase_ = 0;
+    indice_actual_ = 0;
+    activando_ = !activando_;
   }
 
   const auto gotas_carroceria = padre_gotas_carroceria->children();
   const int gotas = int(gotas_carroceria.size());
-  if (Time::now() < tiempo_ultimo_cambio || indice_actual >= gotas) return;
-  if (activando || ContarGotasActivas() > gotas / 2) gotas_carroceria[indice_actual]->SetActive(activando);
-  ++indice_actual;
-  tiempo_ultimo_cambio = Time::now() + tiempo_entre_cambios;
+  if (Time::now() < tiempo_ultimo_cambio_ || indice_actual_ >= gotas) return;
+  if (activando_ || ContarGotasActivas() > gotas / 2) gotas_carroceria[indice_actual_]->SetActive(activando_);
+  ++indice_actual_;
+  tiempo_ultimo_cambio_ = Time::now() + tiempo_entre_cambios;
 }
 
 }  // namespace pelvanto

@@ -17,10 +17,10 @@ class LluviaCarroceria : public Component {
   void OnStart() override;
   void OnFrame() override;
 
-  double tiempo_ultimo_cambio = 0;  // No drop changes before this game time.
-  int indice_actual = 0;
-  bool activando = true;
-  float tiempo_fase = 0;
+  double tiempo_ultimo_cambio_ = 0;  // No drop changes before this game time.
+  int indice_actual_ = 0;
+  bool activando_ = true;
+  float tiempo_fase_ = 0;
 };
 
 }  // namespace pelvanto

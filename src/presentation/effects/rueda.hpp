@@ -28,10 +28,10 @@ class Rueda : public ComponenteCocheLocal {
   void Rodar(float metros);
   void SeguirCollider();
 
-  Handle<InterfazInformacionCoche> info_coche;
-  Handle<Object> coche;
-  Vec3 ultimaPosicion{};
-  Vec3 posicionInicialLocal{};
+  Handle<InterfazInformacionCoche> info_coche_;
+  Handle<Object> coche_;
+  Vec3 ultimaPosicion_{};
+  Vec3 posicionInicialLocal_{};
   float angulo_ = 0;  // Degrees rolled.
 };
 

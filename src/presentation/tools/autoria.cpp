@@ -35,7 +35,7 @@ Object* CreadorPuntos::CrearPunto(const Template& prefab, Object* contenedor, co
 }
 
 void CreadorWaypoints::CrearWP() {
-  Encadenar(script_waypoint, CrearPunto(prefab_waypoint, contenedor_waypoints, {"Waypoint_", kTagCarretera, 50}));
+  Encadenar(script_waypoint_, CrearPunto(prefab_waypoint, contenedor_waypoints, {"Waypoint_", kTagCarretera, 50}));
 }
 
 void CreadorWaypoints::OnFrame() {
@@ -43,7 +43,7 @@ void CreadorWaypoints::OnFrame() {
 }
 
 void CreadorPuntosMuros::CrearPM() {
-  Encadenar(script_punto_muro, CrearPunto(prefab_punto_muro, contenedor_puntos_muros, {"PuntoMuro_", nullptr, 100}));
+  Encadenar(script_punto_muro_, CrearPunto(prefab_punto_muro, contenedor_puntos_muros, {"PuntoMuro_", nullptr, 100}));
 }
 
 void CreadorPuntosMuros::OnFrame() {

@@ -41,7 +41,7 @@ class CreadorWaypoints : public CreadorPuntos {
  private:
   void OnFrame() override;
 
-  Handle<Waypoint> script_waypoint;  // The newest.
+  Handle<Waypoint> script_waypoint_;  // The newest.
 };
 
 class CreadorPuntosMuros : public CreadorPuntos {
@@ -54,7 +54,7 @@ class CreadorPuntosMuros : public CreadorPuntos {
  private:
   void OnFrame() override;
 
-  Handle<ConexionPuntoMuro> script_punto_muro;  // The newest.
+  Handle<ConexionPuntoMuro> script_punto_muro_;  // The newest.
 };
 
 /// Marks an authored point; it stays switched off.

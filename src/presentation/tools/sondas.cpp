@@ -21,7 +21,7 @@ std::size_t GestionMemoria::getSysGCTotal() {
 
 void GestionMemoria::OnFrame() {
   constexpr double kMegabytesPorByte = 9.537e-7;
-  if (tiempo.Esperar(1)) Log::Info("TOTAL MEMORY: {}", double(getSysGCTotal()) * kMegabytesPorByte);
+  if (tiempo_.Esperar(1)) Log::Info("TOTAL MEMORY: {}", double(getSysGCTotal()) * kMegabytesPorByte);
 }
 
 int CalculoPesoTextura::CalculateTextureSizeInBytes(const Texture& textura) {
@@ -54,8 +54,8 @@ void TextureReferenceFinder::OnStart() {
 
 void PruebaRaycast::OnFrame() {
   constexpr float kDuracion = 5, kAlcance = 100;
-  tiempo_segundos += Time::delta();
-  if (tiempo_segundos >= kDuracion) return;
+  tiempo_segundos_ += Time::delta();
+  if (tiempo_segundos_ >= kDuracion) return;
   const auto hit = world().Use<Physics>().Raycast(punto_inicio_raycast->position(), object().forward(), kAlcance);
   if (!hit) return;
   ++contador;

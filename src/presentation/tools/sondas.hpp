@@ -17,7 +17,7 @@ class GestionMemoria : public Component {
  private:
   void OnFrame() override;
 
-  Corrutina tiempo;
+  Corrutina tiempo_;
 };
 
 class CalculoPesoTextura : public Component {
@@ -50,7 +50,7 @@ class PruebaRaycast : public Component {
  private:
   void OnFrame() override;
 
-  float tiempo_segundos = 0;
+  float tiempo_segundos_ = 0;
 };
 
 /// Times a great many moves of its object.

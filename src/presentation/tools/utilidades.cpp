@@ -15,13 +15,13 @@ void EstablecerLayer::CambiarLayerRecursivamente(Object& objeto, int layer) {
 
 void MostrarFPS::OnFrame() {
   if (Time::delta() <= 0) return;
-  timeleft -= Time::delta();
-  accum += 1 / Time::real_delta();  // Game time is capped, and would flatter a slow frame.
-  ++frames;
-  if (timeleft > 0) return;
-  texto_fps->SetText(fmt::format("{:.0f}", accum / frames));
-  timeleft = updateInterval;
-  accum = frames = 0;
+  timeleft_ -= Time::delta();
+  accum_ += 1 / Time::real_delta();  // Game time is capped, and would flatter a slow frame.
+  ++frames_;
+  if (timeleft_ > 0) return;
+  texto_fps->SetText(fmt::format("{:.0f}", accum_ / frames_));
+  timeleft_ = updateInterval;
+  accum_ = frames_ = 0;
 }
 
 void ConvertAssetToObj::ConvertToObj() const {

@@ -37,10 +37,10 @@ class MostrarFPS : public Component {
   float updateInterval = 0.5f;  ///< s
 
  private:
-  void OnStart() override { timeleft = updateInterval; }
+  void OnStart() override { timeleft_ = updateInterval; }
   void OnFrame() override;
 
-  float accum = 0, frames = 0, timeleft = 0;
+  float accum_ = 0, frames_ = 0, timeleft_ = 0;
 };
 
 /// Writes the vertices and triangles of a mesh to an OBJ file.
