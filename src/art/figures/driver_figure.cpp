@@ -51,7 +51,7 @@ MeshData Torso() {
   std::vector<Ring> rings;
   for (const float height : torso.Places(4)) {
     Ring& ring = rings.emplace_back(torso.Section(height, kSides));
-    std::ranges::rotate(ring, ring.begin() + kSides / 2);
+    std::rotate(ring.begin(), ring.begin() + kSides / 2, ring.end());
     for (Vertex& vertex : ring) vertex.position = {vertex.position.x, height, -vertex.position.y};
   }
   return Tailored(Loft(rings), SuitPiece::kTorso, false);

@@ -265,7 +265,8 @@ TEST_F(Rendering, ATerrainMixesItsLayersByWeight) {
   auto& terrain = world.AddObject("terrain").SetPosition({0, 0, 1}).Add<Terrain>();
   terrain.material->shading = Shading::kUnlit;
   terrain.AddPatch(square);
-  terrain.SetLayers({std::make_shared<TerrainLayer>(Plain(kGreen)), std::make_shared<TerrainLayer>(Plain(kRed))});
+  terrain.SetLayers({std::make_shared<TerrainLayer>(TerrainLayer{Plain(kGreen)}),
+                     std::make_shared<TerrainLayer>(TerrainLayer{Plain(kRed)})});
   EXPECT_THAT(Centre(), Shows(kGreen));
   terrain.SetWeights([](int, int) { return 0.25f; });
   EXPECT_THAT(Centre(), Shows(Color{0.25f, 0.75f, 0}));
