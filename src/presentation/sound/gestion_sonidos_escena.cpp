@@ -23,34 +23,34 @@ void GestionSonidosEscena::OnStart() {
 }
 
 void GestionSonidosEscena::IniciarSonidosEscena(const Object& player) {
-  sonidos_player = player.FindChild("SonidosPlayer");
-  for (int i = 0; Handle<AudioSource> & motor : audiosources_motores_player) {
-    motor = sonidos_player->FindChild(fmt::format("SonidosMotor/Sonido_Motor_{}", i++))->Get<AudioSource>();
+  sonidos_player_ = player.FindChild("SonidosPlayer");
+  for (int i = 0; Handle<AudioSource> & motor : audiosources_motores_player_) {
+    motor = sonidos_player_->FindChild(fmt::format("SonidosMotor/Sonido_Motor_{}", i++))->Get<AudioSource>();
   }
   SetSonidoMotor(VariablesGlobalesOpciones::GetSonidoMotorGuardado());
 
-  audiosources_sonidos_gente.clear();
+  audiosources_sonidos_gente_.clear();
   for (const Object* gente : world().FindAllWithTag(kTagSonidoGente)) {
-    audiosources_sonidos_gente.emplace_back(gente->Get<AudioSource>());
+    audiosources_sonidos_gente_.emplace_back(gente->Get<AudioSource>());
   }
   audio_parrilla_salida->object().SetActive(!EsModoContrarreloj());
   audio_parrilla_salida->Play();
 }
 
 void GestionSonidosEscena::SetSonidoMotor(int indice) {
-  if (!sonidos_player) return;  // A duel's car may not have come yet.
-  for (AudioSource* motor : audiosources_motores_player) motor->object().SetActive(false);
-  audiosources_motores_player.at(indice)->object().SetActive(true);
+  if (!sonidos_player_) return;  // A duel's car may not have come yet.
+  for (AudioSource* motor : audiosources_motores_player_) motor->object().SetActive(false);
+  audiosources_motores_player_.at(indice)->object().SetActive(true);
 }
 
 void GestionSonidosEscena::DesactivarSonidoParrillaSalida() { audio_parrilla_salida->object().SetActive(false); }
 
 void GestionSonidosEscena::ActivarSonidosEscena() {
-  for (AudioSource* gente : audiosources_sonidos_gente) {
+  for (AudioSource* gente : audiosources_sonidos_gente_) {
     gente->object().SetActive(true);
     gente->Play();
   }
-  Activar({sonidos_player}, true);
+  Activar({sonidos_player_}, true);
 }
 
 }  // namespace pelvanto

@@ -28,9 +28,9 @@ class GestionSonidosEscena : public Component {
   void OnDisable() override;
   void OnStart() override;
 
-  Handle<Object> sonidos_player;
-  std::array<Handle<AudioSource>, 3> audiosources_motores_player;
-  std::vector<Handle<AudioSource>> audiosources_sonidos_gente;
+  Handle<Object> sonidos_player_;
+  std::array<Handle<AudioSource>, 3> audiosources_motores_player_;
+  std::vector<Handle<AudioSource>> audiosources_sonidos_gente_;
 };
 
 }  // namespace pelvanto

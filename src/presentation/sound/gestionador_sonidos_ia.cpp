@@ -10,7 +10,7 @@ namespace pelvanto {
 void GestionadorSonidosIA::OnStart() {
   const bool sin_motores = Referencias::nivel_grafico_guardado == 0;
   for (const Object* objeto : world().FindAllWithTag(kTagSonidoMotorIA)) {
-    SonidoMotorIA& sonido = *array_scripts_sonidos_ia.emplace_back(objeto->Get<SonidoMotorIA>());
+    SonidoMotorIA& sonido = *array_scripts_sonidos_ia_.emplace_back(objeto->Get<SonidoMotorIA>());
     sonido.PararSonido();
     if (sin_motores) sonido.DesactivarAudioSource();
   }
@@ -22,7 +22,7 @@ float GestionadorSonidosIA::DistanciaAudible(float velocidad) const {
 }
 
 void GestionadorSonidosIA::OnFrame() {
-  for (SonidoMotorIA* sonido : array_scripts_sonidos_ia) {
+  for (SonidoMotorIA* sonido : array_scripts_sonidos_ia_) {
     const ControlMonoplazaIA& coche = *sonido->script_control_monoplaza_ia;
     const float audible = DistanciaAudible(coche.velocidad_rigidbody);
     sonido->audio_comp->max_distance = audible;  // So that it has faded away by the time it is stopped.

@@ -24,7 +24,7 @@ class GestionadorSonidosIA : public Component {
   void OnStart() override;
   void OnFrame() override;
 
-  std::vector<Handle<SonidoMotorIA>> array_scripts_sonidos_ia;
+  std::vector<Handle<SonidoMotorIA>> array_scripts_sonidos_ia_;
 };
 
 }  // namespace pelvanto

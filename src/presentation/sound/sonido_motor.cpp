@@ -7,7 +7,7 @@
 namespace pelvanto {
 
 void SonidoMotor::Iniciar() {
-  referencias = object().GetInParents<ReferenciasPlayer>();
+  referencias_ = object().GetInParents<ReferenciasPlayer>();
   audio_comp->volume = volumen;
 }
 
@@ -25,7 +25,7 @@ Routine SonidoMotor::ActivarAudioMotor(float t) {
 
 void SonidoMotor::OnFrame() {
   if (!es_jugador_local) return;
-  audio_comp->pitch = std::min(min_pitch + std::abs(referencias->script_rpm_player->rpm / divisor_pitch), max_pitch);
+  audio_comp->pitch = std::min(min_pitch + std::abs(referencias_->script_rpm_player->rpm / divisor_pitch), max_pitch);
 }
 
 }  // namespace pelvanto

@@ -26,7 +26,7 @@ class SonidoMotor : public ComponenteCocheLocal {
   void OnFrame() override;
   Routine ActivarAudioMotor(float t);
 
-  Handle<ReferenciasPlayer> referencias;
+  Handle<ReferenciasPlayer> referencias_;
 };
 
 }  // namespace pelvanto
