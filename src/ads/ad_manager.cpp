@@ -12,12 +12,12 @@ void AdManager::OnCreate() {
 }
 
 void AdManager::InicializarPublicidad() {
-  if (PublicidadInicializada || std::exchange(inicializandoPublicidad, true)) return;
+  if (PublicidadInicializada || std::exchange(inicializandoPublicidad_, true)) return;
   servicio->Start([this, cola = cola_] { cola->Encolar([this] { PublicidadLista(); }); });
 }
 
 void AdManager::PublicidadLista() {
-  inicializandoPublicidad = false;
+  inicializandoPublicidad_ = false;
   PublicidadInicializada = true;
   Log::Info("Pelvanto: publicidad inicializada.");
   if (AdVideo::Instance) AdVideo::Instance->PrepararSiguienteVideo();

@@ -22,7 +22,7 @@ class AdManager : public Component {
   void OnFrame() override { cola_->Vaciar(); }
   void PublicidadLista();
 
-  bool inicializandoPublicidad = false;
+  bool inicializandoPublicidad_ = false;
   std::shared_ptr<ColaHiloPrincipal> cola_ = std::make_shared<ColaHiloPrincipal>();
 };
 

@@ -13,7 +13,7 @@ void AdVideo::OnCreate() {
   if (Instance) return object().SetActive(false).Destroy();
   Instance = this;
   object().KeepAcrossScenes();
-  segundosReintentoActual = PrimerReintento();
+  segundosReintentoActual_ = PrimerReintento();
 }
 
 void AdVideo::OnEnable() {
@@ -33,11 +33,11 @@ void AdVideo::EscenaCargada() {
 
 void AdVideo::PrepararSiguienteVideo() {
   if (!AdManager::Instance || !AdManager::Instance->PublicidadInicializada) return;
-  if (!mostrandoAnuncio && !cargandoAnuncio && !AnuncioListo() && !reintento_pendiente_) LoadAd();
+  if (!mostrandoAnuncio_ && !cargandoAnuncio_ && !AnuncioListo() && !reintento_pendiente_) LoadAd();
 }
 
 void AdVideo::LoadAd() {
-  cargandoAnuncio = true;
+  cargandoAnuncio_ = true;
   anuncio_ = nullptr;
   Log::Info("Pelvanto: cargando anuncio recompensado.");
   AdManager::Instance->servicio->LoadRewarded(
@@ -47,26 +47,26 @@ void AdVideo::LoadAd() {
 }
 
 void AdVideo::CargaTerminada(RewardedAdPtr anuncio, const std::string& error) {
-  cargandoAnuncio = false;
+  cargandoAnuncio_ = false;
   if (!anuncio || !error.empty()) {
     Log::Warning("Pelvanto: no se pudo cargar el anuncio: {}", error);
-    if (!mostrandoAnuncio && !AnuncioListo() && !reintento_pendiente_) Start(ProgramarReintento());
+    if (!mostrandoAnuncio_ && !AnuncioListo() && !reintento_pendiente_) Start(ProgramarReintento());
     return;
   }
-  if (mostrandoAnuncio) return;
+  if (mostrandoAnuncio_) return;
   anuncio_ = std::move(anuncio);
   RegisterEventHandlers(*anuncio_);
-  segundosReintentoActual = PrimerReintento();
+  segundosReintentoActual_ = PrimerReintento();
   Log::Info("Pelvanto: anuncio cargado: {}", anuncio_->response_info());
 }
 
 Routine AdVideo::ProgramarReintento() {
   reintento_pendiente_ = true;
-  Log::Info("Pelvanto: nuevo intento en {} s.", segundosReintentoActual);
-  co_await RealSeconds(segundosReintentoActual);
+  Log::Info("Pelvanto: nuevo intento en {} s.", segundosReintentoActual_);
+  co_await RealSeconds(segundosReintentoActual_);
   reintento_pendiente_ = false;
-  segundosReintentoActual =
-      std::min(2 * segundosReintentoActual, std::max(segundosReintentoInicial, segundosReintentoMaximo));
+  segundosReintentoActual_ =
+      std::min(2 * segundosReintentoActual_, std::max(segundosReintentoInicial, segundosReintentoMaximo));
   PrepararSiguienteVideo();
 }
 
@@ -90,19 +90,19 @@ void AdVideo::RegisterEventHandlers(RewardedAd& anuncio) {
 }
 
 void AdVideo::AnuncioTerminado(const RewardedAd* anuncio) {
-  mostrandoAnuncio = false;
+  mostrandoAnuncio_ = false;
   if (anuncio_.get() == anuncio) anuncio_ = nullptr;
   Log::Info("Pelvanto: anuncio cerrado.");
   PrepararSiguienteVideo();
 }
 
 void AdVideo::ShowAd() {
-  if (mostrandoAnuncio) return;
+  if (mostrandoAnuncio_) return;
   if (!AnuncioListo()) {
     Log::Warning("Pelvanto: no hay ningún anuncio recompensado disponible.");
     return PrepararSiguienteVideo();
   }
-  mostrandoAnuncio = true;
+  mostrandoAnuncio_ = true;
   Log::Info("Pelvanto: mostrando anuncio recompensado.");
   anuncio_->Show(
       [this, cola = cola_, recompensaConcedida = std::make_shared<bool>()](int cantidad, const std::string& tipo) {
@@ -115,18 +115,18 @@ void AdVideo::ShowAd() {
 }
 
 void AdVideo::BuscarGestionadorRecompensa() {
-  gestionador_recompensa_video = nullptr;
+  gestionador_recompensa_video_ = nullptr;
   if (world().scene_name() != escenas::kResumen) return;
-  gestionador_recompensa_video = world().Find<GestionadorRecompensaVideo>("GestionadorRecompensaVideo");
-  if (!gestionador_recompensa_video) Log::Warning("Pelvanto: no se encontró GestionadorRecompensaVideo.");
+  gestionador_recompensa_video_ = world().Find<GestionadorRecompensaVideo>("GestionadorRecompensaVideo");
+  if (!gestionador_recompensa_video_) Log::Warning("Pelvanto: no se encontró GestionadorRecompensaVideo.");
 }
 
 void AdVideo::ConcederRecompensa() {
-  if (!gestionador_recompensa_video) BuscarGestionadorRecompensa();
-  if (!gestionador_recompensa_video)
+  if (!gestionador_recompensa_video_) BuscarGestionadorRecompensa();
+  if (!gestionador_recompensa_video_)
     return Log::Error("Pelvanto: no se puede conceder la recompensa. GestionadorRecompensaVideo es NULL.");
   // On the summary's own component, so that it ends with that scene.
-  gestionador_recompensa_video->Start(gestionador_recompensa_video->Recompensar());
+  gestionador_recompensa_video_->Start(gestionador_recompensa_video_->Recompensar());
   Log::Info("Pelvanto: recompensa concedida.");
 }
 

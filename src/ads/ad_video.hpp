@@ -18,7 +18,7 @@ class AdVideo : public Component {
   float segundosReintentoInicial = 5;
   float segundosReintentoMaximo = 60;
 
-  bool HayVideoDisponible() const { return !mostrandoAnuncio && AnuncioListo(); }
+  bool HayVideoDisponible() const { return !mostrandoAnuncio_ && AnuncioListo(); }
   /// Loads an advert, unless there is one or a retry is waiting.
   void PrepararSiguienteVideo();
   void ShowAd();
@@ -42,12 +42,12 @@ class AdVideo : public Component {
   void BuscarGestionadorRecompensa();
   void ConcederRecompensa();
 
-  Handle<GestionadorRecompensaVideo> gestionador_recompensa_video;
+  Handle<GestionadorRecompensaVideo> gestionador_recompensa_video_;
   RewardedAdPtr anuncio_;
-  bool cargandoAnuncio = false;
-  bool mostrandoAnuncio = false;
+  bool cargandoAnuncio_ = false;
+  bool mostrandoAnuncio_ = false;
   bool reintento_pendiente_ = false;
-  float segundosReintentoActual = 0;
+  float segundosReintentoActual_ = 0;
   std::shared_ptr<ColaHiloPrincipal> cola_ = std::make_shared<ColaHiloPrincipal>();
 };
 

@@ -5,12 +5,12 @@
 namespace pelvanto {
 
 void ColaHiloPrincipal::Encolar(std::function<void()> accion) {
-  const std::lock_guard bloqueo(bloqueoAcciones);
+  const std::lock_guard bloqueo(bloqueoAcciones_);
   accionesHiloPrincipal.push_back(std::move(accion));
 }
 
 std::function<void()> ColaHiloPrincipal::Sacar() {
-  const std::lock_guard bloqueo(bloqueoAcciones);
+  const std::lock_guard bloqueo(bloqueoAcciones_);
   if (accionesHiloPrincipal.empty()) return nullptr;
   std::function<void()> accion = std::move(accionesHiloPrincipal.front());
   accionesHiloPrincipal.pop_front();

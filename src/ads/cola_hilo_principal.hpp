@@ -18,7 +18,7 @@ class ColaHiloPrincipal {
  private:
   std::function<void()> Sacar();
 
-  std::mutex bloqueoAcciones;
+  std::mutex bloqueoAcciones_;
   std::deque<std::function<void()>> accionesHiloPrincipal;
 };
 

@@ -19,7 +19,7 @@ void GestionadorRecompensaVideo::OnCreate() {
   EstablecerTexturaBotonDesactivado(true);
   if (Object* objeto = world().Find("AdVideo"); !objeto) {
     Log::Error("No se ha encontrado el objeto AdVideo.");
-  } else if (!(adVideo = objeto->Get<AdVideo>())) {
+  } else if (!(adVideo_ = objeto->Get<AdVideo>())) {
     Log::Error("El objeto AdVideo existe pero no tiene el componente AdVideo.");
   }
   if (!script_resumen_carrera) script_resumen_carrera = world().FindComponent<LogicaEscenaResumenCarrera>();
@@ -32,17 +32,17 @@ void GestionadorRecompensaVideo::EstablecerTexturaBotonDesactivado(bool desactiv
 
 Routine GestionadorRecompensaVideo::ComprobarDisponibilidadVideo() {
   while (true) {
-    EstablecerTexturaBotonDesactivado(!adVideo || !adVideo->HayVideoDisponible());
+    EstablecerTexturaBotonDesactivado(!adVideo_ || !adVideo_->HayVideoDisponible());
     co_await RealSeconds(kSegundosEntreConsultas);
   }
 }
 
 void GestionadorRecompensaVideo::BotonVerVideo() {
-  if (!adVideo) return Log::Warning("AdVideo es NULL.");
+  if (!adVideo_) return Log::Warning("AdVideo es NULL.");
   EstablecerTexturaBotonDesactivado(true);
-  if (!adVideo->HayVideoDisponible()) return Log::Info("Pelvanto: no hay vídeo disponible.");
+  if (!adVideo_->HayVideoDisponible()) return Log::Info("Pelvanto: no hay vídeo disponible.");
   Log::Info("Pelvanto: vídeo solicitado.");
-  adVideo->ShowAd();
+  adVideo_->ShowAd();
 }
 
 Routine GestionadorRecompensaVideo::Recompensar() {

@@ -24,7 +24,7 @@ class GestionadorRecompensaVideo : public Component {
   Routine ComprobarDisponibilidadVideo();
   void EstablecerTexturaBotonDesactivado(bool desactivado);
 
-  Handle<AdVideo> adVideo;
+  Handle<AdVideo> adVideo_;
 };
 
 }  // namespace pelvanto

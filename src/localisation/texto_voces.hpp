@@ -19,7 +19,7 @@ class TextoVoces {
   static const std::string& GetTextoRadio(std::string_view message_id, int variante);
 
  private:
-  static inline int indice_idioma = 0;
+  static inline int indice_idioma_ = 0;
 };
 
 }  // namespace pelvanto

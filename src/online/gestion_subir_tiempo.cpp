@@ -16,20 +16,20 @@ namespace {
 constexpr float kPausaRespuesta = 1.5f;
 constexpr float kPausaFallo = 2;
 
-Form Peticion(float tiempo, int circuito, bool penalizaciones) {
+Form Peticion(float tiempo, int circuito, bool penalizaciones_) {
   return {{"action", "subir_tiempo"},
           {"user_id", VariablesGlobales::GetUserId()},
           {"codigo", VariablesGlobales::GetCodigoGuardadoDatos()},
           {"tiempo", fmt::format("{:.3f}", tiempo)},
           {"circuito", std::to_string(circuito)},
-          {"penalizaciones_activadas", penalizaciones ? "true" : "false"}};
+          {"penalizaciones_activadas", penalizaciones_ ? "true" : "false"}};
 }
 
 }  // namespace
 
 void GestionSubirTiempo::OnCreate() {
   panel_informacion_servidor->SetActive(false);
-  penalizaciones = VariablesGlobalesOpciones::GetOpcionPenalizaciones();
+  penalizaciones_ = VariablesGlobalesOpciones::GetOpcionPenalizaciones();
   boton_subir_tiempo->object().SetActive(VariablesGlobales::tiempo_vuelta_rapida != kSinTiempo &&
                                          !VariablesGlobales::GetUserId().empty() &&
                                          VariablesGlobalesCoches::GetCocheSeleccionado() == kModeloRecords);
@@ -47,7 +47,7 @@ Routine GestionSubirTiempo::EnviarTiempoAlServidor(float tiempo, int circuito) {
   texto_informacion_servidor->SetText("Uploading time to server...");
   panel_informacion_servidor->SetActive(true);
   WebReply web;
-  co_await world().Use<Https>().Post(kRutaTiempos, Peticion(tiempo, circuito, penalizaciones != 0), web);
+  co_await world().Use<Https>().Post(kRutaTiempos, Peticion(tiempo, circuito, penalizaciones_ != 0), web);
 
   if (web.answered()) {
     Log::Info("Server response: {}", web.body);

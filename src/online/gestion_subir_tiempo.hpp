@@ -25,7 +25,7 @@ class GestionSubirTiempo : public Component {
   void OnCreate() override;
   Routine EnviarTiempoAlServidor(float tiempo, int circuito);
 
-  int penalizaciones = 0;
+  int penalizaciones_ = 0;
 };
 
 }  // namespace pelvanto

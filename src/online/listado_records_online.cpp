@@ -34,7 +34,7 @@ void ListadoRecordsOnline::MostrarTabla(bool visible) {
 
 void ListadoRecordsOnline::BotonRankingCircuito(int circuito) {
   MostrarTabla(true);
-  indice_circuito = circuito;
+  indice_circuito_ = circuito;
   BotonListadoPenelizaciones_ON_OFF(1);
 }
 
@@ -42,7 +42,7 @@ void ListadoRecordsOnline::BotonRankingCircuito(int circuito) {
 void ListadoRecordsOnline::BotonListadoPenelizaciones_ON_OFF(int indice) {
   Stop(peticion_);
   MostrarDatos({});
-  peticion_ = Start(SolicitarYMostrarRanking(indice_circuito, indice == 1));
+  peticion_ = Start(SolicitarYMostrarRanking(indice_circuito_, indice == 1));
   ModificarTituloListado(indice == 1);
 }
 
@@ -56,7 +56,7 @@ void ListadoRecordsOnline::BotonTutorialYouTube() {
 void ListadoRecordsOnline::ModificarTituloListado(bool con_penalizaciones) {
   guitext_titulo_panel_listado_records->SetText(
       TextoJuego::titulo_record_clasificacion + " | <color=#ffff00>" +
-      VariablesGlobales::array_nombres_texto_circuitos.at(indice_circuito) + "</color>    (" +
+      VariablesGlobales::array_nombres_texto_circuitos.at(indice_circuito_) + "</color>    (" +
       TextoJuego::titulo_info_penalizaciones + " " +
       (con_penalizaciones ? TextoJuego::titulo_activado : TextoJuego::titulo_desactivado) + ")");
 }

@@ -33,7 +33,7 @@ class ListadoRecordsOnline : public ComponenteMenu {
   Routine SolicitarYMostrarRanking(int circuito, bool con_penalizaciones);
   void MostrarDatos(const std::vector<TiempoOnline>& listaOnline);
 
-  int indice_circuito = 0;
+  int indice_circuito_ = 0;
   RoutineId peticion_ = 0;
 };
 

@@ -13,13 +13,13 @@ class GiroImagenVolante : public Component {
 
   void Resetear() { Girar(0); }
   /// Anticlockwise, 0..360 degrees.
-  float GetAngulo() const { return aux_z < 0 ? aux_z + 360 : aux_z; }
+  float GetAngulo() const { return aux_z_ < 0 ? aux_z_ + 360 : aux_z_; }
 
  private:
   void OnFrame() override;
   void Girar(float angulo);
 
-  float aux_z = 0;
+  float aux_z_ = 0;
 };
 
 }  // namespace pelvanto

@@ -40,8 +40,8 @@ void Escribir(Label& etiqueta, WorldText* volante, int numero) {
 }  // namespace
 
 void GUICarrera::OnCreate() {
-  sonido_activacion_drs = world().Find<AudioSource>("SonidoActivacionDRS");
-  numero_vueltas_seleccionadas = VariablesGlobalesOpciones::GetNumeroVueltasCarrera();
+  sonido_activacion_drs_ = world().Find<AudioSource>("SonidoActivacionDRS");
+  numero_vueltas_seleccionadas_ = VariablesGlobalesOpciones::GetNumeroVueltasCarrera();
   // Here rather than on the first frame, where it could undo what another component has already shown.
   OcultarHudRadio();
   for (Object* aviso : {panel_mensaje_pitstop_ia, mensaje_central, mensaje_central_multijugador,
@@ -62,22 +62,22 @@ void GUICarrera::OnStart() {
 }
 
 void GUICarrera::OnFrame() {
-  if (mostrando_mensaje_pitstop_ia && corrutina_mensaje_pitstop_ia.Esperar(kDuracionMensajePitstop)) {
+  if (mostrando_mensaje_pitstop_ia_ && corrutina_mensaje_pitstop_ia_.Esperar(kDuracionMensajePitstop)) {
     panel_mensaje_pitstop_ia->SetActive(false);
-    mostrando_mensaje_pitstop_ia = false;
+    mostrando_mensaje_pitstop_ia_ = false;
   }
   EstablecerVuelta();
-  if (!script_control_coche_player && !VincularCoche()) return;
+  if (!script_control_coche_player_ && !VincularCoche()) return;
 
-  if (corrutina_indicadores.Esperar(kPeriodoIndicadores)) EstablecerIndicadoresNumericosHUD();
-  if (!VariablesGlobales::es_circuito_nascar) ActualizarEstadoPitlane(script_control_coche_player->EstaEnPitlane());
+  if (corrutina_indicadores_.Esperar(kPeriodoIndicadores)) EstablecerIndicadoresNumericosHUD();
+  if (!VariablesGlobales::es_circuito_nascar) ActualizarEstadoPitlane(script_control_coche_player_->EstaEnPitlane());
   const float crono = VariablesGlobales::EsMultijugador() ? GamelogicMultijugador::tiempo_crono_local
-                                                          : script_control_coche_player->tiempo_crono;
+                                                          : script_control_coche_player_->tiempo_crono;
   texto_tiempo_vuelta_actual->SetText(Cronometro::TiempoCronoTexto(crono));
   if (EsModoCarrera()) {
     EstablecerListadoDatos(TipoListado::Carrera);
     texto_porcentaje_desagaste->SetText(
-        VariablesGlobales::array_porcentajes[int(script_neumaticos->GetEstadoNeumaticos())]);
+        VariablesGlobales::array_porcentajes[int(script_neumaticos_->GetEstadoNeumaticos())]);
   } else if (VariablesGlobales::modo_juego == TipoModoJuego::Clasificacion) {
     EstablecerListadoDatos(TipoListado::Clasificacion);
   }
@@ -87,37 +87,38 @@ void GUICarrera::OnFrame() {
 bool GUICarrera::VincularCoche() {
   const Object* coche = Referencias::player;
   if (!coche) return false;
-  script_control_coche_player = coche->Get<ControlCochePlayer>();
-  script_rpm = coche->Get<RPM>();
-  script_neumaticos = coche->Get<Neumaticos>();
+  script_control_coche_player_ = coche->Get<ControlCochePlayer>();
+  script_rpm_ = coche->Get<RPM>();
+  script_neumaticos_ = coche->Get<Neumaticos>();
 
   const auto texto_volante = [coche](std::string_view nombre) -> WorldText* {
     Object* objeto = coche->FindDescendant(nombre);
     if (objeto && Referencias::coche_seleccionado == kModeloNascar) objeto->SetActive(false);
     return objeto ? objeto->Get<WorldText>() : nullptr;
   };
-  texto_velocimetro_volante = texto_volante("DatosVolante_Velocidad");
-  texto_marcha_volante = texto_volante("DatosVolante_Marcha");
+  texto_velocimetro_volante_ = texto_volante("DatosVolante_Velocidad");
+  texto_marcha_volante_ = texto_volante("DatosVolante_Marcha");
   return true;
 }
 
 void GUICarrera::EstablecerIndicadoresNumericosHUD() {
-  Escribir(*texto_velocimetro, texto_velocimetro_volante, int(script_control_coche_player->velocidad_rigidbody * 3.6f));
-  Escribir(*texto_marcha, texto_marcha_volante, script_control_coche_player->marcha_actual + 1);
-  texto_indicador_numerico_rpm->SetText(VariablesGlobales::array_rpm_string[int(script_rpm->rpm + kRalenti)]);
+  Escribir(*texto_velocimetro, texto_velocimetro_volante_,
+           int(script_control_coche_player_->velocidad_rigidbody * 3.6f));
+  Escribir(*texto_marcha, texto_marcha_volante_, script_control_coche_player_->marcha_actual + 1);
+  texto_indicador_numerico_rpm->SetText(VariablesGlobales::array_rpm_string[int(script_rpm_->rpm + kRalenti)]);
   const float maximo = Referencias::coche_seleccionado == kModeloNascar ? kRpmMaximasNascar : kRpmMaximas;
-  barra_rpm->fill_amount = InverseLerp(-kRalenti, maximo, script_rpm->rpm);
+  barra_rpm->fill_amount = InverseLerp(-kRalenti, maximo, script_rpm_->rpm);
 }
 
 void GUICarrera::EstablecerVuelta() {
   const int vuelta = VariablesGlobales::EsMultijugador() ? GamelogicMultijugador::lap : script_gamelogic->lap;
-  if (std::exchange(vuelta_actual, vuelta) == vuelta) return;
+  if (std::exchange(vuelta_actual_, vuelta) == vuelta) return;
   const TipoModoJuego modo = VariablesGlobales::modo_juego;
   if (modo == TipoModoJuego::Entrenamiento) {
     return texto_vuelta->SetText(fmt::format("{} <b>{}</b>", TextoJuego::vuelta, vuelta));
   }
   const int total = modo == TipoModoJuego::Clasificacion ? VariablesGlobales::numero_vueltas_clasificacion
-                                                         : numero_vueltas_seleccionadas;
+                                                         : numero_vueltas_seleccionadas_;
   // The referee counts on past the flag, but there is no lap 4 of 3.
   texto_vuelta->SetText(fmt::format("{} <b>{}</b>/{}", TextoJuego::vuelta, std::min(vuelta, total), total));
 }
@@ -126,7 +127,7 @@ void GUICarrera::ActivarHUDDrs(bool b, std::string_view t) {
   if (Referencias::coche_seleccionado == kModeloNascar) return;
   guitext_drs->SetText(t);
   hud_drs->SetActive(b);
-  if (b) sonido_activacion_drs->Play();
+  if (b) sonido_activacion_drs_->Play();
   info_drs->SetActive(EsModoCarrera() && script_gamelogic->lap == 1 && !info_drs->active_self());
 }
 
@@ -141,21 +142,21 @@ void GUICarrera::IniciarHUDAsistencias() {
 
 void GUICarrera::ActualizarHUDAsistencias() {
   if (VariablesGlobales::es_circuito_nascar) return;
-  estado_asistencia_direccion = VariablesGlobalesOpciones::GetAsistenciaDireccion() == 1;
-  estado_asistencia_frenado = VariablesGlobalesOpciones::GetAsistenciaFrenado() == 1;
+  estado_asistencia_direccion_ = VariablesGlobalesOpciones::GetAsistenciaDireccion() == 1;
+  estado_asistencia_frenado_ = VariablesGlobalesOpciones::GetAsistenciaFrenado() == 1;
   EstablecerColorIconosAsistencias();
 }
 
 void GUICarrera::ActualizarEstadoPitlane(bool estado) {
-  if (std::exchange(en_pitlane, estado) != estado) EstablecerColorIconosAsistencias();
+  if (std::exchange(en_pitlane_, estado) != estado) EstablecerColorIconosAsistencias();
 }
 
 void GUICarrera::EstablecerColorIconosAsistencias() {
   const auto color = [this](bool activada) {
-    return activada && !en_pitlane ? color_asistencia_activada : color_asistencia_desactivada;
+    return activada && !en_pitlane_ ? color_asistencia_activada : color_asistencia_desactivada;
   };
-  icono_asistencia_direccion->color = color(estado_asistencia_direccion);
-  icono_asistencia_frenado->color = color(estado_asistencia_frenado);
+  icono_asistencia_direccion->color = color(estado_asistencia_direccion_);
+  icono_asistencia_frenado->color = color(estado_asistencia_frenado_);
 }
 
 }  // namespace pelvanto

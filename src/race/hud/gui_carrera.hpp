@@ -163,25 +163,25 @@ class GUICarrera : public Component {
   void EscribirFila(const Piloto& piloto, TipoListado tipo);
   void VerificarGAPsErroneos();
 
-  Handle<AudioSource> sonido_activacion_drs;
-  Handle<WorldText> texto_velocimetro_volante, texto_marcha_volante;
-  Handle<RPM> script_rpm;
-  Handle<ControlCochePlayer> script_control_coche_player;
-  Handle<Neumaticos> script_neumaticos;
+  Handle<AudioSource> sonido_activacion_drs_;
+  Handle<WorldText> texto_velocimetro_volante_, texto_marcha_volante_;
+  Handle<RPM> script_rpm_;
+  Handle<ControlCochePlayer> script_control_coche_player_;
+  Handle<Neumaticos> script_neumaticos_;
 
-  int numero_vueltas_seleccionadas = 0;
-  int vuelta_actual = 0;
-  Corrutina corrutina_indicadores;
-  Corrutina corrutina_mensaje_pitstop_ia;
-  bool mostrando_mensaje_pitstop_ia = false;
-  bool estado_asistencia_direccion = false;
-  bool estado_asistencia_frenado = false;
-  bool en_pitlane = false;
+  int numero_vueltas_seleccionadas_ = 0;
+  int vuelta_actual_ = 0;
+  Corrutina corrutina_indicadores_;
+  Corrutina corrutina_mensaje_pitstop_ia_;
+  bool mostrando_mensaje_pitstop_ia_ = false;
+  bool estado_asistencia_direccion_ = false;
+  bool estado_asistencia_frenado_ = false;
+  bool en_pitlane_ = false;
 
-  bool modo_gap = false;
-  Corrutina corrutina_listado{kPeriodoListado};
-  std::array<CopiaPiloto, kNumeroPilotos> copias_pilotos;
-  std::array<float, kNumeroPilotos> array_gap_comprobacion{};
+  bool modo_gap_ = false;
+  Corrutina corrutina_listado_{kPeriodoListado};
+  std::array<CopiaPiloto, kNumeroPilotos> copias_pilotos_;
+  std::array<float, kNumeroPilotos> array_gap_comprobacion_{};
 };
 
 }  // namespace pelvanto

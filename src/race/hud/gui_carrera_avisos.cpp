@@ -94,19 +94,19 @@ void GUICarrera::ActivarHUDFinalClasificacion(int pos) {
 }
 
 void GUICarrera::MostrarMensajePenalizacionCarrera(std::string_view mensaje, bool activar_sonido) {
-  if (activar_sonido) sonido_activacion_drs->Play();
+  if (activar_sonido) sonido_activacion_drs_->Play();
   Mostrar(*panel_penalizacion_carrera, *mensaje_limites_pista, mensaje);
 }
 
 void GUICarrera::MostrarMensajePenalizacionClasificacion() {
-  sonido_activacion_drs->Play();
+  sonido_activacion_drs_->Play();
   panel_penalizacion_clasificacion->SetActive(true);
 }
 
 void GUICarrera::DesactivarMensajePenalizacionClasificacion() { panel_penalizacion_clasificacion->SetActive(false); }
 
 void GUICarrera::MostrarMensajePitstopIA(std::string_view nom_p, int num_p, TexturePtr icon_p, TexturePtr icon_n) {
-  if (std::exchange(mostrando_mensaje_pitstop_ia, true)) return;
+  if (std::exchange(mostrando_mensaje_pitstop_ia_, true)) return;
   texto_numero_paradas->SetText(fmt::format("Stops {}", num_p));
   imagen_icono_piloto->texture = std::move(icon_p);
   imagen_icono_neumatico->texture = std::move(icon_n);

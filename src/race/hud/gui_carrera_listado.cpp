@@ -32,15 +32,15 @@ TipoNeumatico NeumaticoDe(const Piloto& piloto, TipoListado tipo) {
 }  // namespace
 
 void GUICarrera::EstablecerListadoDatos(TipoListado tipo) {
-  if (!HayCambiosEnListado() && !corrutina_listado.Esperar(kPeriodoListado)) return;
+  if (!HayCambiosEnListado() && !corrutina_listado_.Esperar(kPeriodoListado)) return;
   if (panel_listado_tiempos->alpha != 1) return;
   for (const Piloto& piloto : VariablesGlobales::array_pilotos) EscribirFila(piloto, tipo);
-  if (modo_gap) VerificarGAPsErroneos();
+  if (modo_gap_) VerificarGAPsErroneos();
 }
 
 bool GUICarrera::HayCambiosEnListado() const {
   return std::ranges::any_of(VariablesGlobales::array_pilotos, [this](const Piloto& piloto) {
-    const CopiaPiloto& copia = copias_pilotos[piloto.indice_piloto];
+    const CopiaPiloto& copia = copias_pilotos_[piloto.indice_piloto];
     return piloto.lap_actual != copia.vuelta || piloto.posicion_carrera != copia.posicion ||
            piloto.tiempo_gap != copia.gap;
   });
@@ -49,7 +49,7 @@ bool GUICarrera::HayCambiosEnListado() const {
 void GUICarrera::EscribirFila(const Piloto& piloto, TipoListado tipo) {
   const bool carrera = tipo == TipoListado::Carrera;
   const int fila = carrera ? piloto.posicion_carrera : piloto.posicion_clasificacion;
-  if (carrera) copias_pilotos[piloto.indice_piloto] = {piloto.lap_actual, piloto.posicion_carrera, piloto.tiempo_gap};
+  if (carrera) copias_pilotos_[piloto.indice_piloto] = {piloto.lap_actual, piloto.posicion_carrera, piloto.tiempo_gap};
 
   array_neumaticos_listado.at(fila)->texture = array_texturas_tipo_neumatico_montado.at(int(NeumaticoDe(piloto, tipo)));
   array_textos_listado_nombres[fila]->SetText(EscapeMarkup(piloto.nombre_piloto_adbreviado));
@@ -57,9 +57,9 @@ void GUICarrera::EscribirFila(const Piloto& piloto, TipoListado tipo) {
 
   Label& tiempo = *array_textos_listado_tiempos[fila];
   const float clasificacion = piloto.mejor_tiempo_clasificacion_piloto;
-  if (modo_gap) {
-    array_gap_comprobacion[fila] = carrera ? piloto.tiempo_gap : clasificacion;
-    tiempo.SetText(fila == 0 ? texto_lider : VariablesGlobales::ObtenerGapFormateado(array_gap_comprobacion[fila]));
+  if (modo_gap_) {
+    array_gap_comprobacion_[fila] = carrera ? piloto.tiempo_gap : clasificacion;
+    tiempo.SetText(fila == 0 ? texto_lider : VariablesGlobales::ObtenerGapFormateado(array_gap_comprobacion_[fila]));
   } else {
     tiempo.SetText(Cronometro::FormatearTiempo(carrera ? piloto.tiempo_ultima_vuelta_carrera : clasificacion));
   }
@@ -74,26 +74,26 @@ void GUICarrera::EscribirFila(const Piloto& piloto, TipoListado tipo) {
 
 // Gaps are measured at different checkpoints, so for a moment one can be smaller than that of a car ahead.
 void GUICarrera::VerificarGAPsErroneos() {
-  float gap_superior = array_gap_comprobacion[0];
+  float gap_superior = array_gap_comprobacion_[0];
   for (int fila = 1; fila < kNumeroPilotos; ++fila) {
-    if (gap_superior >= 0 && array_gap_comprobacion[fila] < gap_superior) {
+    if (gap_superior >= 0 && array_gap_comprobacion_[fila] < gap_superior) {
       array_textos_listado_tiempos[fila]->SetText(texto_gap_erroneo);
     } else {
-      gap_superior = array_gap_comprobacion[fila];
+      gap_superior = array_gap_comprobacion_[fila];
     }
   }
 }
 
 void GUICarrera::CambiarModoListado() {
-  modo_gap = !modo_gap;
-  corrutina_listado.tiempo_actual = kPeriodoListado;
+  modo_gap_ = !modo_gap_;
+  corrutina_listado_.tiempo_actual = kPeriodoListado;
 }
 
 void GUICarrera::BotonOcultarPanelListado() {
   const bool ocultar = panel_listado_tiempos->alpha == 1;
   Herramientas::OcultarCanvas(*panel_listado_tiempos, ocultar);
   boton_ocultar_panel_listado_tiempos->texture = sprite_boton_ocultar_listado_oculto[ocultar];
-  corrutina_listado.tiempo_actual = kPeriodoListado;  // It must not come back stale.
+  corrutina_listado_.tiempo_actual = kPeriodoListado;  // It must not come back stale.
 }
 
 }  // namespace pelvanto

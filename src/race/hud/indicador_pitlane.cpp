@@ -23,14 +23,14 @@ constexpr float kAlturaMaxima = 100;
 void IndicadorPitlane::OnStart() {
   guitexture_fondo_contenedor->object().SetActive(false);
   if (VariablesGlobales::EsMultijugador()) return SetEnabled(false);
-  script_cambio_camara = Referencias::script_cambio_camara;
-  objetivo3D_indicador = world().Find("PuntoDestinoPitstopPlayer");
+  script_cambio_camara_ = Referencias::script_cambio_camara;
+  objetivo3D_indicador_ = world().Find("PuntoDestinoPitstopPlayer");
 }
 
 void IndicadorPitlane::OnLateFrame() {
   const Object& coche = *Referencias::player;
-  const CambioCamara& camaras = *script_cambio_camara;
-  Vec3 punto = objetivo3D_indicador->position();
+  const CambioCamara& camaras = *script_cambio_camara_;
+  Vec3 punto = objetivo3D_indicador_->position();
   const float distancia_al_player = glm::distance(coche.position(), punto);
   punto.y = std::clamp(coche.position().y + kAlturaPorMetro * distancia_al_player, kAlturaMinima, kAlturaMaxima);
 
@@ -38,7 +38,7 @@ void IndicadorPitlane::OnLateFrame() {
                        !camaras.objeto_camara_retrovisor->active() && !camaras.camara_intro->active();
   Rect& marcador = *guitexture_fondo_contenedor;
   marcador.object().SetActive(visible);
-  objetivo3D_indicador->SetActive(visible);
+  objetivo3D_indicador_->SetActive(visible);
   if (!visible) return;
   marcador.SetLocalPosition(
       Herramientas::PosicionarUIRelativoObjeto3D(camaras.CamaraActual(), punto, *rect_canvas, marcador, false, false));

@@ -17,8 +17,8 @@ class IndicadorPitlane : public Component {
   void OnStart() override;
   void OnLateFrame() override;
 
-  Handle<CambioCamara> script_cambio_camara;
-  Handle<Object> objetivo3D_indicador;
+  Handle<CambioCamara> script_cambio_camara_;
+  Handle<Object> objetivo3D_indicador_;
 };
 
 }  // namespace pelvanto

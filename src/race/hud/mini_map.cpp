@@ -23,20 +23,20 @@ void MiniMap::OnFrame() {
 
 void ObjetoMiniMap::OnStart() {
   if (VariablesGlobales::EsMultijugador()) return SetEnabled(false);
-  es_player = TagObjetivo == "Player";
-  target = world().FindWithTag(TagObjetivo);
-  if (!target) return void(object().SetActive(false));  // Practice and qualifying have no computer cars.
+  es_player_ = TagObjetivo == "Player";
+  target_ = world().FindWithTag(TagObjetivo);
+  if (!target_) return void(object().SetActive(false));  // Practice and qualifying have no computer cars.
   Orientar();
   OnFrame();
 }
 
 void ObjetoMiniMap::OnFrame() {
-  if (!target) return;
-  if (es_player) Orientar();
-  const Vec3 coche = target->position();
+  if (!target_) return;
+  if (es_player_) Orientar();
+  const Vec3 coche = target_->position();
   object().SetPosition({coche.x, object().position().y, coche.z});
 }
 
-void ObjetoMiniMap::Orientar() { object().SetRotation(FromEuler(0, ToEuler(target->rotation()).y, 0)); }
+void ObjetoMiniMap::Orientar() { object().SetRotation(FromEuler(0, ToEuler(target_->rotation()).y, 0)); }
 
 }  // namespace pelvanto

@@ -32,8 +32,8 @@ class ObjetoMiniMap : public Component {
   void OnFrame() override;
   void Orientar();
 
-  Handle<Object> target;
-  bool es_player = false;
+  Handle<Object> target_;
+  bool es_player_ = false;
 };
 
 }  // namespace pelvanto

@@ -22,19 +22,19 @@ AudioClipPtr ElegirClip(const std::vector<AudioClipPtr>& clips, int indice, std:
 }  // namespace
 
 void IntroCarrera::OnCreate() {
-  ejecutar_intro = VariablesGlobales::modo_juego == TipoModoJuego::CampeonatoDelMundo;
-  if (!ejecutar_intro) return;
+  ejecutar_intro_ = VariablesGlobales::modo_juego == TipoModoJuego::CampeonatoDelMundo;
+  if (!ejecutar_intro_) return;
   Activar({pantalla_negra}, true);
-  panel_botones_camara = world().Find("GUIIzquierda");
-  boton_ers = world().Find("BotonERS");
-  Activar({panel_botones_camara}, false);
-  Activar({boton_ers}, false);
-  camara_intro = Referencias::script_cambio_camara->camara_intro;
+  panel_botones_camara_ = world().Find("GUIIzquierda");
+  boton_ers_ = world().Find("BotonERS");
+  Activar({panel_botones_camara_}, false);
+  Activar({boton_ers_}, false);
+  camara_intro_ = Referencias::script_cambio_camara->camara_intro;
   PrepararAudios();
 }
 
 void IntroCarrera::OnStart() {
-  if (ejecutar_intro) {
+  if (ejecutar_intro_) {
     Start(RutinaIntroCarrera());
   } else {
     Activar({pantalla_negra}, false);
@@ -42,11 +42,12 @@ void IntroCarrera::OnStart() {
 }
 
 void IntroCarrera::PrepararAudios() {
-  indice_ronda = VariablesGlobales::GetCircuitoActual();
-  clip_ronda = ElegirClip(clips_comentario_ronda, indice_ronda, "INTRO CARRERA - No existe comentario para la ronda: ");
-  indice_condiciones = ObtenerIndiceCondiciones();
-  clip_condiciones =
-      ElegirClip(clips_condiciones, indice_condiciones, "INTRO CARRERA - No existe comentario para las condiciones: ");
+  indice_ronda_ = VariablesGlobales::GetCircuitoActual();
+  clip_ronda_ =
+      ElegirClip(clips_comentario_ronda, indice_ronda_, "INTRO CARRERA - No existe comentario para la ronda: ");
+  indice_condiciones_ = ObtenerIndiceCondiciones();
+  clip_condiciones_ =
+      ElegirClip(clips_condiciones, indice_condiciones_, "INTRO CARRERA - No existe comentario para las condiciones: ");
 }
 
 int IntroCarrera::ObtenerIndiceCondiciones() {
@@ -61,14 +62,14 @@ Routine IntroCarrera::RutinaIntroCarrera() {
   Referencias::script_cambio_camara->ActivarCamaraIntro();
   Activar({rotulo}, true);
   Activar({instrumentos, minimapa}, false);
-  while (!(punto_giro = world().FindWithTag("Player"))) co_await NextFrame();
+  while (!(punto_giro_ = world().FindWithTag("Player"))) co_await NextFrame();
   ActualizarCamaraIntro();
   co_await NextFrame();
   Activar({pantalla_negra}, false);
 
-  co_await ReproducirClip(clip_ronda, TextoVoces::GetIntroRonda(indice_ronda));
-  if (clip_ronda && clip_condiciones) co_await EsperarManteniendoCamara(pausa_entre_comentarios);
-  co_await ReproducirClip(clip_condiciones, TextoVoces::GetIntroCondiciones(indice_condiciones));
+  co_await ReproducirClip(clip_ronda_, TextoVoces::GetIntroRonda(indice_ronda_));
+  if (clip_ronda_ && clip_condiciones_) co_await EsperarManteniendoCamara(pausa_entre_comentarios);
+  co_await ReproducirClip(clip_condiciones_, TextoVoces::GetIntroCondiciones(indice_condiciones_));
   co_await EsperarManteniendoCamara(tiempo_extra_final);
   FinalizarIntro();
 }
@@ -94,20 +95,20 @@ Routine IntroCarrera::EsperarManteniendoCamara(float tiempo_espera) {
 }
 
 void IntroCarrera::ActualizarCamaraIntro() {
-  if (!camara_intro || !punto_giro) return;
-  angulo_camara += velocidad_rotacion * Time::delta();
-  const float angulo = angulo_camara * kDegToRad;
-  const Vec3 coche = punto_giro->position();
+  if (!camara_intro_ || !punto_giro_) return;
+  angulo_camara_ += velocidad_rotacion * Time::delta();
+  const float angulo = angulo_camara_ * kDegToRad;
+  const Vec3 coche = punto_giro_->position();
   const Vec3 desde_el_coche(distancia_camara * std::cos(angulo), altura_camara, distancia_camara * std::sin(angulo));
-  camara_intro->SetPosition(coche + desde_el_coche).LookAt(coche);
+  camara_intro_->SetPosition(coche + desde_el_coche).LookAt(coche);
 }
 
 void IntroCarrera::FinalizarIntro() {
   Activar({pantalla_negra, rotulo}, false);
   Referencias::script_gui_carrera->OcultarHudComentarista();
   Referencias::script_cambio_camara->FinalizarCamaraIntro();
-  Activar({panel_botones_camara, instrumentos, minimapa}, true);
-  Activar({boton_ers}, Referencias::coche_seleccionado != kModeloNascar);  // The stock car has no boost.
+  Activar({panel_botones_camara_, instrumentos, minimapa}, true);
+  Activar({boton_ers_}, Referencias::coche_seleccionado != kModeloNascar);  // The stock car has no boost.
   Referencias::script_gestionar_salida->FinalizarIntroCarrera();
 }
 

@@ -39,12 +39,12 @@ class IntroCarrera : public Component {
   void ActualizarCamaraIntro();
   void FinalizarIntro();
 
-  Handle<Object> panel_botones_camara, boton_ers, camara_intro, punto_giro;
-  float angulo_camara = 0;
-  bool ejecutar_intro = false;
-  AudioClipPtr clip_ronda, clip_condiciones;
-  int indice_ronda = 0;
-  int indice_condiciones = 0;
+  Handle<Object> panel_botones_camara_, boton_ers_, camara_intro_, punto_giro_;
+  float angulo_camara_ = 0;
+  bool ejecutar_intro_ = false;
+  AudioClipPtr clip_ronda_, clip_condiciones_;
+  int indice_ronda_ = 0;
+  int indice_condiciones_ = 0;
 };
 
 }  // namespace pelvanto

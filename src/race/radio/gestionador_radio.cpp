@@ -31,54 +31,54 @@ void BajarSonidoMotor(bool bajar) {
 }  // namespace
 
 void GestionadorRadio::OnCreate() {
-  team_radio_activado = VariablesGlobalesOpciones::GetTeamRadio() == 1 && !VariablesGlobales::EsMultijugador();
+  team_radio_activado_ = VariablesGlobalesOpciones::GetTeamRadio() == 1 && !VariablesGlobales::EsMultijugador();
   for (const RadioMessage& message : messages) {
-    if (!message.id.empty() && !message_dictionary.emplace(message.id, &message).second) {
+    if (!message.id.empty() && !message_dictionary_.emplace(message.id, &message).second) {
       Log::Warning("Hay dos mensajes de radio con el mismo ID: {}", message.id);
     }
   }
 }
 
 void GestionadorRadio::TriggerMessage(std::string_view message_id) {
-  if (!team_radio_activado || EnPitlane() || DebeEsperarALaSalida(message_id)) return;
-  const auto entry = message_dictionary.find(message_id);
-  if (entry == message_dictionary.end())
+  if (!team_radio_activado_ || EnPitlane() || DebeEsperarALaSalida(message_id)) return;
+  const auto entry = message_dictionary_.find(message_id);
+  if (entry == message_dictionary_.end())
     return Log::Warning("No existe ningún mensaje de radio con ID: {}", message_id);
   if (!IsOnCooldown(*entry->second)) RequestMessage(*entry->second);
 }
 
 bool GestionadorRadio::IsOnCooldown(const RadioMessage& message) const {
-  const auto played = last_played_times.find(message.id);
-  return played != last_played_times.end() && Time::now() < played->second + message.cooldown;
+  const auto played = last_played_times_.find(message.id);
+  return played != last_played_times_.end() && Time::now() < played->second + message.cooldown;
 }
 
 float GestionadorRadio::GapLeft() const {
-  return float(tiempo_ultimo_mensaje_finalizado + cooldown_global - Time::now());
+  return float(tiempo_ultimo_mensaje_finalizado_ + cooldown_global - Time::now());
 }
 
 void GestionadorRadio::RequestMessage(const RadioMessage& message) {
-  if (current_message == &message) return;
-  if (current_message && current_message->interruptible && current_message->priority < message.priority) {
+  if (current_message_ == &message) return;
+  if (current_message_ && current_message_->interruptible && current_message_->priority < message.priority) {
     InterruptCurrentMessage();
   }
   StartMessage(message);
 }
 
 void GestionadorRadio::StartMessage(const RadioMessage& message) {
-  if (current_message || GapLeft() > 0) return AddToQueue(message);
-  current_routine = Start(PlayMessageRoutine(&message));
+  if (current_message_ || GapLeft() > 0) return AddToQueue(message);
+  current_routine_ = Start(PlayMessageRoutine(&message));
 }
 
 void GestionadorRadio::AddToQueue(const RadioMessage& message) {
-  if (std::ranges::count(message_queue, &message, &QueuedRadioMessage::message) > 0) return;
+  if (std::ranges::count(message_queue_, &message, &QueuedRadioMessage::message) > 0) return;
   const auto place = std::ranges::find_if(
-      message_queue, [&](const QueuedRadioMessage& queued) { return queued.message->priority < message.priority; });
-  message_queue.insert(place, {&message, Time::now()});
-  if (!current_message) StartQueueRoutine();
+      message_queue_, [&](const QueuedRadioMessage& queued) { return queued.message->priority < message.priority; });
+  message_queue_.insert(place, {&message, Time::now()});
+  if (!current_message_) StartQueueRoutine();
 }
 
 Routine GestionadorRadio::PlayMessageRoutine(const RadioMessage* message) {
-  current_message = message;
+  current_message_ = message;
   co_await Seconds(Random::Cosmetic().Range(message->minDelay, message->maxDelay));
   if (message->audioClips.empty()) {
     Log::Warning("El mensaje {} no tiene clips de audio.", message->id);
@@ -93,41 +93,41 @@ Routine GestionadorRadio::PlayMessageRoutine(const RadioMessage* message) {
   BajarSonidoMotor(true);
   radioAudioSource->clip = message->audioClips[indice_clip];
   radioAudioSource->Play();
-  last_played_times[message->id] = Time::now();
+  last_played_times_[message->id] = Time::now();
 
   co_await Until([this] { return !radioAudioSource->playing(); });
   FinishCurrentMessage();
 }
 
 void GestionadorRadio::InterruptCurrentMessage() {
-  Stop(current_routine);
+  Stop(current_routine_);
   radioAudioSource->Stop();
   Referencias::script_gui_carrera->OcultarHudRadio();
-  current_message = nullptr;
+  current_message_ = nullptr;
 }
 
 void GestionadorRadio::FinishCurrentMessage() {
-  current_message = nullptr;
-  tiempo_ultimo_mensaje_finalizado = Time::now();
+  current_message_ = nullptr;
+  tiempo_ultimo_mensaje_finalizado_ = Time::now();
   Referencias::script_gui_carrera->OcultarHudRadio();
-  message_queue.empty() ? BajarSonidoMotor(false) : StartQueueRoutine();
+  message_queue_.empty() ? BajarSonidoMotor(false) : StartQueueRoutine();
 }
 
 void GestionadorRadio::StartQueueRoutine() {
-  if (!std::exchange(queue_routine_running, true)) Start(PlayNextAfterDelay());
+  if (!std::exchange(queue_routine_running_, true)) Start(PlayNextAfterDelay());
 }
 
 Routine GestionadorRadio::PlayNextAfterDelay() {
   co_await Until([this] { return GapLeft() <= 0; });
-  queue_routine_running = false;
+  queue_routine_running_ = false;
   PlayNextQueuedMessage();
 }
 
 void GestionadorRadio::PlayNextQueuedMessage() {
-  if (current_message) return;
-  while (!message_queue.empty()) {
-    const auto [message, requestTime] = message_queue.front();
-    message_queue.erase(message_queue.begin());
+  if (current_message_) return;
+  while (!message_queue_.empty()) {
+    const auto [message, requestTime] = message_queue_.front();
+    message_queue_.erase(message_queue_.begin());
     if (Time::now() - requestTime <= message->maxQueueTime && !IsOnCooldown(*message)) return StartMessage(*message);
   }
   BajarSonidoMotor(false);

@@ -56,14 +56,14 @@ class GestionadorRadio : public Component {
   Routine PlayMessageRoutine(const RadioMessage* message);
   Routine PlayNextAfterDelay();
 
-  bool team_radio_activado = false;
-  StringMap<const RadioMessage*> message_dictionary;
-  StringMap<double> last_played_times;
-  const RadioMessage* current_message = nullptr;
-  RoutineId current_routine = 0;
-  bool queue_routine_running = false;
-  double tiempo_ultimo_mensaje_finalizado = -999;
-  std::vector<QueuedRadioMessage> message_queue;  // Highest priority first.
+  bool team_radio_activado_ = false;
+  StringMap<const RadioMessage*> message_dictionary_;
+  StringMap<double> last_played_times_;
+  const RadioMessage* current_message_ = nullptr;
+  RoutineId current_routine_ = 0;
+  bool queue_routine_running_ = false;
+  double tiempo_ultimo_mensaje_finalizado_ = -999;
+  std::vector<QueuedRadioMessage> message_queue_;  // Highest priority first.
 };
 
 }  // namespace pelvanto

@@ -24,9 +24,9 @@ class VisualizadorBarrasRadio : public Component {
   void OnFrame() override;
   void LeerNiveles();
 
-  Handle<AudioSource> radioAudioSource;
-  double tiempoSiguienteActualizacion = 0;
-  std::vector<float> alturasObjetivo;
+  Handle<AudioSource> radioAudioSource_;
+  double tiempoSiguienteActualizacion_ = 0;
+  std::vector<float> alturasObjetivo_;
 };
 
 }  // namespace pelvanto
