@@ -24,8 +24,8 @@ constexpr const char* kFormatos[] = {"{:g} Km/h", "{:g} seg", "{:g} t", "+{:g}%"
 
 void BarrasEstadoCoche::ReescalarBarras() {
   for (int barra = 0; barra < kNumeroBarras; ++barra) {
-    array_mejora_prestacion[barra] = float(Coches::GetNivelMejoraCoche(indice_coche, kPiezas[barra].first) +
-                                           Coches::GetNivelMejoraCoche(indice_coche, kPiezas[barra].second));
+    array_mejora_prestacion_[barra] = float(Coches::GetNivelMejoraCoche(indice_coche, kPiezas[barra].first) +
+                                            Coches::GetNivelMejoraCoche(indice_coche, kPiezas[barra].second));
     array_barras_prestaciones[barra]->size_delta.x = array_barras_mejoras[barra]->size_delta.x = 0;
   }
   EstablecerHUDNumericoBarrasEstadoCoche();
@@ -34,7 +34,7 @@ void BarrasEstadoCoche::ReescalarBarras() {
 void BarrasEstadoCoche::EstablecerHUDNumericoBarrasEstadoCoche() {
   for (int barra = 0; barra < kNumeroBarras; ++barra) {
     const float cifra = Coches::ModificadoresParametrosCoche(barra, indice_coche) +
-                        array_mejora_prestacion[barra] * array_multiplicador_prestaciones_texto[barra];
+                        array_mejora_prestacion_[barra] * array_multiplicador_prestaciones_texto[barra];
     array_texto_hud_numerico_barras_estado[barra]->SetText(fmt::format(fmt::runtime(kFormatos[barra]), cifra));
   }
 }
@@ -48,7 +48,7 @@ void BarrasEstadoCoche::OnFrame() {
     const float base =
         Coches::ModificadoresParametrosCoche(barra, indice_coche) * array_multiplicadores_prestaciones[barra];
     acercar(*array_barras_prestaciones[barra], base);
-    acercar(*array_barras_mejoras[barra], base + array_mejora_prestacion[barra] * kPorcentajePorNivel);
+    acercar(*array_barras_mejoras[barra], base + array_mejora_prestacion_[barra] * kPorcentajePorNivel);
   }
 }
 

@@ -30,7 +30,7 @@ class BarrasEstadoCoche : public Component {
   void OnEnable() override { ReescalarBarras(); }
   void OnFrame() override;
 
-  std::array<float, kNumeroBarras> array_mejora_prestacion{};
+  std::array<float, kNumeroBarras> array_mejora_prestacion_{};
 };
 
 }  // namespace pelvanto

@@ -20,7 +20,7 @@ namespace pelvanto {
 using Coches = VariablesGlobalesCoches;
 
 void LogicaEscenaSeleccionCoche::OnCreate() {
-  contador_coche = Coches::GetCocheSeleccionado();
+  contador_coche_ = Coches::GetCocheSeleccionado();
   // A race releases the liveries of every model but its own, so one of any two tells.
   if (Coches::ObtenerArrayModeloCoches(0)[0].textura_carroceria &&
       Coches::ObtenerArrayModeloCoches(1)[0].textura_carroceria)
@@ -30,16 +30,16 @@ void LogicaEscenaSeleccionCoche::OnCreate() {
 }
 
 void LogicaEscenaSeleccionCoche::OnStart() {
-  CambiarCoche(contador_coche);
+  CambiarCoche(contador_coche_);
   GestionarGUIActivos(Vista::principal);
 }
 
 int LogicaEscenaSeleccionCoche::GetIndiceCocheIndividual(int indice_equipo, int indice_pareja) const {
-  return contador_coche == kModeloNascar ? indice_pareja + 2 * indice_equipo : indice_equipo;
+  return contador_coche_ == kModeloNascar ? indice_pareja + 2 * indice_equipo : indice_equipo;
 }
 
 void LogicaEscenaSeleccionCoche::CambiarCoche(int indice_coche) {
-  contador_coche = indice_coche;
+  contador_coche_ = indice_coche;
   EstablecerIndicadorIndice(indice_coche);
   EstablecerTextoDesbloqueo(indice_coche);
   ComprobarCocheDesbloqueado(indice_coche);
@@ -59,11 +59,11 @@ void LogicaEscenaSeleccionCoche::EstablecerTextoDesbloqueo(int indice_coche) {
 }
 
 void LogicaEscenaSeleccionCoche::ComprobarCocheDesbloqueado(int indice_coche) {
-  coche_desbloqueado = Coches::GetCocheComprado(indice_coche) == 1;
-  HUD_comprar->SetActive(!coche_desbloqueado);
-  HUD_jugar->SetActive(coche_desbloqueado);
+  coche_desbloqueado_ = Coches::GetCocheComprado(indice_coche) == 1;
+  HUD_comprar->SetActive(!coche_desbloqueado_);
+  HUD_jugar->SetActive(coche_desbloqueado_);
   for (Button* boton : {boton_upgrade_car, botones_abrir_menu_ajustes[0], botones_abrir_menu_ajustes[1]})
-    boton->interactable = coche_desbloqueado;
+    boton->interactable = coche_desbloqueado_;
   script_ficha_coche->Mostrar(indice_coche);
 }
 
@@ -76,13 +76,14 @@ void LogicaEscenaSeleccionCoche::MostrarModeloCoche(int numero_coche) {
 
 void LogicaEscenaSeleccionCoche::EstablecerMateriales(int indice_equipo, int indice_pareja) {
   const int indice = GetIndiceCocheIndividual(indice_equipo, indice_pareja);
-  PintarCarroceria(*array_materiales_carrocerias[contador_coche],
-                   Coches::ObtenerArrayModeloCoches(contador_coche)[indice]);
+  PintarCarroceria(*array_materiales_carrocerias[contador_coche_],
+                   Coches::ObtenerArrayModeloCoches(contador_coche_)[indice]);
 }
 
 void LogicaEscenaSeleccionCoche::EstablecerMaterialesHalo(int indice_equipo) {
-  if (!ModeloTieneHalo(contador_coche)) return;
-  PintarHalo(*array_materiales_halos[contador_coche], Coches::ObtenerArrayModeloCoches(contador_coche)[indice_equipo]);
+  if (!ModeloTieneHalo(contador_coche_)) return;
+  PintarHalo(*array_materiales_halos[contador_coche_],
+             Coches::ObtenerArrayModeloCoches(contador_coche_)[indice_equipo]);
 }
 
 void LogicaEscenaSeleccionCoche::GestionarGUIActivos(Vista vista) {
@@ -95,9 +96,9 @@ void LogicaEscenaSeleccionCoche::GestionarGUIActivos(Vista vista) {
   script_barras_estado_coche_principal->object().SetActive(vista == Vista::principal || vista == Vista::mejoras);
   if (vista != Vista::edicion_coches) return;
 
-  const bool individual = contador_coche == kModeloNascar;
-  panel_halo->SetActive(ModeloTieneHalo(contador_coche));
-  boton_cargar_librea_carroceria->SetActive(individual || ModeloTieneHalo(contador_coche));
+  const bool individual = contador_coche_ == kModeloNascar;
+  panel_halo->SetActive(ModeloTieneHalo(contador_coche_));
+  boton_cargar_librea_carroceria->SetActive(individual || ModeloTieneHalo(contador_coche_));
   panel_equipo->SetActive(!individual);
   panel_individual->SetActive(individual);
 }
@@ -108,16 +109,16 @@ void LogicaEscenaSeleccionCoche::BotonCoche(int indice_coche) {
 }
 
 void LogicaEscenaSeleccionCoche::BotonComprarConCreditos() {
-  const int precio = Coches::GetCosteDesbloqueoCoche(contador_coche);
+  const int precio = Coches::GetCosteDesbloqueoCoche(contador_coche_);
   if (VariablesGlobales::GetCreditos() < precio) return;
-  Coches::SetCocheComprado(contador_coche);
+  Coches::SetCocheComprado(contador_coche_);
   VariablesGlobales::SumarCreditos(-precio);
   script_barra_superior->ActualizarHUDCreditos();
-  ComprobarCocheDesbloqueado(contador_coche);
+  ComprobarCocheDesbloqueado(contador_coche_);
 }
 
 void LogicaEscenaSeleccionCoche::AbrirSiEstaComprado(Vista vista) {
-  if (!coche_desbloqueado) return;
+  if (!coche_desbloqueado_) return;
   Pulsar();
   GestionarGUIActivos(vista);
 }
@@ -143,8 +144,8 @@ void LogicaEscenaSeleccionCoche::BotonCerrarPaneles() {
 
 void LogicaEscenaSeleccionCoche::BotonGuardarConfiguracion() {
   VariablesGlobales::venimos_de_configuracion_monoplaza = true;
-  Coches::SetCocheSeleccionado(contador_coche);
-  Configuracion::AsignacionValoresAjustesCoche(contador_coche);
+  Coches::SetCocheSeleccionado(contador_coche_);
+  Configuracion::AsignacionValoresAjustesCoche(contador_coche_);
   GestionadorLogrosDesbloqueados::ComprobarLogros_5_6_7();
   IrA(escenas::kIntermedia);
 }

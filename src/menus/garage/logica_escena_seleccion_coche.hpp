@@ -45,7 +45,7 @@ class LogicaEscenaSeleccionCoche : public ComponenteMenu {
   Handle<PanelAjustesCoche> script_panel_ajustes_coche_standard, script_panel_ajustes_coche_simulacion;
   Handle<LogicaPanelEdicionCoche> script_logica_panel_edicion_coche;
 
-  int GetIndiceCocheActual() const { return contador_coche; }
+  int GetIndiceCocheActual() const { return contador_coche_; }
   /// Of a car's record among those of the model on show.
   int GetIndiceCocheIndividual(int indice_equipo, int indice_pareja) const;
 
@@ -54,8 +54,8 @@ class LogicaEscenaSeleccionCoche : public ComponenteMenu {
   void EstablecerMaterialesHalo(int indice_equipo);
 
   void BotonCoche(int indice_coche);
-  void BotonFlechaDerecha() { BotonCoche((contador_coche + 1) % kNumeroModelos); }
-  void BotonFlechaIzquierda() { BotonCoche((contador_coche + kNumeroModelos - 1) % kNumeroModelos); }
+  void BotonFlechaDerecha() { BotonCoche((contador_coche_ + 1) % kNumeroModelos); }
+  void BotonFlechaIzquierda() { BotonCoche((contador_coche_ + kNumeroModelos - 1) % kNumeroModelos); }
   /// Does nothing with too few credits.
   void BotonComprarConCreditos();
   void BotonMejorasCoche();
@@ -77,8 +77,8 @@ class LogicaEscenaSeleccionCoche : public ComponenteMenu {
   void GestionarGUIActivos(Vista vista);
   void AbrirSiEstaComprado(Vista vista);
 
-  int contador_coche = 0;
-  bool coche_desbloqueado = false;
+  int contador_coche_ = 0;
+  bool coche_desbloqueado_ = false;
 };
 
 }  // namespace pelvanto

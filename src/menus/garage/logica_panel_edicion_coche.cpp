@@ -17,12 +17,12 @@ void LogicaPanelEdicionCoche::OnCreate() {
 Coche& LogicaPanelEdicionCoche::CocheEnVista() const {
   const LogicaEscenaSeleccionCoche& garaje = *script_logica_escena_seleccion_coche;
   return VariablesGlobalesCoches::array_coches_modelo.at(garaje.GetIndiceCocheActual())
-      .at(garaje.GetIndiceCocheIndividual(contador_equipo, contador_pareja));
+      .at(garaje.GetIndiceCocheIndividual(contador_equipo_, contador_pareja_));
 }
 
 void LogicaPanelEdicionCoche::EstablecerPanelEquipo(int indice_equipo, int indice_pareja) {
-  contador_equipo = indice_equipo;
-  contador_pareja = indice_pareja;
+  contador_equipo_ = indice_equipo;
+  contador_pareja_ = indice_pareja;
   const Equipo& equipo = VariablesGlobales::array_equipos.at(indice_equipo);
   const bool del_jugador = indice_equipo == 0 && indice_pareja == 0;
   if (script_logica_escena_seleccion_coche->GetIndiceCocheActual() == kModeloNascar) {
@@ -43,42 +43,42 @@ void LogicaPanelEdicionCoche::EstablecerPanelEquipo(int indice_equipo, int indic
 }
 
 void LogicaPanelEdicionCoche::Repintar() {
-  script_logica_escena_seleccion_coche->EstablecerMateriales(contador_equipo, contador_pareja);
-  script_logica_escena_seleccion_coche->EstablecerMaterialesHalo(contador_equipo);
+  script_logica_escena_seleccion_coche->EstablecerMateriales(contador_equipo_, contador_pareja_);
+  script_logica_escena_seleccion_coche->EstablecerMaterialesHalo(contador_equipo_);
 }
 
 void LogicaPanelEdicionCoche::ResetearContadores() {
-  contador_equipo = contador_pareja = 0;
-  ultima_direccion = kSinDireccion;
+  contador_equipo_ = contador_pareja_ = 0;
+  ultima_direccion_ = kSinDireccion;
 }
 
 void LogicaPanelEdicionCoche::Avanzar(int equipos) {
   Pulsar();
-  EstablecerPanelEquipo((contador_equipo + equipos + kNumeroEquipos) % kNumeroEquipos, contador_pareja);
+  EstablecerPanelEquipo((contador_equipo_ + equipos + kNumeroEquipos) % kNumeroEquipos, contador_pareja_);
 }
 
 void LogicaPanelEdicionCoche::AvanzarCoche(int direccion) {
   // The first press only swaps the pair, whichever way it goes.
   const int ultimo_del_equipo = direccion == kDerecha ? 1 : 0;
-  const bool cambia_equipo = ultima_direccion != kSinDireccion && contador_pareja == ultimo_del_equipo;
-  ultima_direccion = direccion;
-  contador_pareja = 1 - contador_pareja;
+  const bool cambia_equipo = ultima_direccion_ != kSinDireccion && contador_pareja_ == ultimo_del_equipo;
+  ultima_direccion_ = direccion;
+  contador_pareja_ = 1 - contador_pareja_;
   Avanzar(!cambia_equipo ? 0 : direccion == kDerecha ? 1 : -1);
 }
 
 void LogicaPanelEdicionCoche::BotonPanelEdicionColores(int indice_boton) {
   Pulsar();
-  indice_partes_a_editar = indice_boton;
+  indice_partes_a_editar_ = indice_boton;
   MostrarPanel(panel_edicion_colores);
 }
 
 void LogicaPanelEdicionCoche::BotonColor(int indice_color) {
   Pulsar();
-  if (indice_partes_a_editar == kCarroceria) {
-    CocheEnVista().SetIndiceColorCarroceriaGuardado(indice_color, contador_equipo);
+  if (indice_partes_a_editar_ == kCarroceria) {
+    CocheEnVista().SetIndiceColorCarroceriaGuardado(indice_color, contador_equipo_);
   } else {
     Log::Info("{}", indice_color);
-    CocheEnVista().SetIndiceColorHaloGuardado(indice_color, contador_equipo);
+    CocheEnVista().SetIndiceColorHaloGuardado(indice_color, contador_equipo_);
   }
   Repintar();
 }
@@ -91,7 +91,7 @@ void LogicaPanelEdicionCoche::CargarTextura(bool es_halo) {
   // The player can browse on while the picker is open: the picture goes to the car that it was asked for.
   Coche& coche = CocheEnVista();
   TextureManager::CargarTexturaYGuardar(*this, es_halo ? coche.ArchivoHalo() : coche.ArchivoCarroceria(), false,
-                                        es_halo, contador_equipo,
+                                        es_halo, contador_equipo_,
                                         [this, &coche, es_halo](bool exito, TexturePtr textura) {
                                           if (!exito) return AbrirPanelAvisos();
                                           (es_halo ? coche.textura_halo : coche.textura_carroceria) = textura;
@@ -123,9 +123,9 @@ void LogicaPanelEdicionCoche::BotonCerrarPaneles() {
 
 void LogicaPanelEdicionCoche::BotonOcultarTodoElGUI() {
   Pulsar();
-  gui_oculto = !gui_oculto;
-  todo_menu_edicion->SetActive(!gui_oculto);
-  imagen_boton_ocultar->SetIcon(sprites_boton_ocultar[gui_oculto]);
+  gui_oculto_ = !gui_oculto_;
+  todo_menu_edicion->SetActive(!gui_oculto_);
+  imagen_boton_ocultar->SetIcon(sprites_boton_ocultar[gui_oculto_]);
 }
 
 void LogicaPanelEdicionCoche::Visitar(Link enlace) {

@@ -70,11 +70,11 @@ class LogicaPanelEdicionCoche : public ComponenteMenu {
   void Repintar();
   Coche& CocheEnVista() const;
 
-  int indice_partes_a_editar = kCarroceria;
-  int contador_equipo = 0;
-  int contador_pareja = 0;
-  int ultima_direccion = kSinDireccion;
-  bool gui_oculto = false;
+  int indice_partes_a_editar_ = kCarroceria;
+  int contador_equipo_ = 0;
+  int contador_pareja_ = 0;
+  int ultima_direccion_ = kSinDireccion;
+  bool gui_oculto_ = false;
 };
 
 }  // namespace pelvanto

@@ -69,10 +69,12 @@ void LogicaEdicionIconosEquipos::ResetearIconosEquipo(int indice_equipo) {
 // A race releases the rivals' suits.
 void LogicaPanelEdicionRopaPiloto::OnCreate() { VariablesGlobalesPilotos::ReestablecerTexturasPilotos(); }
 
-Piloto& LogicaPanelEdicionRopaPiloto::piloto() const { return VariablesGlobales::array_pilotos.at(indice_real_piloto); }
+Piloto& LogicaPanelEdicionRopaPiloto::piloto() const {
+  return VariablesGlobales::array_pilotos.at(indice_real_piloto_);
+}
 
 void LogicaPanelEdicionRopaPiloto::EstablecerPilotoSeleccionado(int indice_pareja, int indice_equipo) {
-  indice_real_piloto = VariablesGlobales::GetIndiceRealPiloto(indice_pareja, indice_equipo);
+  indice_real_piloto_ = VariablesGlobales::GetIndiceRealPiloto(indice_pareja, indice_equipo);
   icono_piloto_seleccionado->texture = piloto().icono_piloto;
   nombre_piloto_seleccionado->SetText(EscapeMarkup(piloto().nombre_piloto));
   ActualizarMaterialesModeloMenu();
@@ -85,12 +87,12 @@ void LogicaPanelEdicionRopaPiloto::ActualizarMaterialesModeloMenu() {
 
 void LogicaPanelEdicionRopaPiloto::BotonCargarTexturaRopa() {
   Pulsar();
-  ElegirImagen(piloto().textura_ropa, Archivos::GetNombreTexturaCargadaRopaPiloto(indice_real_piloto), false, 0);
+  ElegirImagen(piloto().textura_ropa, Archivos::GetNombreTexturaCargadaRopaPiloto(indice_real_piloto_), false, 0);
 }
 
 void LogicaPanelEdicionRopaPiloto::BotonCargarTexturaCasco() {
   Pulsar();
-  ElegirImagen(piloto().textura_casco, Archivos::GetNombreTexturaCargadaCascoPiloto(indice_real_piloto), false, 0);
+  ElegirImagen(piloto().textura_casco, Archivos::GetNombreTexturaCargadaCascoPiloto(indice_real_piloto_), false, 0);
 }
 
 void LogicaPanelEdicionRopaPiloto::ResetearTexturaRopa() {

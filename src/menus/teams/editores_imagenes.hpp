@@ -69,7 +69,7 @@ class LogicaPanelEdicionRopaPiloto : public EditorImagenes {
   void Refrescar() override { ActualizarMaterialesModeloMenu(); }
   Piloto& piloto() const;
 
-  int indice_real_piloto = 0;
+  int indice_real_piloto_ = 0;
 };
 
 }  // namespace pelvanto

@@ -28,7 +28,7 @@ class LogicaEdicionRendimientoEquipo : public Component {
   void BotonCerrarPanelRendimientoEquipos();
 
  private:
-  std::array<int, kNumeroEquipos> array_valores_actuales{};
+  std::array<int, kNumeroEquipos> array_valores_actuales_{};
 };
 
 }  // namespace pelvanto

@@ -26,28 +26,28 @@ void LogicaEdicionTextosEquipos::EstablecerTextosEquipoActual(int indice_equipo)
 }
 
 void LogicaEdicionTextosEquipos::BotonAbrirInputFieldNombre(int indice_pareja) {
-  indice_inputfield = indice_pareja;
+  indice_inputfield_ = indice_pareja;
   MostrarInputField(true);
-  InputField& campo = *array_input_fields[indice_inputfield];
-  campo.SetText(Nombre(script_logica_escena_equipos->GetIndiceEquipo(), indice_inputfield));
+  InputField& campo = *array_input_fields[indice_inputfield_];
+  campo.SetText(Nombre(script_logica_escena_equipos->GetIndiceEquipo(), indice_inputfield_));
   campo.Focus();
 }
 
 void LogicaEdicionTextosEquipos::FinalizarEdicionNombres() {
   const int equipo = script_logica_escena_equipos->GetIndiceEquipo();
-  const std::string& nombre = array_input_fields[indice_inputfield]->text();
-  if (indice_inputfield == kEquipo) {
+  const std::string& nombre = array_input_fields[indice_inputfield_]->text();
+  if (indice_inputfield_ == kEquipo) {
     VariablesGlobales::array_equipos.at(equipo).SetNombreEquipo(nombre);
   } else {
-    PilotoDe(equipo, indice_inputfield).SetNombrePiloto(nombre);
+    PilotoDe(equipo, indice_inputfield_).SetNombrePiloto(nombre);
   }
   EstablecerTextosEquipoActual(equipo);
   MostrarInputField(false);
 }
 
 void LogicaEdicionTextosEquipos::MostrarInputField(bool visible) {
-  array_input_fields.at(indice_inputfield)->object().SetActive(visible);
-  array_textos_nombres[indice_inputfield]->object().SetActive(!visible);
+  array_input_fields.at(indice_inputfield_)->object().SetActive(visible);
+  array_textos_nombres[indice_inputfield_]->object().SetActive(!visible);
   ActivarInteractividadTodosBotones(!visible);
 }
 

@@ -32,7 +32,7 @@ class LogicaEdicionTextosEquipos : public Component {
  private:
   void MostrarInputField(bool visible);
 
-  int indice_inputfield = 0;
+  int indice_inputfield_ = 0;
 };
 
 }  // namespace pelvanto

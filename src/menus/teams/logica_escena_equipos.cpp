@@ -9,27 +9,27 @@
 namespace pelvanto {
 
 void LogicaEscenaEquipos::MostrarEquipo() {
-  script_logica_edicion_textos_equipo->EstablecerTextosEquipoActual(indice_equipo_actual);
-  script_logica_edicion_iconos_equipo->EstablecerIconosEquipoActual(indice_equipo_actual);
-  const int rendimiento = VariablesGlobales::array_equipos.at(indice_equipo_actual).GetRendimientoEquipoGuardado();
+  script_logica_edicion_textos_equipo->EstablecerTextosEquipoActual(indice_equipo_actual_);
+  script_logica_edicion_iconos_equipo->EstablecerIconosEquipoActual(indice_equipo_actual_);
+  const int rendimiento = VariablesGlobales::array_equipos.at(indice_equipo_actual_).GetRendimientoEquipoGuardado();
   texto_indicador_rendimiento->SetText(std::to_string(rendimiento + 1));
 
-  const bool del_jugador = indice_equipo_actual == 0;
+  const bool del_jugador = indice_equipo_actual_ == 0;
   guitext_titulo_tu_equipo->SetText(del_jugador ? TextoJuego::tu_equipo : TextoJuego::equipo_ia);
   guitext_titulo_tu_equipo->color = del_jugador ? color_tu_equipo : color_equipo_ia;
-  al_mostrar_equipo.Emit(indice_equipo_actual);
+  al_mostrar_equipo.Emit(indice_equipo_actual_);
 }
 
 void LogicaEscenaEquipos::Avanzar(int equipos) {
   Pulsar();
-  indice_equipo_actual = (indice_equipo_actual + equipos + kNumeroEquipos) % kNumeroEquipos;
+  indice_equipo_actual_ = (indice_equipo_actual_ + equipos + kNumeroEquipos) % kNumeroEquipos;
   MostrarEquipo();
 }
 
 void LogicaEscenaEquipos::BotonResetearEquipo() {
   Pulsar();
-  script_logica_edicion_textos_equipo->ResetearNombresEquipo(indice_equipo_actual);
-  script_logica_edicion_iconos_equipo->ResetearIconosEquipo(indice_equipo_actual);
+  script_logica_edicion_textos_equipo->ResetearNombresEquipo(indice_equipo_actual_);
+  script_logica_edicion_iconos_equipo->ResetearIconosEquipo(indice_equipo_actual_);
 }
 
 void LogicaEscenaEquipos::BotonAbrirMenuRendimiento() {
@@ -47,7 +47,7 @@ void LogicaEscenaEquipos::BotonAbrirAvisoRendimiento() {
 void LogicaEscenaEquipos::BotonAbrirMenuEdicionRopa(int indice_pareja) {
   Pulsar();
   MostrarVestuario(true);
-  script_edicion_ropa_piloto->EstablecerPilotoSeleccionado(indice_pareja, indice_equipo_actual);
+  script_edicion_ropa_piloto->EstablecerPilotoSeleccionado(indice_pareja, indice_equipo_actual_);
 }
 
 void LogicaEscenaEquipos::BotonCerrarMenus() {

@@ -28,7 +28,7 @@ class LogicaEscenaEquipos : public ComponenteMenu {
   /// A team's page has come into view; the main set dresses for it.
   Signal<int> al_mostrar_equipo;
 
-  int GetIndiceEquipo() const { return indice_equipo_actual; }
+  int GetIndiceEquipo() const { return indice_equipo_actual_; }
 
   void BotonFlechaDerechaEquipo() { Avanzar(1); }
   void BotonFlechaIzquierdaEquipo() { Avanzar(-1); }
@@ -46,7 +46,7 @@ class LogicaEscenaEquipos : public ComponenteMenu {
   void MostrarEquipo();
   void MostrarVestuario(bool visible);
 
-  int indice_equipo_actual = 0;
+  int indice_equipo_actual_ = 0;
 };
 
 }  // namespace pelvanto
