@@ -165,8 +165,8 @@ TEST_F(PhysicsTest, ABodyWithoutWheelsThatLandsTiltedOnASlopeStaysOnIt) {
   RunFor(4);
   for (std::size_t i = 0; i < tilts.size(); ++i) {
     float lowest = kInfinity;
-    for (const Vec3 corner : {Vec3(1, 1, 1), Vec3(1, 1, -1), Vec3(1, -1, 1), Vec3(1, -1, -1), Vec3(-1, 1, 1),
-                              Vec3(-1, 1, -1), Vec3(-1, -1, 1), Vec3(-1, -1, -1)}) {
+    for (const Vec3& corner : {Vec3(1, 1, 1), Vec3(1, 1, -1), Vec3(1, -1, 1), Vec3(1, -1, -1), Vec3(-1, 1, 1),
+                               Vec3(-1, 1, -1), Vec3(-1, -1, 1), Vec3(-1, -1, -1)}) {
       const Vec3 point = crates[i]->ToWorldPoint(corner * Vec3(0.5f, 0.25f, 1));
       lowest = std::min(lowest, point.y - slope_at(point.z));
     }
