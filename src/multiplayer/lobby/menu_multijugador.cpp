@@ -26,7 +26,7 @@ RelayManager& Sesion() { return *RelayManager::Instance; }
 
 bool HostConRival() { return Sesion().IsHost && Sesion().CurrentLobby && Sesion().CurrentLobby->players.size() > 1; }
 
-const std::string& NombreJugador() { return VariablesGlobales::array_pilotos.at(0).nombre_piloto; }
+const std::string& NombreJugador() { return Jugador().nombre_piloto; }
 
 }  // namespace
 

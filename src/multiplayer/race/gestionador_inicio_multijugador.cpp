@@ -93,7 +93,7 @@ Routine GestionadorInicioMultijugador::EsperarGestorYProgramar(double startAt) {
 
 Routine IntroMultijugador::RutinaMostrarVS() {
   const auto nombre = [](const std::string& texto) { return texto.empty() ? "--" : EscapeMarkup(texto); };
-  const std::string cartel = "<color=#FFFF00>" + nombre(VariablesGlobales::array_pilotos.at(0).nombre_piloto) +
+  const std::string cartel = "<color=#FFFF00>" + nombre(Jugador().nombre_piloto) +
                              "</color>  <color=#FFFFFF>VS</color>  <color=#FFFF00>" +
                              nombre(VariablesGlobales::nombre_rival_multijugador) + "</color>";
   Log::Info("[IntroMultijugador] VS message: {}", cartel);
