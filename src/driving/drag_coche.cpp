@@ -68,7 +68,7 @@ int DragCoche::GetDivisorDragAplicable(const Situacion& situacion) {
 
   if (situacion.es_player) {
     if (situacion.aplicar_rebufo) divisor += array_potencia_extra_rebufo.at(situacion.coche_seleccionado);
-  } else if (VariablesGlobales::array_pilotos.at(0).lap_actual >= 2) {
+  } else if (Jugador().lap_actual >= 2) {
     divisor += ModificadorDivisorDragSegunDistanciaPlayer(situacion.coche_seleccionado,
                                                           situacion.dificultad_seleccionada, situacion.posicion_player,
                                                           situacion.posicion_ia, situacion.distancia_al_player);

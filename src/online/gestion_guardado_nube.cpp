@@ -139,7 +139,7 @@ Routine GestionGuardadoNube::SubirDatos(std::string codigo) {
   Informar(T::conectando);
   Form peticion = Peticion("upload", codigo);
   peticion.emplace_back("datos", Progreso::Capturar().ComoJson());
-  peticion.emplace_back("nombre_usuario", VariablesGlobales::array_pilotos.at(0).nombre_piloto);
+  peticion.emplace_back("nombre_usuario", Jugador().nombre_piloto);
   WebReply web;
   co_await world().Use<Https>().Post(serverURL, peticion, web);
 

@@ -172,4 +172,7 @@ class VariablesGlobales {
   static void SetMensajeAsistenciasMostrado();
 };
 
+/// Driver 0 of the roster.
+inline Piloto& Jugador() { return VariablesGlobales::array_pilotos.at(0); }
+
 }  // namespace pelvanto

@@ -47,7 +47,7 @@ TEST(Drag, OnEasyDifficultiesALeadingRivalWaitsFromThePlayersSecondLap) {
                                                      .dificultad_seleccionada = difficulty});
   };
   EXPECT_EQ(loss(0, 11, 2, 400), 0);
-  VariablesGlobales::array_pilotos[0].lap_actual = 2;
+  Jugador().lap_actual = 2;
   EXPECT_EQ(loss(0, 11, 2, 400), 250);
   EXPECT_EQ(loss(1, 11, 2, 80.5f), 81);
   EXPECT_EQ(loss(0, kModeloNascar, 2, 400), 100);

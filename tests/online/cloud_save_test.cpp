@@ -179,7 +179,7 @@ TEST_F(CloudSave, ALateReplyNeverFillsTheTableOfALaterRequest) {
 
 TEST_F(CloudSave, AQualifyingLapIsUploadedOnceAndAppearsInTheTable) {
   StartDevice();
-  VariablesGlobales::array_pilotos[0].SetNombrePiloto("<b>Ana");
+  Jugador().SetNombrePiloto("<b>Ana");
   Outcome("BotonSincronizar");
   VariablesGlobales::tiempo_vuelta_rapida = 83.25f;
   VariablesGlobales::modo_juego = TipoModoJuego::Entrenamiento;
@@ -253,7 +253,7 @@ TEST_F(SlowLapRecords, ALapDrivenInQualifyingIsSentFromItsSummaryAndListedForIts
   if (!VariablesGlobalesOpciones::GetOpcionPenalizaciones()) Press(*session, "BotonSinPenalizaciones");
   const auto& row = session->world().FindComponent<ListadoRecordsOnline>()->matriz_textos_filas[0];
   session->RunUntil([&] { return !row[0]->empty(); }, 30, "the table");
-  EXPECT_EQ(row[1]->text(), EscapeMarkup(VariablesGlobales::array_pilotos[0].nombre_piloto));
+  EXPECT_EQ(row[1]->text(), EscapeMarkup(Jugador().nombre_piloto));
   EXPECT_EQ(row[2]->text(), VariablesGlobales::GetUserId());
   EXPECT_EQ(row[3]->text(), Cronometro::FormatearTiempo(lap));
 }

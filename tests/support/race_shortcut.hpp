@@ -18,7 +18,7 @@ inline void SkipToTheFlag(rig::Session& session, int position) {
 
   for (Piloto& driver : VariablesGlobales::array_pilotos)
     driver.posicion_carrera = driver.indice_piloto - (driver.indice_piloto <= position);
-  VariablesGlobales::array_pilotos[0].posicion_carrera = position;
+  Jugador().posicion_carrera = position;
   session.AwaitScene(escenas::kResumen, 40);
 }
 

@@ -92,7 +92,7 @@ void Colisionador::ProcesarImpacto(const Contact& contacto) {
 
 void Colisionador::ImpactoMortal() {
   VariablesGlobales::impacto_mortal = true;
-  VariablesGlobales::array_pilotos.at(0).SetAbandono(true);
+  Jugador().SetAbandono(true);
 }
 
 void Colisionador::EfectoSonidoImpacto() {

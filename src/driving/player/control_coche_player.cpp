@@ -47,7 +47,7 @@ constexpr float kEjeMinimo = 1e-5f;
 
 void ControlCochePlayer::Iniciar() {
   referencias_ = Get<ReferenciasPlayer>();
-  piloto = &VariablesGlobales::array_pilotos.at(0);
+  piloto = &Jugador();
   piloto->ResetearTiemposSectores();
   ObtenerTiemposSectoresIAEnClasificacion();
 

@@ -69,7 +69,7 @@ GestionadorLogrosDesbloqueados::Progreso GestionadorLogrosDesbloqueados::Obtener
 }
 
 void GestionadorLogrosDesbloqueados::ActualizamosEstadisticas() {
-  const Piloto& jugador = VariablesGlobales::array_pilotos.at(0);
+  const Piloto& jugador = Jugador();
   const int dificultad = VariablesGlobalesOpciones::GetDificultadSeleccionada(VariablesGlobales::modo_juego);
   const auto contar = [dificultad](int (*leer)(int), void (*escribir)(int, int)) {
     escribir(dificultad, Siguiente(leer(dificultad)));

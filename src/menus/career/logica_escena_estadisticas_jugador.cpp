@@ -9,7 +9,7 @@ namespace pelvanto {
 using Estadisticas = VariablesGlobalesEstadisticas;
 
 void LogicaEscenaEstadisticasJugador::OnCreate() {
-  const Piloto& jugador = VariablesGlobales::array_pilotos.at(0);
+  const Piloto& jugador = Jugador();
   texto_nombre_player->SetText(EscapeMarkup(jugador.nombre_piloto));
   icono_player->texture = jugador.icono_piloto;
   icono_equipo->texture = VariablesGlobales::array_equipos.at(0).icono_equipo;

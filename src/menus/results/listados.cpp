@@ -131,7 +131,7 @@ Listado::Fila ListadoResumenCarreraClasificacion::ObtenerFila(int piloto) const 
 }
 
 bool ListadoResumenCarreraClasificacion::EsCasillaPlayer(const Fila&, int puesto) const {
-  return puesto == VariablesGlobales::array_pilotos.at(0).posicion_clasificacion;
+  return puesto == Jugador().posicion_clasificacion;
 }
 
 }  // namespace pelvanto

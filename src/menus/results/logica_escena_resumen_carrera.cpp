@@ -22,8 +22,6 @@ constexpr int kUnidadVideo = 10'000;
 constexpr int kPorcentajePremioGrande = 20;
 constexpr int kPorcentajePremioGrandeTrasAbandono = 5;
 
-const Piloto& Jugador() { return VariablesGlobales::array_pilotos.at(0); }
-
 /// A season's bonus is a round number of thousands, written with a point in every language.
 std::string TextoRecompensa(int creditos) { return fmt::format("{}.000", creditos / 1000); }
 

@@ -43,71 +43,71 @@ LodTier SincronizacionCoche::GetLodTier(float distance, LodTier previous) {
   return previous;
 }
 
-void SincronizacionCoche::OnCreate() { rb = Get<Body>(); }
+void SincronizacionCoche::OnCreate() { rb_ = Get<Body>(); }
 
 void SincronizacionCoche::OnNetworkSpawn() {
-  rb->SetVelocity({});
-  rb->SetAngularVelocity({});
-  rb->SetKinematic(!network_object()->is_owner());
-  currentTier = LodTier::Near;
-  keyframeTimer = Of(currentTier).keyframe;
-  sendTimer = 1 / Of(currentTier).hz;
-  seq = 0;
+  rb_->SetVelocity({});
+  rb_->SetAngularVelocity({});
+  rb_->SetKinematic(!network_object()->is_owner());
+  currentTier_ = LodTier::Near;
+  keyframeTimer_ = Of(currentTier_).keyframe;
+  sendTimer_ = 1 / Of(currentTier_).hz;
+  seq_ = 0;
   if (network().is_server()) InitialPoseClientRpc(PackFromRigidbody());
 }
 
 void SincronizacionCoche::OnNetworkDespawn() {
-  bufferStart = bufferCount = 0;
-  hasInitialPose = false;
+  bufferStart_ = bufferCount_ = 0;
+  hasInitialPose_ = false;
 }
 
 void SincronizacionCoche::OnInitialPose(const PackedCarState& packed) {
   const CarState state = packed.UnpackToState();
-  if (hasInitialPose || glm::length(state.pos) > kFarthest) return;
-  rb->SetVelocity({});
-  rb->SetAngularVelocity({});
-  lastSent = {state.pos, state.rot};
-  object().SetPose(lastSent);
-  bufferStart = 0;
-  bufferCount = 1;
-  buffer[0] = state;
-  spareTravel = kTravelSlack;
-  hasInitialPose = true;
+  if (hasInitialPose_ || glm::length(state.pos) > kFarthest) return;
+  rb_->SetVelocity({});
+  rb_->SetAngularVelocity({});
+  lastSent_ = {state.pos, state.rot};
+  object().SetPose(lastSent_);
+  bufferStart_ = 0;
+  bufferCount_ = 1;
+  buffer_[0] = state;
+  spareTravel_ = kTravelSlack;
+  hasInitialPose_ = true;
 }
 
 void SincronizacionCoche::OnPhysicsStep() {
-  if (hasInitialPose) network_object()->is_owner() ? OwnerSendLoop() : Follow();
+  if (hasInitialPose_) network_object()->is_owner() ? OwnerSendLoop() : Follow();
 }
 
 // The owner.
 
 PackedCarState SincronizacionCoche::PackFromRigidbody() {
-  const Pose pose = rb->pose();
-  return PackedCarState::Pack({pose.position, pose.rotation, glm::length(rb->velocity()), network().server_time()},
-                              ++seq);
+  const Pose pose = rb_->pose();
+  return PackedCarState::Pack({pose.position, pose.rotation, glm::length(rb_->velocity()), network().server_time()},
+                              ++seq_);
 }
 
 void SincronizacionCoche::OwnerSendLoop() {
-  const Pose pose = rb->pose();
+  const Pose pose = rb_->pose();
   const LodTier wanted =
-      rival ? GetLodTier(glm::distance(pose.position, rival->position()), currentTier) : LodTier::Near;
+      rival ? GetLodTier(glm::distance(pose.position, rival->position()), currentTier_) : LodTier::Near;
   const Tier& tier = Of(wanted);
-  if (std::exchange(currentTier, wanted) != wanted) {
-    sendTimer = std::min(sendTimer, 1 / tier.hz);
-    keyframeTimer = tier.keyframe;
+  if (std::exchange(currentTier_, wanted) != wanted) {
+    sendTimer_ = std::min(sendTimer_, 1 / tier.hz);
+    keyframeTimer_ = tier.keyframe;
   }
-  sendTimer -= Time::delta();
-  keyframeTimer -= Time::delta();
-  if (sendTimer > 0) return;
-  sendTimer = 1 / tier.hz;
+  sendTimer_ -= Time::delta();
+  keyframeTimer_ -= Time::delta();
+  if (sendTimer_ > 0) return;
+  sendTimer_ = 1 / tier.hz;
 
-  const float limit = Lerp(posThreshold, 3 * posThreshold, glm::length(rb->velocity()) / kSpeedOfWidestThreshold);
-  const bool moved = glm::distance(lastSent.position, pose.position) > limit * tier.threshold_factor;
-  const bool turned = DegreesBetween(lastSent.rotation, pose.rotation) > rotThresholdDeg * tier.threshold_factor;
-  if (!moved && !turned && keyframeTimer > 0) return;
-  keyframeTimer = tier.keyframe;
+  const float limit = Lerp(posThreshold, 3 * posThreshold, glm::length(rb_->velocity()) / kSpeedOfWidestThreshold);
+  const bool moved = glm::distance(lastSent_.position, pose.position) > limit * tier.threshold_factor;
+  const bool turned = DegreesBetween(lastSent_.rotation, pose.rotation) > rotThresholdDeg * tier.threshold_factor;
+  if (!moved && !turned && keyframeTimer_ > 0) return;
+  keyframeTimer_ = tier.keyframe;
   SubmitSnapshotServerRpc(PackFromRigidbody());
-  lastSent = pose;
+  lastSent_ = pose;
 }
 
 // The other machine.
@@ -115,34 +115,34 @@ void SincronizacionCoche::OwnerSendLoop() {
 // Or a guest could leap from checkpoint to checkpoint, or jam the buffer with a time that never comes. The slack is
 // spent and earned back, so that a flood of short hops gets no farther than one long one.
 bool SincronizacionCoche::Admit(const CarState& state) {
-  const CarState& newest = buffer[(bufferStart + bufferCount - 1) % BufferSize];
+  const CarState& newest = buffer_[(bufferStart_ + bufferCount_ - 1) % BufferSize];
   const double elapsed = state.serverTime - newest.serverTime;
   const bool timely = elapsed > 0 && state.serverTime < network().server_time() + kClockSlack;
-  const float spare = spareTravel + kFastestTravel * float(elapsed) - glm::distance(state.pos, newest.pos);
+  const float spare = spareTravel_ + kFastestTravel * float(elapsed) - glm::distance(state.pos, newest.pos);
   if (!timely || spare < 0 || glm::length(state.pos) > kFarthest) return false;
-  spareTravel = std::min(spare, kTravelSlack);
+  spareTravel_ = std::min(spare, kTravelSlack);
   return true;
 }
 
 void SincronizacionCoche::OnSnapshot(const PackedCarState& packed) {
   const CarState state = packed.UnpackToState();
-  if (!hasInitialPose || network_object()->is_owner() || !Admit(state)) return;
-  Buffered(bufferCount) = state;
-  if (bufferCount < BufferSize) {
-    ++bufferCount;
+  if (!hasInitialPose_ || network_object()->is_owner() || !Admit(state)) return;
+  Buffered(bufferCount_) = state;
+  if (bufferCount_ < BufferSize) {
+    ++bufferCount_;
   } else {
-    bufferStart = (bufferStart + 1) % BufferSize;
+    bufferStart_ = (bufferStart_ + 1) % BufferSize;
   }
 }
 
 CarState SincronizacionCoche::TargetAt(double renderTime) {
-  while (bufferCount > 1 && Buffered(1).serverTime <= renderTime) {
-    bufferStart = (bufferStart + 1) % BufferSize;
-    --bufferCount;
+  while (bufferCount_ > 1 && Buffered(1).serverTime <= renderTime) {
+    bufferStart_ = (bufferStart_ + 1) % BufferSize;
+    --bufferCount_;
   }
   const CarState& older = Buffered(0);
   const auto since = float(renderTime - older.serverTime);
-  if (bufferCount == 1) {
+  if (bufferCount_ == 1) {
     return {older.pos + older.rot * kForward * older.speed * std::clamp(since, 0.0f, maxExtrapolation), older.rot};
   }
   const CarState& newer = Buffered(1);
@@ -152,9 +152,9 @@ CarState SincronizacionCoche::TargetAt(double renderTime) {
 
 void SincronizacionCoche::Follow() {
   const CarState target = TargetAt(network().server_time() - interpolationBackTime);
-  const Pose pose = rb->pose();
+  const Pose pose = rb_->pose();
   const float k = Time::delta() * followTightness;
-  rb->MoveTo({Lerp(pose.position, target.pos, k), Slerp(pose.rotation, target.rot, k)});
+  rb_->MoveTo({Lerp(pose.position, target.pos, k), Slerp(pose.rotation, target.rot, k)});
 }
 
 }  // namespace pelvanto

@@ -38,7 +38,7 @@ class SincronizacionCoche : public NetworkComponent {
   void OwnerSendLoop();
   void Follow();
   CarState TargetAt(double renderTime);
-  CarState& Buffered(int index) { return buffer[(bufferStart + index) % BufferSize]; }
+  CarState& Buffered(int index) { return buffer_[(bufferStart_ + index) % BufferSize]; }
   bool Admit(const CarState& state);
 
   void Forward(ClientId, const PackedCarState& packed) { SnapshotClientRpc(packed); }
@@ -50,18 +50,18 @@ class SincronizacionCoche : public NetworkComponent {
   ClientRpc<PackedCarState> SnapshotClientRpc{this, &SincronizacionCoche::OnSnapshot, Delivery::kUnreliable};
   ClientRpc<PackedCarState> InitialPoseClientRpc{this, &SincronizacionCoche::OnInitialPose};
 
-  Handle<Body> rb;
-  std::array<CarState, BufferSize> buffer;
-  int bufferStart = 0;
-  int bufferCount = 0;
-  bool hasInitialPose = false;
-  float spareTravel = 0;  // m
+  Handle<Body> rb_;
+  std::array<CarState, BufferSize> buffer_;
+  int bufferStart_ = 0;
+  int bufferCount_ = 0;
+  bool hasInitialPose_ = false;
+  float spareTravel_ = 0;  // m
 
-  LodTier currentTier = LodTier::Near;
-  float sendTimer = 0;
-  float keyframeTimer = 0;
-  Pose lastSent;
-  std::uint16_t seq = 0;
+  LodTier currentTier_ = LodTier::Near;
+  float sendTimer_ = 0;
+  float keyframeTimer_ = 0;
+  Pose lastSent_;
+  std::uint16_t seq_ = 0;
 };
 
 }  // namespace pelvanto

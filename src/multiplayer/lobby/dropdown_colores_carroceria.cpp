@@ -14,27 +14,27 @@ float GetLuma(const Color& color) { return 0.2126f * color.r + 0.7152f * color.g
 }  // namespace
 
 void DropdownColoresCarroceria::OnStart() {
-  dropdown = Get<Dropdown>();
-  if (!dropdown) return Log::Error("[DropdownColoresCarroceria] No se encontró Dropdown.");
+  dropdown_ = Get<Dropdown>();
+  if (!dropdown_) return Log::Error("[DropdownColoresCarroceria] No se encontró Dropdown.");
   if (!captionBackground) captionBackground = Get<Image>();
   RellenarOpciones();
-  dropdown->SetValue(0);
+  dropdown_->SetValue(0);
   AplicarColorCaption(0);
-  dropdown->on_change.Subscribe(this, &DropdownColoresCarroceria::AplicarColorCaption);
-  dropdown->on_click.Subscribe(this, &DropdownColoresCarroceria::ColorizarOpciones);
+  dropdown_->on_change.Subscribe(this, &DropdownColoresCarroceria::AplicarColorCaption);
+  dropdown_->on_click.Subscribe(this, &DropdownColoresCarroceria::ColorizarOpciones);
 }
 
 void DropdownColoresCarroceria::RellenarOpciones() {
   std::vector<std::string> opciones;
   for (const Color& color : VariablesGlobalesCoches::array_colores_carrocerias) {
-    colores.push_back(AjustarLuminosidad(color));
-    opciones.push_back(mostrarTexto ? fmt::format("Color {0}", colores.size()) : "");
+    colores_.push_back(AjustarLuminosidad(color));
+    opciones.push_back(mostrarTexto ? fmt::format("Color {0}", colores_.size()) : "");
   }
-  dropdown->SetOptions(std::move(opciones));
+  dropdown_->SetOptions(std::move(opciones));
 }
 
 void DropdownColoresCarroceria::AplicarColorCaption(int index) {
-  if (captionBackground) captionBackground->color = colores[std::clamp(index, 0, int(colores.size()) - 1)];
+  if (captionBackground) captionBackground->color = colores_[std::clamp(index, 0, int(colores_.size()) - 1)];
 }
 
 // The list is made anew at each click, just before the click is announced.
@@ -42,11 +42,11 @@ void DropdownColoresCarroceria::ColorizarOpciones() {
   const Object* lista = world().Find("Dropdown List");
   const Object* contenido = lista ? lista->FindChild("Viewport/Content") : nullptr;
   if (!contenido) return;
-  for (std::size_t i = 0; i < std::min(colores.size(), contenido->children().size()); ++i) {
+  for (std::size_t i = 0; i < std::min(colores_.size(), contenido->children().size()); ++i) {
     const Object& opcion = *contenido->children()[i];
-    opcion.FindChild("Item Background")->Get<Image>()->color = colores[i];
+    opcion.FindChild("Item Background")->Get<Image>()->color = colores_[i];
     opcion.FindChild("Item Checkmark")->Get<Image>()->color = kWhite;
-    opcion.FindChild("Item Label")->Get<Label>()->color = GetLuma(colores[i]) > 0.5f ? kBlack : kWhite;
+    opcion.FindChild("Item Label")->Get<Label>()->color = GetLuma(colores_[i]) > 0.5f ? kBlack : kWhite;
   }
 }
 

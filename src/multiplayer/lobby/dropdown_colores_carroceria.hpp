@@ -25,8 +25,8 @@ class DropdownColoresCarroceria : public Component {
   void ColorizarOpciones();
   Color AjustarLuminosidad(const Color& color) const;
 
-  Handle<Dropdown> dropdown;
-  std::vector<Color> colores;
+  Handle<Dropdown> dropdown_;
+  std::vector<Color> colores_;
 };
 
 }  // namespace pelvanto

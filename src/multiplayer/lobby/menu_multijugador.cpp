@@ -26,7 +26,7 @@ RelayManager& Sesion() { return *RelayManager::Instance; }
 
 bool HostConRival() { return Sesion().IsHost && Sesion().CurrentLobby && Sesion().CurrentLobby->players.size() > 1; }
 
-const std::string& NombreJugador() { return VariablesGlobales::array_pilotos.at(0).nombre_piloto; }
+const std::string& NombreJugador() { return Jugador().nombre_piloto; }
 
 }  // namespace
 
@@ -69,14 +69,14 @@ void MenuMultijugador::HookRelayManagerEvents() {
 // The two lines and the controls.
 
 void MenuMultijugador::SetStatus(const std::string& msg, int priority, bool broadcast) {
-  if (priority < _currentStatusPriority) return;
+  if (priority < currentStatusPriority_) return;
   ApplyStatus(msg, priority);
   if (broadcast && network().is_server()) UpdateEstadoClientRpc(msg, priority);
   Log::Info("[Status] ({0}) {1}", priority, msg);
 }
 
 void MenuMultijugador::ApplyStatus(const std::string& msg, int priority) {
-  _currentStatusPriority = priority;
+  currentStatusPriority_ = priority;
   textoEstado->SetText(EscapeMarkup(msg));
 }
 
@@ -92,14 +92,14 @@ void MenuMultijugador::MostrarError(const std::string& mensaje) {
 // Without this, the status of a failed attempt would hide all the progress of the next.
 void MenuMultijugador::BeginAttempt() {
   MostrarError("");
-  if (_currentStatusPriority == P_ERROR) ApplyStatus("", P_LOBBY);
+  if (currentStatusPriority_ == P_ERROR) ApplyStatus("", P_LOBBY);
 }
 
 void MenuMultijugador::ToggleUIInteractable(bool enabled) {
   for (Dropdown* drop : {drop_circuitos, drop_conduccion, drop_coches, drop_color_coches}) drop->interactable = enabled;
   boton_crear_duelo->interactable = codigoInput->interactable = enabled;
-  boton_unirse_duelo->interactable = enabled && !uniendo;
-  boton_iniciar_duelo->interactable = enabled && HostConRival() && !partidaEnCurso;
+  boton_unirse_duelo->interactable = enabled && !uniendo_;
+  boton_iniciar_duelo->interactable = enabled && HostConRival() && !partidaEnCurso_;
 }
 
 void MenuMultijugador::EnsureNetworkIdle() {
@@ -116,7 +116,7 @@ void MenuMultijugador::MostrarPanel(Object& panel) {
 // What the player does.
 
 void MenuMultijugador::ActualizarCircuito() {
-  nombreEscenaJuego = VariablesGlobales::array_nombres_escenas_circuitos.at(drop_circuitos->value());
+  nombreEscenaJuego_ = VariablesGlobales::array_nombres_escenas_circuitos.at(drop_circuitos->value());
 }
 
 void MenuMultijugador::ActualizarCoches() { VariablesGlobalesCoches::SetCocheSeleccionado(drop_coches->value()); }
@@ -145,7 +145,7 @@ void MenuMultijugador::BotonAbrirPanelUnirsePartida() {
 }
 
 void MenuMultijugador::OnClickCrear() {
-  if (std::exchange(creando, true)) return;
+  if (std::exchange(creando_, true)) return;
   Herramientas::ActivarSonido(*sonido_boton);
   BeginAttempt();
   SetStatus("Creating lobby…", P_LOBBY);
@@ -155,11 +155,11 @@ void MenuMultijugador::OnClickCrear() {
 }
 
 void MenuMultijugador::OnClickUnirse() {
-  if (uniendo) return;
+  if (uniendo_) return;
   Herramientas::ActivarSonido(*sonido_boton);
   const std::string codigo = utf8::Trim(codigoInput->text());
   if (codigo.empty()) return MostrarError("⚠️ Enter the lobby code.");
-  uniendo = true;
+  uniendo_ = true;
   BeginAttempt();
   boton_unirse_duelo->interactable = codigoInput->interactable = false;
   EnsureNetworkIdle();
@@ -170,7 +170,7 @@ void MenuMultijugador::OnClickUnirse() {
 void MenuMultijugador::OnClickIniciarDuelo() {
   if (!Sesion().CurrentLobby || !Sesion().IsHost) return MostrarError("Only the host can start.");
   if (!HostConRival()) return MostrarError("Waiting for the second player…");
-  if (std::exchange(partidaEnCurso, true)) return;
+  if (std::exchange(partidaEnCurso_, true)) return;
   BeginAttempt();
   ToggleUIInteractable(false);
   SetStatus("Starting race…", P_STARTING, true);
@@ -198,19 +198,19 @@ void MenuMultijugador::HandleLobbyCreatedCode(const std::string& code) {
   codigoTexto->SetText("Lobby code: <b><color=#00FF00>" + EscapeMarkup(code) + "</color></b>");
   SetStatus("Lobby created. Waiting for your friend…", P_LOBBY);
   MostrarError("");
-  creando = false;
+  creando_ = false;
   boton_unirse_duelo->interactable = codigoInput->interactable = false;
 }
 
 void MenuMultijugador::HandleLobbyJoined() {
   SetStatus("Joined lobby. Waiting for the host to start…", P_LOBBY);
   MostrarError("");
-  uniendo = false;
+  uniendo_ = false;
 }
 
 void MenuMultijugador::HandleLobbyPlayers(int conectados, int max) {
   SetStatus(fmt::format("Players in lobby: {0}/{1}", conectados, max), P_LOBBY);
-  boton_iniciar_duelo->interactable = !partidaEnCurso && Sesion().IsHost && conectados > 1;
+  boton_iniciar_duelo->interactable = !partidaEnCurso_ && Sesion().IsHost && conectados > 1;
 }
 
 void MenuMultijugador::HandleStatus(const std::string& msg) {
@@ -221,7 +221,7 @@ void MenuMultijugador::HandleStatus(const std::string& msg) {
 void MenuMultijugador::HandleError(const std::string& err) {
   MostrarError("❌ " + err);
   SetStatus("Error. Check connection and try again.", P_ERROR);
-  creando = uniendo = partidaEnCurso = escenaCargada = false;
+  creando_ = uniendo_ = partidaEnCurso_ = escenaCargada_ = false;
   ToggleUIInteractable(true);
 }
 
@@ -233,21 +233,21 @@ void MenuMultijugador::HandleHostStarted() {
 void MenuMultijugador::HandleBothPlayersReady() {
   if (!network().is_server()) return;
   SetStatus("Loading track…", P_LOADING, true);
-  if (!std::exchange(escenaCargada, true)) Start(CargarCircuito());
+  if (!std::exchange(escenaCargada_, true)) Start(CargarCircuito());
 }
 
 // The guest's name is addressed to this menu, and is a round trip behind its connection.
 Routine MenuMultijugador::CargarCircuito() {
   const double limite = network().server_time() + kEsperaNombre;
-  while (!nombreRecibido && network().clients().size() > 1 && network().server_time() < limite) co_await NextFrame();
+  while (!nombreRecibido_ && network().clients().size() > 1 && network().server_time() < limite) co_await NextFrame();
   if (!network().is_server()) co_return;
   try {
-    network().LoadScene(nombreEscenaJuego);
+    network().LoadScene(nombreEscenaJuego_);
   } catch (const std::runtime_error& fallo) {
     MostrarError(std::string("❌ Error loading scene: ") + fallo.what());
-    partidaEnCurso = escenaCargada = false;
+    partidaEnCurso_ = escenaCargada_ = false;
     ToggleUIClientRpc(true);
-    _currentStatusPriority = P_LOBBY;
+    currentStatusPriority_ = P_LOBBY;
   }
 }
 
@@ -281,7 +281,7 @@ void MenuMultijugador::ReportConnected() {
 
 void MenuMultijugador::RecibirNombre(ClientId, const std::string& nombreCliente) {
   VariablesGlobales::nombre_rival_multijugador = nombreCliente;
-  nombreRecibido = true;
+  nombreRecibido_ = true;
 }
 
 void MenuMultijugador::RecibirAjustes(int penal, int indice_coche, int indice_color_coche, int conduccionValue,

@@ -75,13 +75,13 @@ class MenuMultijugador : public NetworkComponent {
   ClientRpc<std::string, int> UpdateEstadoClientRpc{this, &MenuMultijugador::RecibirEstado};
   ClientRpc<bool> ToggleUIClientRpc{this, &MenuMultijugador::ToggleUIInteractable};
 
-  int _currentStatusPriority = -1;
-  std::string nombreEscenaJuego;
-  bool creando = false;
-  bool uniendo = false;
-  bool partidaEnCurso = false;
-  bool escenaCargada = false;
-  bool nombreRecibido = false;
+  int currentStatusPriority_ = -1;
+  std::string nombreEscenaJuego_;
+  bool creando_ = false;
+  bool uniendo_ = false;
+  bool partidaEnCurso_ = false;
+  bool escenaCargada_ = false;
+  bool nombreRecibido_ = false;
 };
 
 }  // namespace pelvanto

@@ -28,19 +28,19 @@ void PingMenuUI::OnFrame() {
 
   const int milliseconds = int(*network.round_trip() * 1000);
   AddSample(milliseconds > kFrameWait ? milliseconds - kFrameWait : milliseconds);
-  pingText->SetText(fmt::format("Ping: {0} ms (±{1})", std::lrint(emaPing), CalcJitterMAD(recent)));
+  pingText->SetText(fmt::format("Ping: {0} ms (±{1})", std::lrint(emaPing_), CalcJitterMAD(recent_)));
 }
 
 void PingMenuUI::Wait(std::string_view text) {
   pingText->SetText(text);
-  emaPing = -1;
-  recent.clear();
+  emaPing_ = -1;
+  recent_.clear();
 }
 
 void PingMenuUI::AddSample(int milliseconds) {
-  emaPing = emaPing < 0 ? float(milliseconds) : Lerp(emaPing, float(milliseconds), emaAlpha);
-  recent.push_back(milliseconds);
-  while (int(recent.size()) > std::max(jitterWindow, kFewestSamples)) recent.pop_front();
+  emaPing_ = emaPing_ < 0 ? float(milliseconds) : Lerp(emaPing_, float(milliseconds), emaAlpha);
+  recent_.push_back(milliseconds);
+  while (int(recent_.size()) > std::max(jitterWindow, kFewestSamples)) recent_.pop_front();
 }
 
 int PingMenuUI::CalcJitterMAD(const std::deque<int>& samples) {

@@ -25,8 +25,8 @@ class PingMenuUI : public Component {
   void Wait(std::string_view text);
   void AddSample(int milliseconds);
 
-  float emaPing = -1;
-  std::deque<int> recent;
+  float emaPing_ = -1;
+  std::deque<int> recent_;
 };
 
 }  // namespace pelvanto

@@ -44,7 +44,7 @@ void GamelogicMultijugador::OnCreate() {
 }
 
 void GamelogicMultijugador::OnEnable() {
-  ReferenciasPlayer::OnJugadorLocalListo.Subscribe(this, [this](Object&) { es_jugador_local = true; });
+  ReferenciasPlayer::OnJugadorLocalListo.Subscribe(this, [this](Object&) { es_jugador_local_ = true; });
   network().on_client_disconnected.Subscribe(this, &Yo::OnClientDisconnectedAnySide);
   network().on_stopped.Subscribe(this, &Yo::OnClientStoppedHandler);
 }
@@ -66,14 +66,14 @@ void GamelogicMultijugador::OnNetworkSpawn() {
 
 void GamelogicMultijugador::OnFrame() {
   if (!spawned() || !SalidaDada()) return;
-  if (network().is_server() && !carreraIniciada) IniciarCarreraServidor();
-  if (es_jugador_local && !final_carrera) tiempo_crono_local += Time::delta();
+  if (network().is_server() && !carreraIniciada_) IniciarCarreraServidor();
+  if (es_jugador_local_ && !final_carrera) tiempo_crono_local += Time::delta();
 }
 
 void GamelogicMultijugador::IniciarCarreraServidor() {
-  carreraIniciada = true;
-  tInicioCarreraServidor = float(network().server_time());
-  for (const ClientId cliente : network().clients()) vueltasPorJugador[cliente].inicio = tInicioCarreraServidor;
+  carreraIniciada_ = true;
+  tInicioCarreraServidor_ = float(network().server_time());
+  for (const ClientId cliente : network().clients()) vueltasPorJugador_[cliente].inicio = tInicioCarreraServidor_;
   SyncStartClientRpc();
 }
 
@@ -84,13 +84,13 @@ void GamelogicMultijugador::RecibirSalida() {
 }
 
 float GamelogicMultijugador::TiempoTotal() const {
-  return carreraIniciada ? float(network().server_time()) - tInicioCarreraServidor : 0;
+  return carreraIniciada_ ? float(network().server_time()) - tInicioCarreraServidor_ : 0;
 }
 
 // Laps.
 
 void GamelogicMultijugador::OnLapCompletedFromServer() {
-  if (!es_jugador_local || final_carrera) return;
+  if (!es_jugador_local_ || final_carrera) return;
   const float lapTimeClient = std::exchange(tiempo_crono_local, 0);
   if (lapTimeClient < VariablesGlobales::tiempo_vuelta_rapida) {
     VariablesGlobales::tiempo_vuelta_rapida = lapTimeClient;
@@ -102,7 +102,7 @@ void GamelogicMultijugador::OnLapCompletedFromServer() {
 
 // A report counts only as far as the server's own checkpoints bear it out, or a guest could win by asking.
 void GamelogicMultijugador::RecibirVuelta(ClientId cliente, float) {
-  Vueltas& vueltas = vueltasPorJugador[cliente];
+  Vueltas& vueltas = vueltasPorJugador_[cliente];
   if (!final_carrera && vueltas.completadas < VueltasContadas(cliente)) vueltas.Anotar(float(network().server_time()));
 }
 
@@ -115,11 +115,11 @@ void GamelogicMultijugador::RecibirLlegada(ClientId cliente, float) {
 
 void GamelogicMultijugador::RegistrarLlegadaServidor(ClientId ganador) {
   if (final_carrera) return;
-  vueltasPorJugador[ganador].Anotar(float(network().server_time()));
+  vueltasPorJugador_[ganador].Anotar(float(network().server_time()));
   const float tiempoTotal = TiempoTotal();
   for (const ClientId cliente : network().clients()) {
     const bool gana = cliente == ganador;
-    RpcMostrarResultadoConDatosClientRpc.To(cliente, gana ? 1 : 2, true, tiempoTotal, vueltasPorJugador[cliente].mejor,
+    RpcMostrarResultadoConDatosClientRpc.To(cliente, gana ? 1 : 2, true, tiempoTotal, vueltasPorJugador_[cliente].mejor,
                                             gana);
   }
   TerminarServidor(DELAY_FIN_NORMAL);

@@ -82,12 +82,12 @@ class GamelogicMultijugador : public NetworkComponent {
 
   static constexpr char kSinTiempos[] = "Total time: <color=yellow>—</color>\nBest lap: <color=yellow>—</color>";
 
-  bool es_jugador_local = false;
-  bool finalizacion_en_progreso = false;
-  bool de_salida = false;
-  bool carreraIniciada = false;
-  float tInicioCarreraServidor = 0;
-  std::map<ClientId, Vueltas> vueltasPorJugador;
+  bool es_jugador_local_ = false;
+  bool finalizacion_en_progreso_ = false;
+  bool de_salida_ = false;
+  bool carreraIniciada_ = false;
+  float tInicioCarreraServidor_ = 0;
+  std::map<ClientId, Vueltas> vueltasPorJugador_;
 };
 
 }  // namespace pelvanto

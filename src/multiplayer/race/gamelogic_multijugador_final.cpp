@@ -28,7 +28,7 @@ Routine GamelogicMultijugador::AutoganarSiNoHayRivalTrasCarga() {
   co_await NextFrame();
   if (final_carrera || !network().is_server() || network().clients().size() > 1) co_return;
   RpcMostrarResultadoConDatosClientRpc.To(kServerClientId, 1, TiempoTotal() > 0, TiempoTotal(),
-                                          vueltasPorJugador[kServerClientId].mejor, true);
+                                          vueltasPorJugador_[kServerClientId].mejor, true);
   TerminarServidor(DELAY_AUTOGANAR);
 }
 
@@ -37,8 +37,8 @@ void GamelogicMultijugador::OnClientDisconnectedAnySide(ClientId clientId) {
     const std::string& motivo = network().disconnect_reason();
     return TerminarCliente(1, motivo.empty() ? kSeFueElHost : motivo);
   }
-  if (finalizacion_en_progreso) return;
-  vueltasPorJugador.erase(clientId);
+  if (finalizacion_en_progreso_) return;
+  vueltasPorJugador_.erase(clientId);
   RpcMostrarResultadoClientRpc(1, kSinTiempos, kSeFueElRival);
   TerminarServidor(DELAY_POR_DESCONEXION);
 }
@@ -71,12 +71,12 @@ void GamelogicMultijugador::RecibirAbandono(ClientId cliente, NetworkId playerNe
 
 void GamelogicMultijugador::TerminarCliente(int posicion, std::string_view motivo) {
   MostrarResultado(posicion, kSinTiempos, motivo);
-  if (!std::exchange(finalizacion_en_progreso, true)) Start(FinalizarCliente(DELAY_CLIENTE_SIN_HOST));
+  if (!std::exchange(finalizacion_en_progreso_, true)) Start(FinalizarCliente(DELAY_CLIENTE_SIN_HOST));
 }
 
 void GamelogicMultijugador::TerminarServidor(float delaySegundos) {
   final_carrera = true;
-  if (!std::exchange(finalizacion_en_progreso, true)) Start(FinalizarServidor(delaySegundos));
+  if (!std::exchange(finalizacion_en_progreso_, true)) Start(FinalizarServidor(delaySegundos));
 }
 
 // The way back.
@@ -88,8 +88,8 @@ void GamelogicMultijugador::DejarSesion() {
 }
 
 void GamelogicMultijugador::SalirEnSolitario() {
-  if (std::exchange(de_salida, true)) return;  // The button, the countdown and the watchdog may all ask.
-  finalizacion_en_progreso = true;
+  if (std::exchange(de_salida_, true)) return;  // The button, the countdown and the watchdog may all ask.
+  finalizacion_en_progreso_ = true;
   DejarSesion();
   world().LoadScene(ESCENA_SALIDA);
 }

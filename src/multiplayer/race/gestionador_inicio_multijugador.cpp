@@ -30,9 +30,9 @@ void GestionadorInicioMultijugador::OnNetworkSpawn() {
     if (go) Start(EsperarGestorYProgramar(startAtNV.value()));
   });
   if (!network().is_server()) return;
-  escenaObjetivo = world().scene_name();
-  Log::Info("🎯 escenaObjetivo = {}", escenaObjetivo);
-  escenasCargadas = {kServerClientId};
+  escenaObjetivo_ = world().scene_name();
+  Log::Info("🎯 escenaObjetivo = {}", escenaObjetivo_);
+  escenasCargadas_ = {kServerClientId};
   ReferenciasPlayer::OnCualquierJugadorListo.Subscribe(this, &GestionadorInicioMultijugador::VerificarJugadoresListos);
   network().on_client_loaded.Subscribe(this, &GestionadorInicioMultijugador::OnLoadComplete);
   network().on_client_disconnected.Subscribe(this, &GestionadorInicioMultijugador::OnClientDisconnected);
@@ -46,27 +46,27 @@ void GestionadorInicioMultijugador::OnNetworkDespawn() {
 }
 
 void GestionadorInicioMultijugador::OnLoadComplete(ClientId clientId, const std::string& sceneName) {
-  if (sceneName != escenaObjetivo) return;
-  escenasCargadas.insert(clientId);
+  if (sceneName != escenaObjetivo_) return;
+  escenasCargadas_.insert(clientId);
   TryDispararInicio();
 }
 
 void GestionadorInicioMultijugador::VerificarJugadoresListos(Object& coche) {
   const NetworkObject* identidad = coche.Get<NetworkObject>();
   if (!identidad) return;
-  jugadoresListos.insert(identidad->owner());
+  jugadoresListos_.insert(identidad->owner());
   TryDispararInicio();
 }
 
 void GestionadorInicioMultijugador::OnClientDisconnected(ClientId clientId) {
-  jugadoresListos.erase(clientId);
-  escenasCargadas.erase(clientId);
+  jugadoresListos_.erase(clientId);
+  escenasCargadas_.erase(clientId);
 }
 
 void GestionadorInicioMultijugador::TryDispararInicio() {
   const std::size_t conectados = network().clients().size();
-  if (startEnviado || jugadoresListos.size() < conectados || escenasCargadas.size() < conectados) return;
-  startEnviado = true;
+  if (startEnviado_ || jugadoresListos_.size() < conectados || escenasCargadas_.size() < conectados) return;
+  startEnviado_ = true;
   const double startAtServer = network().server_time() + startDelaySeconds;
   startAtNV.Set(startAtServer);
   goNV.Set(true);
@@ -75,7 +75,7 @@ void GestionadorInicioMultijugador::TryDispararInicio() {
 
 // The remote call and the variable may both start it; the lights are set once.
 Routine GestionadorInicioMultijugador::EsperarGestorYProgramar(double startAt) {
-  if (semaforoProgramado) co_return;
+  if (semaforoProgramado_) co_return;
   GestionarSalida* semaforo = BuscarSemaforo(world());
   for (int intentos = kFotogramasDeBusqueda; !semaforo && intentos > 0; --intentos) {
     co_await NextFrame();
@@ -86,14 +86,14 @@ Routine GestionadorInicioMultijugador::EsperarGestorYProgramar(double startAt) {
     co_return;
   }
   const double ahora = network().server_time();
-  if (semaforoProgramado || startAt > ahora + kMayorEspera) co_return;
-  semaforoProgramado = true;
+  if (semaforoProgramado_ || startAt > ahora + kMayorEspera) co_return;
+  semaforoProgramado_ = true;
   semaforo->ProgramarSemaforoAbsoluto(startAt > ahora ? startAt : ahora + kMargenSiEsTarde);
 }
 
 Routine IntroMultijugador::RutinaMostrarVS() {
   const auto nombre = [](const std::string& texto) { return texto.empty() ? "--" : EscapeMarkup(texto); };
-  const std::string cartel = "<color=#FFFF00>" + nombre(VariablesGlobales::array_pilotos.at(0).nombre_piloto) +
+  const std::string cartel = "<color=#FFFF00>" + nombre(Jugador().nombre_piloto) +
                              "</color>  <color=#FFFFFF>VS</color>  <color=#FFFF00>" +
                              nombre(VariablesGlobales::nombre_rival_multijugador) + "</color>";
   Log::Info("[IntroMultijugador] VS message: {}", cartel);

@@ -27,10 +27,10 @@ class GestionadorInicioMultijugador : public NetworkComponent {
   NetworkVariable<bool> goNV{this};
   ClientRpc<double> RpcIniciarSemaforoClientRpc{this, &GestionadorInicioMultijugador::Programar};
 
-  std::string escenaObjetivo;
-  std::set<ClientId> jugadoresListos, escenasCargadas;
-  bool startEnviado = false;
-  bool semaforoProgramado = false;
+  std::string escenaObjetivo_;
+  std::set<ClientId> jugadoresListos_, escenasCargadas_;
+  bool startEnviado_ = false;
+  bool semaforoProgramado_ = false;
 };
 
 /// Shows the two drivers' names when a duel's scene opens.

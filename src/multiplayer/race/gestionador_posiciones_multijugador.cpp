@@ -10,31 +10,31 @@
 namespace pelvanto {
 
 void GestionadorPosicionesMultijugador::RegistrarJugadorIndice(int indice, ClientId clientId) {
-  if (network().is_server()) indiceToClientId.at(indice) = clientId;
+  if (network().is_server()) indiceToClientId_.at(indice) = clientId;
 }
 
 void GestionadorPosicionesMultijugador::RegistrarPasoPorOwner(ClientId ownerClientId) {
   if (!network().is_server() || !spawned() || !Referencias::script_gestionar_salida->salidaPermitida) return;
-  const auto puesto = std::ranges::find(indiceToClientId, ownerClientId);
-  if (puesto != indiceToClientId.end()) AgregarProgreso(int(puesto - indiceToClientId.begin()));
+  const auto puesto = std::ranges::find(indiceToClientId_, ownerClientId);
+  if (puesto != indiceToClientId_.end()) AgregarProgreso(int(puesto - indiceToClientId_.begin()));
 }
 
 // The first pass is the start line, just ahead of the grid.
 int GestionadorPosicionesMultijugador::VueltasCompletadas(ClientId clientId) const {
-  const auto puesto = std::ranges::find(indiceToClientId, clientId);
-  if (puesto == indiceToClientId.end()) return 0;
-  return (posicionadores_jugadores[puesto - indiceToClientId.begin()] - 1) / posicionadoresPorVuelta;
+  const auto puesto = std::ranges::find(indiceToClientId_, clientId);
+  if (puesto == indiceToClientId_.end()) return 0;
+  return (posicionadores_jugadores_[puesto - indiceToClientId_.begin()] - 1) / posicionadoresPorVuelta;
 }
 
 void GestionadorPosicionesMultijugador::AgregarProgreso(int indice) {
-  const ClientId clientId = indiceToClientId[indice];
-  const int pasos = ++posicionadores_jugadores[indice];
+  const ClientId clientId = indiceToClientId_[indice];
+  const int pasos = ++posicionadores_jugadores_[indice];
   if (pasos % (posicionadoresPorVuelta + 1) == 0) RpcAvisarVueltaCompletadaClientRpc.To(clientId);
   if (VueltasCompletadas(clientId) >= VariablesGlobalesOpciones::GetNumeroVueltasCarrera()) {
     return Referencias::script_gamelogic_multijugador->RegistrarLlegadaServidor(clientId);
   }
-  if (liderIndice < 0 || posicionadores_jugadores[liderIndice] < pasos) liderIndice = indice;
-  RpcActualizarHUDClientRpc(indiceToClientId[liderIndice], indiceToClientId[1 - liderIndice]);
+  if (liderIndice_ < 0 || posicionadores_jugadores_[liderIndice_] < pasos) liderIndice_ = indice;
+  RpcActualizarHUDClientRpc(indiceToClientId_[liderIndice_], indiceToClientId_[1 - liderIndice_]);
 }
 
 void GestionadorPosicionesMultijugador::RecibirVueltaCompletada() {

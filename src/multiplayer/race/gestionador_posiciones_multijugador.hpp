@@ -36,9 +36,9 @@ class GestionadorPosicionesMultijugador : public NetworkComponent {
   ClientRpc<> RpcAvisarVueltaCompletadaClientRpc{this, &GestionadorPosicionesMultijugador::RecibirVueltaCompletada};
   ClientRpc<ClientId, ClientId> RpcActualizarHUDClientRpc{this, &GestionadorPosicionesMultijugador::RecibirOrden};
 
-  std::array<int, 2> posicionadores_jugadores{};
-  std::array<ClientId, 2> indiceToClientId{kNadie, kNadie};
-  int liderIndice = -1;
+  std::array<int, 2> posicionadores_jugadores_{};
+  std::array<ClientId, 2> indiceToClientId_{kNadie, kNadie};
+  int liderIndice_ = -1;
 };
 
 }  // namespace pelvanto

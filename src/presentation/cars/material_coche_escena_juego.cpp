@@ -33,7 +33,7 @@ void MaterialCocheEscenaJuego::EstablecerMaterialesMultijugador(int indice_color
 }
 
 void MaterialCocheEscenaJuego::VestirPiloto() {
-  const Piloto& jugador = VariablesGlobales::array_pilotos.at(0);
+  const Piloto& jugador = Jugador();
   PintarCasco(*material_casco, jugador, property::kLiveryTex);
   PintarRopa(*material_ropa, jugador);
 }

@@ -56,7 +56,7 @@ void GestionadorParrilla::OnCreate() {
   const bool online = VariablesGlobales::EsMultijugador();
   TipoNeumatico& neumatico = VariablesGlobalesCoches::neumaticos_seleccionados;
   neumatico = NeumaticoParaModelo(online ? TipoNeumatico::medios : neumatico, coche_seleccionado_);
-  VariablesGlobales::array_pilotos.at(0).SetNeumaticosInicio(neumatico);
+  Jugador().SetNeumaticosInicio(neumatico);
   if (online) return;
 
   // The order comes first: the player's controller takes its qualifying targets from it.
@@ -160,7 +160,7 @@ Object& GestionadorParrilla::CrearCoche(std::string_view plantilla, const Piloto
 }
 
 void GestionadorParrilla::CrearPlayer() {
-  const Piloto& piloto = VariablesGlobales::array_pilotos.at(0);
+  const Piloto& piloto = Jugador();
   Object& player = CrearCoche(kPlantillaPlayer, piloto, EsModoCarrera() ? piloto.posicion_clasificacion : 0);
   Referencias::SetPlayer(player);
   AplicarNeumaticosMontados(player);

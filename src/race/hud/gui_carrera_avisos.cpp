@@ -82,7 +82,7 @@ void GUICarrera::MostrarMensajeCentral(std::string_view texto, float t) {
 void GUICarrera::ActivarHUDFinalCarrera(int pos, bool abandono_player) {
   std::string texto = TextoJuego::final_carrera + " " + Ordinal(pos);
   if (Referencias::opcion_penalizaciones == 1 && !abandono_player) {
-    const int infracciones = VariablesGlobales::array_pilotos[0].limites_de_pista_superados;
+    const int infracciones = Jugador().limites_de_pista_superados;
     texto += fmt::format("\n{}: <color=#FFFF00>+{} seconds</color>", TextoJuego::penalizacion,
                          GestionPenalizacion::SegundosPenalizacion(infracciones));
   }
@@ -144,7 +144,7 @@ void GUICarrera::MostrarPosicionFinalMultijugador(std::string_view tiempos, std:
   icono_posicion_multijugador->texture = sprites_posicion_multijugador.at(posicion - 1);
   tiempos_mensaje_central_multijugador->SetText(tiempos);
   info_desconexion_mensaje_central_multijugador->SetText(info_desconexion);
-  const std::string nombre = EscapeMarkup(VariablesGlobales::array_pilotos[0].nombre_piloto);
+  const std::string nombre = EscapeMarkup(Jugador().nombre_piloto);
   nombre_jugador_local->SetText(nombre);
   nombres_jugadores->SetText(nombre + " Vs " + EscapeMarkup(VariablesGlobales::nombre_rival_multijugador));
 }

@@ -49,7 +49,7 @@ void MenuAjustesPausa::OnStart() {
 }
 
 void MenuAjustesPausa::BotonMenuPausa() {
-  if (VariablesGlobales::array_pilotos[0].abandono) return;
+  if (Jugador().abandono) return;
   if (!VariablesGlobales::EsMultijugador()) {
     Time::scale = 0;
     AudioListener::volume = 0;
@@ -72,7 +72,7 @@ void MenuAjustesPausa::BotonContinuar() {
 void MenuAjustesPausa::BotonAbandonar() {
   BotonContinuar();
   if (Referencias::script_gamelogic->final_carrera) return;  // Past the flag the result stands.
-  VariablesGlobales::array_pilotos[0].abandono = true;
+  Jugador().abandono = true;
   if (!VariablesGlobales::EsMultijugador()) return;
   if (!Referencias::script_gamelogic_multijugador) {
     Log::Warning("[BotonAbandonar] No se encontró GamelogicMultijugador. Saliendo por fallback.");

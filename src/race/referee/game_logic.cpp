@@ -35,8 +35,6 @@ constexpr float kEsperaFinal = 5;
 constexpr int kUltimoPuesto = kNumeroPilotos - 1;
 constexpr int kPuestosPodio = 3;
 
-Piloto& Jugador() { return VariablesGlobales::array_pilotos.at(0); }
-
 void Pausar(bool pausa) {
   Time::scale = pausa ? 0 : 1;
   AudioListener::volume = pausa ? 0 : float(VariablesGlobalesOpciones::estado_sonido_juego);

@@ -24,8 +24,6 @@ constexpr float kDispersionMinima = 0.1f, kDispersionMaxima = 1;  // s
 constexpr float kVelocidadMinima = 0.1f;                          // m/s
 
 std::vector<Piloto>& Pilotos() { return VariablesGlobales::array_pilotos; }
-Piloto& Jugador() { return Pilotos().at(0); }
-
 Piloto* PilotoEnPuesto(int puesto) {
   const auto piloto = std::ranges::find(Pilotos(), puesto, &Piloto::posicion_carrera);
   return piloto == Pilotos().end() ? nullptr : &*piloto;

@@ -153,7 +153,7 @@ CarModel AddShowroomModel(Object& stand, int model) {
       painter.array_materiales_halos[i] = PlayerHaloMaterial(i);
     }
   }
-  const Piloto& player = VariablesGlobales::array_pilotos.at(0);
+  const Piloto& player = Jugador();
   PintarCasco(*car.helmet_shell->material, player);
   PintarRopa(*car.cockpit.suit, player);
   return car;

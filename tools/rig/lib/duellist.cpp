@@ -36,7 +36,7 @@ class Player {
         pictures_(duel.out),
         role_(is_host ? "host" : "guest"),
         meeting_(std::move(meeting)) {
-    VariablesGlobales::array_pilotos[0].SetNombrePiloto(is_host ? "Anfitriona" : "Invitado");
+    Jugador().SetNombrePiloto(is_host ? "Anfitriona" : "Invitado");
     ReachMainMenu(session_);
     session_.FollowRealTime(true);
   }
@@ -61,7 +61,7 @@ class Player {
     EnterCircuit(session_, layout);
     Autopilot autopilot(session_, layout);
     for (int frame = 0; frame < kFrames; ++frame) autopilot.Drive();
-    record_["checkpoints_in_next_race"] = VariablesGlobales::array_pilotos[0].contador_posicionadores;
+    record_["checkpoints_in_next_race"] = Jugador().contador_posicionadores;
   }
 
   Report Finish() {

@@ -67,7 +67,7 @@ class Career {
       books.points[driver.indice_piloto] +=
           VariablesGlobales::array_puntuaciones_asignables.at(driver.posicion_carrera);
     }
-    const Piloto& player = VariablesGlobales::array_pilotos[0];
+    const Piloto& player = Jugador();
     books.wins += player.posicion_carrera == 0;
     books.podiums += player.posicion_carrera < 3;
     books.retirements += player.abandono;
@@ -142,7 +142,7 @@ class Career {
       PressFor(session_, "BotonContinuarTorneo", kMenuCarrera);
       Race(books);
       Expect("a tournament position", VariablesGlobalesTorneos::GetDatosCarreraTorneo(race)[1],
-             VariablesGlobales::array_pilotos[0].posicion_carrera);
+             Jugador().posicion_carrera);
       if (race + 1 < kCarrerasTorneo) PressFor(session_, "BotonContinuarResumen", kMenuPrincipal);
     }
     CloseSeries(books.title() ? Premios::recompensa_torneo_ganado : Premios::recompensa_torneo_completado);
