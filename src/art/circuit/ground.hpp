@@ -17,6 +17,9 @@ std::array<MeshData, kSurfaces> BuildSolidGround(const CircuitLayout& layout);
 /// Lays the asphalt, the kerbs, the verges, the run-off and all that is painted on them.
 void LayGround(Site& site);
 
+/// Fills the player's pit box.
+inline constexpr Color kPlayerBoxPaint = Color::Hex(0xC83232);
+
 inline constexpr float kWallHeight = 1.25f;
 inline constexpr float kWallThickness = 0.5f;
 inline constexpr float kPitWallThickness = 1;

@@ -1,5 +1,7 @@
 #include "scenes/circuit/circuit_world.hpp"
 
+#include "art/circuit/ground.hpp"
+
 #include "platform/physics/physics.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "state/variables_globales.hpp"
@@ -67,6 +69,24 @@ TEST_F(CircuitWorldTest, AustriaIsSolidWalledInAndClear) {
   EXPECT_EQ(world.Find<MeshRenderer>("MeshCarretera")->material->shading, Shading::kMatte);
   EXPECT_TRUE(world.Find("TorrePitlane") && world.Find("LineasParrilla"));
   EXPECT_FALSE(parts.tunnel);
+}
+
+TEST_F(CircuitWorldTest, ThePlayersPitBoxIsFilledInRedAndTheNextIsNot) {
+  Load("CIRCUITO_AUSTRIA");
+  const auto red_within = [this](const Pose& box) {
+    int count = 0;
+    for (const MeshRenderer* renderer : world.FindComponents<MeshRenderer>()) {
+      for (const Vertex& vertex : renderer->mesh->data().vertices) {
+        const Vec3 in_box =
+            glm::inverse(box.rotation) * (renderer->object().ToWorldPoint(vertex.position) - box.position);
+        const bool inside = std::abs(in_box.x) < 1.7f && std::abs(in_box.y) < 0.5f && std::abs(in_box.z) < 3.4f;
+        count += inside && vertex.color == Rgba::From(kPlayerBoxPaint);
+      }
+    }
+    return count;
+  };
+  EXPECT_GE(red_within(layout.pit.boxes[0].stop), 4);
+  EXPECT_EQ(red_within(layout.pit.boxes[1].stop), 0);
 }
 
 TEST_F(CircuitWorldTest, AnOvalInTheRainIsWetAndHasNoGridMarksOrTower) {
