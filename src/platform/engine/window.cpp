@@ -17,6 +17,8 @@ namespace pelvanto {
 namespace {
 
 const IVec2 kSmallestSize{640, 360};
+// Room for the frame that the desktop puts round a window, which is only known once it is shown.
+const IVec2 kFrameAllowance{16, 48};
 
 // With no display SDL falls back to drawing nowhere, without a word.
 bool HasDisplay() {
@@ -24,11 +26,13 @@ bool HasDisplay() {
   return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
 
-// A window larger than the screen would hang off its edges, out of reach: keep it inside, at its own shape.
+// A window larger than the screen would hang off its edges, out of reach: keep it and its frame inside, at its own
+// shape.
 IVec2 FittingScreen(IVec2 size) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
-  const float scale = std::min({1.0f, float(usable.w) / float(size.x), float(usable.h) / float(size.y)});
+  const Vec2 room = Vec2(usable.w, usable.h) - Vec2(kFrameAllowance);
+  const float scale = std::min({1.0f, room.x / float(size.x), room.y / float(size.y)});
   return glm::max(IVec2(Vec2(size) * scale), kSmallestSize);
 }
 
