@@ -20,14 +20,16 @@ foreach(style Regular Italic Bold BoldItalic)
 endforeach()
 pelvanto_ship(${fonts}/material-design-icons-iconfont/MaterialIcons-Regular.ttf fonts/MaterialIcons-Regular.ttf)
 pelvanto_ship(${fonts}/ancient-scripts/Symbola_hint.ttf fonts/Symbola.ttf)
+pelvanto_ship(${fonts}/droid/DroidSansFallbackFull.ttf fonts/DroidSansFallbackFull.ttf)
+pelvanto_ship(${fonts}/nanum/NanumSquareR.ttf fonts/NanumSquareR.ttf)
 
 foreach(country ae at au be bh br ca cn de es fr gb hu id it jp mc mx my pt qa sa sg us)
   pelvanto_ship(/usr/share/iso-flags-svg/country-4x3/${country}.svg flags/${country}.svg)
 endforeach()
 
 # The notices of what is shipped above, and of the libraries that are compiled into the programs in part or whole.
-set(noticed_packages fonts-roboto-unhinted fonts-material-design-icons-iconfont fonts-symbola iso-flags-svg flite
-    libglm-dev nlohmann-json3-dev libcli11-dev libfmt-dev libcpp-httplib-dev libbullet-dev)
+set(noticed_packages fonts-roboto-unhinted fonts-material-design-icons-iconfont fonts-symbola fonts-droid-fallback
+    fonts-nanum iso-flags-svg flite libglm-dev nlohmann-json3-dev libcli11-dev libfmt-dev libcpp-httplib-dev libbullet-dev)
 foreach(package ${noticed_packages})
   pelvanto_ship(/usr/share/doc/${package}/copyright licences/${package}.txt)
 endforeach()

@@ -86,9 +86,9 @@ void VariablesGlobales::LimpiarDatosClasificacion() {
   clasificacion_efectuada = true;
 }
 
-int VariablesGlobales::ObtenerDuracionClima(int vueltas) {
+int VariablesGlobales::ObtenerDuracionClima(int vueltas, Random& random) {
   const int limite = vueltas <= kVueltasCarreraCorta ? kDuracionClimaCarreraCorta : kDuracionClimaCarreraLarga;
-  return Random::Rules().Int(kDuracionMinimaClima, limite);
+  return random.Int(kDuracionMinimaClima, limite);
 }
 
 Piloto* VariablesGlobales::GetPilotoSegunTag(std::string_view tag) {

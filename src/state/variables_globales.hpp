@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/math.hpp"
+#include "platform/core/random.hpp"
 #include "state/cache_textos.hpp"
 #include "state/constantes.hpp"
 #include "state/enumeraciones.hpp"
@@ -84,7 +85,7 @@ class VariablesGlobales {
   static inline int hora_dia = 0;
 
   /// Draws the length of the next spell, in seconds.
-  static int ObtenerDuracionClima(int vueltas);
+  static int ObtenerDuracionClima(int vueltas, Random& random = Random::Rules());
 
   // What the two players of an online duel agreed.
 

@@ -61,6 +61,8 @@ TEST(SlowRace, LapTimesMatchTheGeneratedOnesAndABeginnerKeepsUp) {
   const double reference = VariablesGlobales::GetTiempoClasificacionCircuito(0);
   const double extreme = RivalsBestLaps(Race({.difficulty = 3})).front();
   EXPECT_NEAR(extreme, reference + 2, 2);
+  // Simulation driving adds five seconds to the generated laps.
+  EXPECT_NEAR(RivalsBestLaps(Race({.difficulty = 3, .driving = kConduccionSimulacion})).front(), reference + 5 + 2, 2);
 
   const Report amateur = Race({.difficulty = 0});
   const std::vector<double> laps = RivalsBestLaps(amateur);

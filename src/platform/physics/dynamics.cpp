@@ -24,6 +24,9 @@ bool LayerMatrix::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProx
 }
 
 Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
+  // A box that meets a large triangle with one corner would otherwise get one contact point a step, pivot about it
+  // and sink; turning the shapes a little each way finds the whole face that touches.
+  configuration.setConvexConvexMultipointIterations();
   setGravity({0, 0, 0});  // Applied before the wheels, so that they can hold a car against it.
   getPairCache()->setOverlapFilterCallback(&layers);
 }

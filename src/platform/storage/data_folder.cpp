@@ -34,19 +34,19 @@ bool WriteAll(int file, std::string_view bytes) {
   return fsync(file) == 0;
 }
 
-void SyncFolder(const fs::path& folder) {
-  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (handle < 0) return;
-  fsync(handle);
-  close(handle);
-}
-
 const char* Setting(const char* name) {
   const char* value = std::getenv(name);
   return value && *value ? value : nullptr;
 }
 
 }  // namespace
+
+void SyncFolder(const fs::path& folder) {
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return;
+  fsync(handle);
+  close(handle);
+}
 
 bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   const fs::path temporary = file.string() + ".tmp";

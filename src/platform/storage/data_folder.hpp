@@ -24,6 +24,8 @@ class DataFolder {
   static bool Delete(std::string_view name);
 };
 
+/// Has the names made, renamed or removed in `folder` on the disk.
+void SyncFolder(const std::filesystem::path& folder);
 /// Replaces `file` through a temporary one, and has it on the disk before it returns true.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 std::optional<std::string> ReadFile(const std::filesystem::path& file);

@@ -19,6 +19,8 @@ constexpr std::array<const char*, std::size_t(Typeface::kCount)> kFiles = {"font
                                                                            "fonts/RobotoCondensed-Italic.ttf",
                                                                            "fonts/RobotoCondensed-BoldItalic.ttf",
                                                                            "fonts/Symbola.ttf",
+                                                                           "fonts/DroidSansFallbackFull.ttf",
+                                                                           "fonts/NanumSquareR.ttf",
                                                                            "fonts/MaterialIcons-Regular.ttf"};
 
 template <class T, auto kRelease>
@@ -75,12 +77,34 @@ bool Has(Typeface typeface, char32_t character) {
   return hb_font_get_nominal_glyph(Open(typeface).shaper.get(), character, &glyph);
 }
 
+bool IsHangul(char32_t character) {
+  const auto within = [character](char32_t first, char32_t end) { return character >= first && character < end; };
+  return within(0x1100, 0x1200) || within(0x3130, 0x3190) || within(0xA960, 0xA980) || within(0xAC00, 0xD800);
+}
+
+/// The CJK blocks from the radicals to the ideographs, with the compatibility and wide forms.
+bool IsHanKana(char32_t character) {
+  const auto within = [character](char32_t first, char32_t end) { return character >= first && character < end; };
+  return within(0x2E80, 0xA000) || within(0xF900, 0xFB00) || within(0xFF00, 0xFFF0);
+}
+
+/// In the order to try them. Each has a few characters of the others' scripts, but a name is drawn in one hand.
+std::array<Typeface, 3> Fallbacks(char32_t character) {
+  using enum Typeface;
+  if (IsHangul(character)) return {kHangul, kHanKana, kSymbols};
+  if (IsHanKana(character)) return {kHanKana, kHangul, kSymbols};
+  return {kSymbols, kHanKana, kHangul};
+}
+
 }  // namespace
 
 Typeface Choose(char32_t character, bool bold, bool italic) {
   const auto wanted = Typeface(int(bold) + 2 * int(italic));
-  return character < 0x7F || Has(wanted, character) || !Has(Typeface::kSymbols, character) ? wanted
-                                                                                           : Typeface::kSymbols;
+  if (character < 0x7F || Has(wanted, character)) return wanted;
+  for (const Typeface fallback : Fallbacks(character)) {
+    if (Has(fallback, character)) return fallback;
+  }
+  return wanted;
 }
 
 std::span<const ShapedGlyph> Shape(Typeface typeface, std::u32string_view text) {

@@ -9,7 +9,19 @@
 
 namespace pelvanto {
 
-enum class Typeface : std::uint8_t { kRegular, kBold, kItalic, kBoldItalic, kSymbols, kIcons, kCount };
+/// kSymbols, kHanKana (Chinese and Japanese) and kHangul (Korean) draw what the four faces lack, each opened only when
+/// a text needs it.
+enum class Typeface : std::uint8_t {
+  kRegular,
+  kBold,
+  kItalic,
+  kBoldItalic,
+  kSymbols,
+  kHanKana,
+  kHangul,
+  kIcons,
+  kCount
+};
 
 /// Measures are in ems.
 struct ShapedGlyph {
@@ -30,7 +42,7 @@ namespace font {
 
 inline constexpr float kCapHeight = 0.711f;  ///< Ems.
 
-/// The typeface that shows `character`: the one asked for, or the fallback.
+/// The typeface that shows `character`: the one asked for, or the first fallback that has it.
 Typeface Choose(char32_t character, bool bold, bool italic);
 /// With kerning and figures of one width. The result lasts until the next call.
 std::span<const ShapedGlyph> Shape(Typeface typeface, std::u32string_view text);

@@ -42,6 +42,15 @@ constexpr AvisoLluvia kAvisosLluvia[] = {
 
 bool EsLluvioso() { return Estado::clima == Clima::lluvioso; }
 
+// Nothing hands the weather to the guest, so both machines draw the clear spell that the forecast counts down from
+// the circuit they share, and never show what an earlier session left.
+float DuracionClimaDuelo(std::string_view circuito) {
+  std::uint64_t semilla = 0;
+  for (const char letra : circuito) semilla = semilla * 131 + std::uint64_t(letra);
+  Random duelo(semilla);
+  return float(Estado::ObtenerDuracionClima(VariablesGlobalesOpciones::GetNumeroVueltasCarrera(), duelo));
+}
+
 }  // namespace
 
 Lighting& ClimaCarrera::lighting() const { return world().Use<Environment>().lighting; }
@@ -53,6 +62,7 @@ void ClimaCarrera::OnCreate() {
     Estado::lloviendo = Estado::lluvia_intensa = false;
     Estado::pista_seca = true;
     Estado::porcentaje_pista_mojada = 0;
+    Estado::tiempo_actual_clima = DuracionClimaDuelo(world().scene_name());
   }
   lighting().sky_color = skyColor;
   lighting().equator_color = equatorColor;

@@ -46,9 +46,12 @@ CurvaDeFriccion StandardFriction(const Grip& grip) {
   return {{0.15f, 1.15f, 0.5f, 1, grip.traction}, {0.1f, 1, 0.5f, 0.9f, grip.cornering}};
 }
 
+/// Simulation driving's generated laps are five seconds slower, and with this much less traction its races are too.
+constexpr float kSimulationTraction = 0.94f;
+
 /// Tyres that let go later, and recover less readily.
 CurvaDeFriccion SimulationFriction(const Grip& grip) {
-  return {{0.15f, 1.15f, 0.5f, 1, grip.traction}, {0.12f, 1, 0.5f, 0.85f, grip.cornering}};
+  return {{0.15f, 1.15f, 0.5f, 1, grip.traction * kSimulationTraction}, {0.12f, 1, 0.5f, 0.85f, grip.cornering}};
 }
 
 void AddBody(Object& car) {

@@ -1,5 +1,8 @@
 #include "platform/audio/audio.hpp"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/engine/sound_device.hpp"
@@ -59,23 +62,47 @@ TEST_F(AudioTest, AClipTakesItsLengthWithNobodyListeningAndIsNeverMade) {
   EXPECT_FALSE(source.playing());
 }
 
-TEST_F(AudioTest, WithoutASoundDeviceItSaysSoAndPlaysOnInSilence) {
+/// What the process writes to standard error while `run` runs.
+template <class Run>
+std::string StandardErrorOf(Run run) {
+  std::fflush(stderr);
+  const int kept = dup(STDERR_FILENO);
+  FILE* const caught = std::tmpfile();
+  dup2(fileno(caught), STDERR_FILENO);
+  run();
+  std::fflush(stderr);
+  dup2(kept, STDERR_FILENO);
+  close(kept);
+  std::string text(std::size_t(std::ftell(caught)), '\0');
+  std::rewind(caught);
+  text.resize(std::fread(text.data(), 1, text.size(), caught));
+  std::fclose(caught);
+  return text;
+}
+
+TEST_F(AudioTest, WithoutASoundDeviceItSaysSoAloneAndPlaysOnInSilence) {
+  // No driver at all, and ALSA without a card, which it would complain of in lines of its own.
+  setenv("AUDIODEV", "hw:31", 1);
   std::vector<std::string> warnings;
   Log::SetListener([&](Log::Level level, std::string_view line) {
     if (level == Log::Level::kWarning) warnings.emplace_back(line);
   });
-  setenv("SDL_AUDIODRIVER", "absent", 1);
-  {
-    const SoundDevice sound(world.Use<Audio>());
-    EXPECT_FALSE(world.Use<Audio>().listening());
-    AudioSource& source = world.AddObject("source").Add<AudioSource>(Tone(0.5f));
-    source.Play();
-    RunFor(0.4f);
-    EXPECT_TRUE(source.playing());
-    RunFor(0.2f);
-    EXPECT_FALSE(source.playing());
+  for (const char* driver : {"absent", "alsa"}) {
+    warnings.clear();
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    const std::string printed = StandardErrorOf([&] {
+      const SoundDevice sound(world.Use<Audio>());
+      EXPECT_FALSE(world.Use<Audio>().listening());
+      AudioSource& source = world.AddObject("source").Add<AudioSource>(Tone(0.5f));
+      source.Play();
+      RunFor(0.4f);
+      EXPECT_TRUE(source.playing());
+      RunFor(0.2f);
+      EXPECT_FALSE(source.playing());
+    });
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("playing in silence"))) << driver;
+    EXPECT_EQ(printed, "") << driver;
   }
-  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("playing in silence")));
 }
 
 TEST_F(AudioTest, PitchVolumeAndStopAreHeardWithoutAClick) {

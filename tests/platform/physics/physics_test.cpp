@@ -147,6 +147,33 @@ TEST_F(PhysicsTest, ABodyWithoutWheelsSettlesOnASlopingMesh) {
   EXPECT_NEAR(crate.position().y, 3 + 0.2f * (crate.position().z - 200) + 0.25f * std::sqrt(1.04f), 0.03f);
 }
 
+TEST_F(PhysicsTest, ABodyWithoutWheelsThatLandsTiltedOnASlopeStaysOnIt) {
+  auto& ramp = world.AddObject("ramp").SetLayer(kGroundLayer).SetPosition({200, 3, 200}).Add<MeshCollider>();
+  ramp.vertices = {{-20, -4, -20}, {20, -4, -20}, {20, 4, 20}, {-20, 4, 20}};
+  ramp.indices = {0, 2, 1, 0, 3, 2};
+  const auto slope_at = [](float z) { return 3 + 0.2f * (z - 200); };
+  // Pitch, yaw and roll as they fall 2 m, spread across the slope.
+  const std::vector<Vec3> tilts = {{0, 0, 0}, {30, 0, 0}, {-40, 0, 20}, {-11.31f, 0, 0}, {0, 35, 45}, {30, 0, 70}};
+  std::vector<Object*> crates;
+  for (std::size_t i = 0; i < tilts.size(); ++i) {
+    const Vec3 place(185 + 6.0f * float(i), slope_at(195) + 2, 195);
+    Object& crate = world.AddObject("crate").SetPose({place, FromEuler(tilts[i].x, tilts[i].y, tilts[i].z)});
+    crate.Add<Body>().mass = 100;
+    crate.Add<BoxCollider>().size = {1, 0.5f, 2};
+    crates.push_back(&crate);
+  }
+  RunFor(4);
+  for (std::size_t i = 0; i < tilts.size(); ++i) {
+    float lowest = kInfinity;
+    for (const Vec3& corner : {Vec3(1, 1, 1), Vec3(1, 1, -1), Vec3(1, -1, 1), Vec3(1, -1, -1), Vec3(-1, 1, 1),
+                               Vec3(-1, 1, -1), Vec3(-1, -1, 1), Vec3(-1, -1, -1)}) {
+      const Vec3 point = crates[i]->ToWorldPoint(corner * Vec3(0.5f, 0.25f, 1));
+      lowest = std::min(lowest, point.y - slope_at(point.z));
+    }
+    EXPECT_GT(lowest, -0.02f) << "tilted " << tilts[i].x << ", " << tilts[i].y << ", " << tilts[i].z;
+  }
+}
+
 TEST_F(PhysicsTest, RaysFindCollidersByLayerAsSoonAsTheyAreAdded) {
   AddWall();
   AddCar({5, 0.62f, 0});

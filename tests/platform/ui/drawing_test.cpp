@@ -128,9 +128,18 @@ TEST(MarkupTest, TagsStyleTheTextAndEscapedTextShowsAsItStands) {
   }
 }
 
-TEST(FontTest, SymbolsFallBackAndIconsGoByName) {
+TEST(FontTest, SymbolsAndEastAsianScriptsFallBackAndIconsGoByName) {
   EXPECT_EQ(font::Choose(U'ñ', true, false), Typeface::kBold);
   EXPECT_EQ(font::Choose(U'🔌', true, false), Typeface::kSymbols);
+  // Each name in one face, though the symbols' face has の and 中, and the Chinese one three Korean syllables.
+  for (const auto& [name, face] : {std::pair(U"李明中", Typeface::kHanKana), std::pair(U"さくらの", Typeface::kHanKana),
+                                   std::pair(U"김민준한", Typeface::kHangul)}) {
+    for (const char32_t letter : std::u32string_view(name)) EXPECT_EQ(font::Choose(letter, true, false), face);
+    const std::span<const ShapedGlyph> glyphs = font::Shape(face, std::u32string(name, 1));
+    ASSERT_EQ(glyphs.size(), 1);
+    EXPECT_GT(glyphs[0].advance, 0.5f);
+    EXPECT_FALSE(font::Rasterise(face, glyphs[0].id, 32, 1).pixels.empty());
+  }
   EXPECT_NE(font::FindIcon("arrow_back"), 0u);
   EXPECT_EQ(font::FindIcon("no_such_icon"), 0u);
 }

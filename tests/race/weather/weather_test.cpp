@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "localisation/texto_juego.hpp"
 #include "platform/core/screen.hpp"
@@ -186,6 +187,19 @@ TEST_F(Weather, ItNeverRainsInClearWeatherOrInADuel) {
   Load();
   EXPECT_TRUE(Globales::pista_seca && Globales::hora_dia == 2);
   EXPECT_FALSE(Shown("GrupoParticulas") || Shown("lit"));
+}
+
+TEST_F(Weather, BothMachinesOfADuelForecastTheSameClearSpellWhateverCameBefore) {
+  Globales::modo_juego = TipoModoJuego::Multijugador;
+  std::set<float> spells;
+  for (const float left_over : {0.0f, 37.0f, 1000.0f}) {
+    Globales::tiempo_actual_clima = left_over;
+    Random::Rules().Int(0, 1000);
+    Load();
+    spells.insert(Globales::tiempo_actual_clima);
+  }
+  ASSERT_EQ(spells.size(), 1);
+  EXPECT_THAT(*spells.begin(), AllOf(Ge(120), Le(480)));
 }
 
 TEST_F(Weather, TheRainLeansIntoTheCarAndStopsAtATunnel) {
