@@ -5,6 +5,7 @@
 #include "platform/storage/data_folder.hpp"
 #include "rig/lib/local_server.hpp"
 #include "server/lib/lobbies.hpp"
+#include "state/constantes.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace pelvanto {
@@ -77,7 +78,8 @@ TEST_F(ServerTest, EachUserKeepsOneBestLapAndOnlySoundLapsCount) {
 
   for (const char* time : {"0", "-3", "nan", "inf", "1e999", "60s", "", "success"})
     EXPECT_THAT(SendLap(ana, "ana", time), Not(HasSubstr("success")));
-  for (const char* circuit : {"-1", "25", "3 OR 1"})
+  EXPECT_EQ(SendLap(ana, "ana", "90", std::to_string(kNumeroCircuitos - 1)), "success") << "the game's last circuit";
+  for (const std::string& circuit : {std::string("-1"), std::to_string(kNumeroCircuitos), std::string("3 OR 1")})
     EXPECT_THAT(SendLap(ana, "ana", "1", circuit), Not(HasSubstr("success")));
   EXPECT_THAT(SendLap(ana, "bea", "1"), Not(HasSubstr("success")));
 

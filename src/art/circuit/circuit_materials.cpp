@@ -49,9 +49,9 @@ CircuitMaterials::CircuitMaterials(const CircuitFile& file, const CircuitLook& l
   const TexturePtr gravel = GravelTexture(), tarmac = TarmacTexture();
   dry_road = Matte(asphalts[0]);
   wet_road = Glossy(asphalts[0], kWhite.Scaled(0.8f), 0.8f);
-  grass = std::make_shared<TerrainLayer>(GrassTexture(false));
-  sand = std::make_shared<TerrainLayer>(gravel);
-  earth = std::make_shared<TerrainLayer>(EarthTexture());
+  grass = std::make_shared<TerrainLayer>(TerrainLayer{GrassTexture(false)});
+  sand = std::make_shared<TerrainLayer>(TerrainLayer{gravel});
+  earth = std::make_shared<TerrainLayer>(TerrainLayer{EarthTexture()});
   water = Glossy(WaterTexture(), Color::Hex(0x1F6F94), 0.75f);
   water->backdrop = true;
   paddock = Matte(tarmac, Color::Hex(0x808184));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/assets.hpp"
+#include "state/constantes.hpp"
 
 namespace pelvanto {
 namespace {
@@ -99,7 +100,7 @@ TEST(CircuitLayout, EveryShippedCircuitIsRaceable) {
     EXPECT_NO_THROW(ExpectRaceable(LayOutCircuit(ReadCircuit(entry.path()))));
     ++circuits;
   }
-  EXPECT_EQ(circuits, 25);
+  EXPECT_EQ(circuits, kNumeroCircuitos) << "every circuit of the game has its file, and no other file is shipped";
 }
 
 }  // namespace
