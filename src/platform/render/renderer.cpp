@@ -82,6 +82,7 @@ void Renderer::Passes::DrawShadows(const gl::View& view) {
   shadow_map.Begin(view.shadow_resolution);
   surfaces.Load(casters);
   surfaces.DrawDepth(casters.solid(), view);
+  device.StartRasterising();  // The map is filled while the view's draws are made ready, and waited for at the first.
   shadow_map.End();
 }
 

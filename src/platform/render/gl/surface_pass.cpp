@@ -65,6 +65,7 @@ void SurfacePass::DrawDepth(std::span<const DrawList::Draw> draws, const View& v
     DrawState{.cull = !surface.material.two_sided, .clockwise = !draw.mirrored, .depth_offset = kCasterOffset}.Apply();
     Use(surface, view);
     Submit(draw);
+    device_.KeepRasteriserBusy();
   }
 }
 
