@@ -1,4 +1,5 @@
 #include "driving/computer/control_monoplaza_ia.hpp"
+#include "driving/computer/waypoint.hpp"
 #include "driving/contacts/colisionador.hpp"
 #include "driving/controls/controles.hpp"
 #include "driving/player/control_coche_player.hpp"
@@ -88,6 +89,29 @@ TEST_F(PlayerCar, TheAssistsAloneGetItRoundTheFirstCorner) {
     session.RunUntil(off_or_through, 30, "the corner");
     EXPECT_EQ(braked, assists);
     EXPECT_EQ(steered, assists);
+  }
+}
+
+TEST_F(PlayerCar, TheSteeringAssistLetsAPlayerWhoSteersForThePitLaneInAndKeepsTheRestOnTheTrack) {
+  Start(Entrenamiento);
+  Waypoint* entry = session.world().Find<Waypoint>(fmt::format("Waypoint_{}", layout.pit.entry_waypoint));
+  ASSERT_TRUE(entry && entry->es_punto_entrada_pitlane);
+  const Key towards_pits = layout.pit.side == kRightSide ? Key::kRight : Key::kLeft;
+  for (const float tap : {0.0f, 0.25f}) {
+    SCOPED_TRACE(fmt::format("steering for the pits for {} s", tap));
+    Place(player(), layout.route[layout.pit.entry_waypoint].distance - 20, 0, 50);
+    car().waypoint_activo = entry;
+    InputFeed::SetKey(Key::kUp, true);
+    if (tap > 0) Hold(towards_pits, tap);
+    // Past the nose of the pit wall.
+    const float from = car().distancia_recorrida;
+    bool in_pit_lane = false;
+    while (!in_pit_lane && car().distancia_recorrida < from + 160) {
+      session.Tick();
+      in_pit_lane = car().EstaEnPitlane();
+    }
+    InputFeed::SetKey(Key::kUp, false);
+    EXPECT_EQ(in_pit_lane, tap > 0);
   }
 }
 

@@ -106,7 +106,7 @@ void PlaceGridAndBoxes(CircuitLayout& layout) {
   for (int slot = 0; slot < kGridSlots; ++slot) {
     layout.grid[slot] =
         track.PoseAt(kPoleDistance - float(slot) * kGridRowSpacing, slot % 2 ? kGridLateral : -kGridLateral);
-    const float box = PitLane::kFirstBox + float(slot) * PitLane::kBoxSpacing;
+    const float box = PitLane::BoxDistance(slot);
     layout.pit.boxes[slot] = {
         track.PoseAt(box, beside_road(PitLane::kBoxOffset)),
         GateBetween(track, box, beside_road(PitLane::kWallOffset + 1), beside_road(PitLane::kGarageOffset))};

@@ -39,9 +39,18 @@ struct PitLane {
   static constexpr float kWallStart = -235;  ///< It is clear of the road, behind the pit wall.
   static constexpr float kFirstBox = -200;
   static constexpr float kBoxSpacing = 13;  ///< Close enough for a car to wait for its neighbour to leave.
-  static constexpr float kWallEnd = 100;    ///< The speed limit ends.
-  static constexpr float kMerge = 200;      ///< It runs along the road's edge.
-  static constexpr float kExit = 290;       ///< It is back on the centreline.
+  /// Counted from the first box: the player's stands mid-row, so that one who comes in fast has room to slow for it.
+  static constexpr int kPlayerBoxPlace = 11;
+  static constexpr float kWallEnd = 100;  ///< The speed limit ends.
+  static constexpr float kMerge = 200;    ///< It runs along the road's edge.
+  static constexpr float kExit = 290;     ///< It is back on the centreline.
+
+  /// The place in the row of a driver's box, by roster index.
+  static constexpr int BoxPlace(int driver) {
+    if (driver == 0) return kPlayerBoxPlace;
+    return driver <= kPlayerBoxPlace ? driver - 1 : driver;
+  }
+  static constexpr float BoxDistance(int driver) { return kFirstBox + float(BoxPlace(driver)) * kBoxSpacing; }
 
   // Offsets from the road's edge.
   static constexpr float kWallOffset = 2.5f;
@@ -50,7 +59,7 @@ struct PitLane {
   static constexpr float kGarageOffset = 17.5f;
 
   Side side = kRightSide;
-  std::array<PitBox, kGridSlots> boxes;  ///< In driving order.
+  std::array<PitBox, kGridSlots> boxes;  ///< By roster index.
   std::vector<RoutePoint> route;         ///< From the entry along the through lane to the exit.
   int entry_waypoint = 0;                ///< The point of the main route after which `route` branches off.
   int rejoin_waypoint = 0;               ///< The point of the main route that follows the last of `route`.

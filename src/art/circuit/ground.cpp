@@ -277,10 +277,10 @@ void PaintPitLane(Site& site) {
     paint(Vec2(0, 1.5f) + PitLane::kWallStart - 4 * bar, width, kLinePaint);
     paint(Vec2(0, 1.5f) + PitLane::kWallEnd + 3 * bar, width, kLinePaint);
   }
-  // The boxes go by roster index, so the first is the player's. The marker that leads to it goes out 10 m short, and
-  // its filling, in the marker's red, tells it from the others from there on.
+  // The marker that leads to the player's box goes out 10 m short, and its filling, in the marker's red, tells it from
+  // the others from there on.
   for (int box = 0; box < kGridSlots; ++box) {
-    const float at = PitLane::kFirstBox + float(box) * PitLane::kBoxSpacing;
+    const float at = PitLane::BoxDistance(box);
     const Color outline = box == 0 ? kLinePaint : kYellowPaint;
     for (const float end : {-3.4f, 3.2f})
       paint(Vec2(0, 0.2f) + at + end, Vec2(-1.7f, 1.7f) + PitLane::kBoxOffset, outline);

@@ -102,6 +102,8 @@ class ControlCochePlayer : public ComponenteCocheLocal, public ControlCoche {
   void ActualizarWaypointPlayer();
   void GestionarAsistenciaFrenado();
   void GestionarAsistenciaDireccion();
+  void SeguirEntradaBoxes(Waypoint& pasado);
+  bool ApartaDeBoxes(float rumbo) const;
 
   // control_coche_player_tiempos.cpp
   void ObtenerTiemposSectoresIAEnClasificacion();
@@ -124,6 +126,8 @@ class ControlCochePlayer : public ComponenteCocheLocal, public ControlCoche {
   float giro_actual_ = 0;     // The angle held before the steering was released.
   float retardo_detener_enderezar_direccion_ = 0;
   float factor_asistencia_actual_ = 1;
+  Handle<Waypoint> entrada_boxes_;  // The pit-lane entry last passed, while the lane can still be taken.
+  float lado_boxes_ = 0;            // 1 when the lane leaves to the right, -1 to the left.
 
   std::array<float, 3> array_mejores_tiempos_sector_ia_clasificacion_{};
 };

@@ -23,6 +23,8 @@ constexpr float intensidad_asistencia = 0.25f;
 constexpr float kRitmoDeCesion = 15;
 constexpr float kRitmoDeRetorno = 0.4f;
 constexpr float kDistanciaMinimaAsistencia = 0.1f;  // m
+// From a pit-lane entry point to a little past the nose of the pit wall, where the lane is taken or not.
+constexpr float kAccesoBoxes = 140;  // m
 
 /// From one object to another, ignoring height.
 Vec3 EnPlano(const Object& desde, const Object& hasta) { return (hasta.position() - desde.position()) * Vec3(1, 0, 1); }
@@ -48,11 +50,26 @@ bool ControlCochePlayer::AsistenciasDisponibles() const {
 }
 
 void ControlCochePlayer::ActualizarWaypointPlayer() {
+  if (entrada_boxes_ && glm::length(EnPlano(entrada_boxes_->object(), object())) > kAccesoBoxes) entrada_boxes_ = {};
   for (int i = 0; i < kWaypointsPorFrame; ++i) {
     if (!waypoint_activo || !waypoint_activo->next || !Alcanzado(*waypoint_activo, object())) return;
+    SeguirEntradaBoxes(*waypoint_activo);
     waypoint_activo = waypoint_activo->CalcularSiguienteWaypointPlayer();
   }
 }
+
+/// Notes the side that the pit lane leaves to, reading it where the lane is clear of the road.
+void ControlCochePlayer::SeguirEntradaBoxes(Waypoint& pasado) {
+  if (!pasado.es_punto_entrada_pitlane || !pasado.waypoint_pitlane) return;
+  const Waypoint* carril = pasado.waypoint_pitlane;
+  while (carril->next && glm::length(EnPlano(pasado.object(), carril->object())) < kAccesoBoxes) carril = carril->next;
+  lado_boxes_ = glm::dot(EnPlano(pasado.object(), carril->object()), pasado.object().right()) > 0 ? 1.0f : -1.0f;
+  entrada_boxes_ = &pasado;
+}
+
+/// Up to the pit wall the steering assist keeps to the racing line, but never turns a car away from the pit lane:
+/// a player who steers for it is let in.
+bool ControlCochePlayer::ApartaDeBoxes(float rumbo) const { return entrada_boxes_ && rumbo * lado_boxes_ < 0; }
 
 void ControlCochePlayer::GestionarAsistenciaFrenado() {
   frenada_asistida = asistencia_frenado && AsistenciasDisponibles() && waypoint_activo->GetWaypointPuntoFrenada() &&
@@ -75,6 +92,7 @@ void ControlCochePlayer::GestionarAsistenciaDireccion() {
 
   // Measured in the plane: on a slope the car's pitch would count as a turn.
   const float rumbo = SignedAngle(object().forward() * Vec3(1, 0, 1), al_waypoint, kUp);
+  if (ApartaDeBoxes(rumbo)) return;
   const float limite = std::max(AnguloGiroMaximo(), 0.01f);
   const float peso = std::min(factor_asistencia_actual_, objetivo) * intensidad_asistencia;
   GirarRuedas(Lerp(rueda_delantera_izquierda_->steer_angle, std::clamp(rumbo, -limite, limite), peso));

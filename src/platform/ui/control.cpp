@@ -42,4 +42,8 @@ void Control::Influence(Surroundings& surroundings) const {
   }
 }
 
+void PressShade::Influence(Surroundings& surroundings) const {
+  if (held && held()) surroundings.wash = kBlack.WithAlpha(kPressWash);
+}
+
 }  // namespace pelvanto

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/ui/element.hpp"
 #include "platform/ui/pointer.hpp"
 
@@ -31,6 +33,16 @@ class Control : public Element, public PointerHandler {
   int pointers_over_ = 0;
   int pointers_down_ = 0;
   double left_at_ = -1;
+};
+
+/// Shows a press, as a control does, on an object whose press another component holds: the face of a button that is
+/// held down while a finger is on it.
+class PressShade : public Element {
+ public:
+  std::function<bool()> held;
+
+ protected:
+  void Influence(Surroundings& surroundings) const override;
 };
 
 }  // namespace pelvanto

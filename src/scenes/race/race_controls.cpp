@@ -2,6 +2,7 @@
 
 #include "driving/controls/controles.hpp"
 #include "driving/controls/logica_boton.hpp"
+#include "platform/ui/control.hpp"
 #include "presentation/cameras/cambio_camara.hpp"
 #include "race/hud/giro_imagen_volante.hpp"
 #include "race/hud/gui_carrera.hpp"
@@ -27,10 +28,16 @@ Box HoldArea(Box parent, std::string name, const Vec2& corner, const Vec2& size,
   return area;
 }
 
+/// Darkens a part of the button while it is held.
+void ShowPress(Box part, Box area) {
+  part.Add<PressShade>().held = [boton = Handle<LogicaBoton>(area)] { return boton && boton->pulsado; };
+}
+
 Box Pedal(Box parent, std::string name, bool accelerator, const Vec2& corner, float from_edge) {
   const Box area = HoldArea(parent, std::move(name), corner, kPedalSize, from_edge);
   const Box face =
       Picture(area, HudPicture("pedal", {256, 384})).At(kBottom, Vec2(160, 240) * (accelerator ? 1 : 0.88f));
+  ShowPress(face, area);
   Icon(face, accelerator ? "expand_less" : "expand_more", 96, accelerator ? kGood : kAccentInk)
       .At(kTop, {96, 96}, {0, 24});
   return area;
@@ -39,7 +46,8 @@ Box Pedal(Box parent, std::string name, bool accelerator, const Vec2& corner, fl
 Box Arrow(Box parent, std::string name, std::string_view icon, float from_edge) {
   const Box area = HoldArea(parent, std::move(name), kBottomLeft, kArrowSize, from_edge);
   const Box face = Paint(area, kPanel.WithAlpha(0.6f)).Rounded(30).Inset(12, 12);
-  Paint(face, kWhite.WithAlpha(0.7f)).Rounded(30).Outlined(4);
+  ShowPress(face, area);
+  ShowPress(Paint(face, kWhite.WithAlpha(0.7f)).Rounded(30).Outlined(4), area);
   Icon(face, icon, 144);
   return area;
 }

@@ -132,7 +132,7 @@ void Autopilot::PlanPitStop() {
     pitting_ = stop_due_ = EsModoCarrera() && Referencias::script_neumaticos_player->efectuar_parada &&
                            referee.lap < referee.numero_vueltas_carrera;
   }
-  if (along > PitLane::kFirstBox + PitLane::kBoxSpacing) stop_due_ = false;
+  if (along > PitLane::BoxDistance(0) + PitLane::kBoxSpacing) stop_due_ = false;
   if (along > PitLane::kExit) pitting_ = false;
 }
 
@@ -171,8 +171,8 @@ void Autopilot::ChooseLine() {
 
 float Autopilot::LineAt(float distance) const {
   if (!pitting_) return line_;
-  const float into_box = stop_due_ ? SmoothStep(PitLane::kFirstBox - kBoxApproach, PitLane::kFirstBox - kCarLength,
-                                                layout_.track.FromStart(distance))
+  const float into_box = stop_due_ ? SmoothStep(PitLane::BoxDistance(0) - kBoxApproach,
+                                                PitLane::BoxDistance(0) - kCarLength, layout_.track.FromStart(distance))
                                    : 0;
   return line_ + Sign(layout_.pit.side) *
                      Lerp(layout_.PitLaneOffset(distance), layout_.track.half_width + PitLane::kBoxOffset, into_box);
@@ -207,7 +207,7 @@ int Autopilot::Pedal() const {
   const ControlCochePlayer& car = *Referencias::script_coche_player;
   if (own_.speed > kSlowestBraking && ClearRoad(own_.lateral) < kBrakingHorizon) return -1;
 
-  const float to_box = PitLane::kFirstBox - kBoxApproach - layout_.track.FromStart(own_.distance);
+  const float to_box = PitLane::BoxDistance(0) - kBoxApproach - layout_.track.FromStart(own_.distance);
   if (stop_due_ && own_.speed > kBoxSpeed + kPitBraking * std::max(to_box, 0.0f)) return -1;
 
   const bool assisted = car.asistencia_frenado && !VariablesGlobales::es_circuito_nascar;
