@@ -42,8 +42,10 @@ void Control::Influence(Surroundings& surroundings) const {
   }
 }
 
+PressShade::PressShade() : wash(kBlack.WithAlpha(kPressWash)) {}
+
 void PressShade::Influence(Surroundings& surroundings) const {
-  if (held && held()) surroundings.wash = kBlack.WithAlpha(kPressWash);
+  if (held && held()) surroundings.wash = wash;
 }
 
 }  // namespace pelvanto

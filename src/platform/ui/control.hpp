@@ -40,6 +40,10 @@ class Control : public Element, public PointerHandler {
 class PressShade : public Element {
  public:
   std::function<bool()> held;
+  /// Laid over the object's images while it is held; a control's own press darkens.
+  Color wash;
+
+  PressShade();
 
  protected:
   void Influence(Surroundings& surroundings) const override;

@@ -19,6 +19,7 @@ using namespace kit;
 constexpr float kViewButtonSize = 64;
 const Vec2 kPedalSize{192, 256};
 const Vec2 kArrowSize{216, 216};
+const Color kHeldWash = kAccent.WithAlpha(0.6f);
 
 /// A thumb's room, which is larger than the picture in it.
 Box HoldArea(Box parent, std::string name, const Vec2& corner, const Vec2& size, float from_edge) {
@@ -28,9 +29,11 @@ Box HoldArea(Box parent, std::string name, const Vec2& corner, const Vec2& size,
   return area;
 }
 
-/// Darkens a part of the button while it is held.
+/// Tints a part of the button in the accent while a thumb holds it: over the game, a darker face would hardly show.
 void ShowPress(Box part, Box area) {
-  part.Add<PressShade>().held = [boton = Handle<LogicaBoton>(area)] { return boton && boton->pulsado; };
+  auto& shade = part.Add<PressShade>();
+  shade.held = [boton = Handle<LogicaBoton>(area)] { return boton && boton->pulsado; };
+  shade.wash = kHeldWash;
 }
 
 Box Pedal(Box parent, std::string name, bool accelerator, const Vec2& corner, float from_edge) {
