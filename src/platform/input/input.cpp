@@ -103,10 +103,13 @@ void InputFeed::RepeatKey(Key key) {
   next.typing_events.push_back({.key = key,
                                 .text = {},
                                 .shift = IsDown(Key::kLeftShift) || IsDown(Key::kRightShift),
-                                .control = IsDown(Key::kLeftControl) || IsDown(Key::kRightControl)});
+                                .control = IsDown(Key::kLeftControl) || IsDown(Key::kRightControl),
+                                .after_pointer_events = next.pointer_events.size()});
 }
 
-void InputFeed::Type(std::string text) { next.typing_events.push_back({.text = std::move(text)}); }
+void InputFeed::Type(std::string text) {
+  next.typing_events.push_back({.text = std::move(text), .after_pointer_events = next.pointer_events.size()});
+}
 
 void InputFeed::Point(const PointerEvent& event) {
   if (event.id != kMousePointer) {

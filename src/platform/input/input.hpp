@@ -38,6 +38,7 @@ struct TypingEvent {
   std::string text;
   bool shift = false;
   bool control = false;
+  std::size_t after_pointer_events = 0;  ///< How many of the frame's pointer events came before it.
 };
 
 struct Touch {

@@ -123,7 +123,15 @@ void Interface::DropFocus(const InputField* field) {
 }
 
 void Interface::BeginFrame() {
-  for (const PointerEvent& event : Input::pointer_events()) Deliver(event);
+  // In the order they came, so that a letter typed just before a click on a button is in the field the button reads.
+  const std::span<const PointerEvent> pointer_events = Input::pointer_events();
+  const std::span<const TypingEvent> typing_events = Input::typing_events();
+  auto typed = typing_events.begin();
+  keys_taken_ = false;
+  for (std::size_t i = 0; i <= pointer_events.size(); ++i) {
+    for (; typed != typing_events.end() && typed->after_pointer_events <= i; ++typed) Type(*typed);
+    if (i < pointer_events.size()) Deliver(pointer_events[i]);
+  }
   for (Pointer& pointer : pointers_) Hover(pointer, ListenerAt(pointer.position));  // Things move under it.
 
   if (Input::wheel() != 0) {
@@ -174,13 +182,15 @@ void Interface::Drag(Pointer& pointer, const PointerEvent& event) {
   Tell(pointer.held, &PointerHandler::OnPointerDrag, event);
 }
 
+void Interface::Type(const TypingEvent& event) {
+  InputField* field = focus_;
+  if (!field) return;
+  keys_taken_ = true;
+  world_.Call(*field, [&] { field->Type(event); });
+}
+
 void Interface::DeliverKeys() {
-  if (focus_) {
-    for (const TypingEvent& event : Input::typing_events()) {
-      if (InputField* field = focus_) world_.Call(*field, [&] { field->Type(event); });
-    }
-    return;
-  }
+  if (keys_taken_ || focus_) return;  // The keys are the field's.
   // One key press works one button, even if that uncovers another with the same key.
   const std::span<Button* const> buttons = world_.Use<Roster<Button>>().members();
   const auto found = std::find_if(buttons.rbegin(), buttons.rend(), [this](const Button* button) {

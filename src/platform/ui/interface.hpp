@@ -51,6 +51,7 @@ class Interface : public System {
   void Deliver(const PointerEvent& event);
   void Hover(Pointer& pointer, Object* target);
   void Drag(Pointer& pointer, const PointerEvent& event);
+  void Type(const TypingEvent& event);
   void DeliverKeys();
   Object* ListenerAt(const Vec2& pixels) const;
 
@@ -58,6 +59,7 @@ class Interface : public System {
   std::vector<Canvas*> canvases_;  // The lowest first.
   std::vector<Pointer> pointers_;
   Handle<InputField> focus_;
+  bool keys_taken_ = false;  // By a field, this frame.
   std::optional<Atlas> atlas_;
 };
 

@@ -181,5 +181,27 @@ TEST_F(PointerTest, AFieldKeepsTheKeyboardUntilItsEditingEnds) {
   EXPECT_EQ(field.text(), "");
 }
 
+TEST_F(PointerTest, TypingAndClicksInOneFrameAreTakenInTheOrderThatTheyCame) {
+  InputField& field = AddField();
+  std::string read;
+  Button& join = AddButton(canvas, 'j', Vec2(500));
+  join.on_click.Subscribe(&join, [&] { read = field.text(); });
+  const auto click = [](const Vec2& at) {
+    for (const Phase phase : {Phase::kDown, Phase::kUp}) InputFeed::Point({phase, kMousePointer, at});
+  };
+
+  Click({10, 30});
+  Type("AB1");
+  InputFeed::Type("2");  // The last letter, and the button at once.
+  click(Vec2(550));
+  Tick();
+  EXPECT_EQ(read, "AB12");
+
+  click({290, 30});  // The field again, after its end, and a letter at once.
+  InputFeed::Type("3");
+  Tick();
+  EXPECT_EQ(field.text(), "AB123");
+}
+
 }  // namespace
 }  // namespace pelvanto
