@@ -28,11 +28,7 @@ float Noise(const Vec2& point, float wavelength) {
 
 }  // namespace
 
-std::uint64_t ScenerySeed(const CircuitFile& file) {
-  std::uint64_t seed = 0;
-  for (const char letter : file.name) seed = seed * 131 + std::uint64_t(letter);
-  return seed;
-}
+std::uint64_t ScenerySeed(const CircuitFile& file) { return Random::SeedOf(file.name); }
 
 Landscape::Landscape(const CircuitLayout& layout, const CircuitLook& look) : layout_(layout), look_(look) {
   constexpr float kQuayHeight = 1.6f;

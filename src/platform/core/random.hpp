@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "platform/core/math.hpp"
@@ -12,6 +13,13 @@ namespace pelvanto {
 class Random {
  public:
   explicit Random(std::uint64_t seed) : state_(seed) {}
+
+  /// A seed that a name always gives, on every machine.
+  static constexpr std::uint64_t SeedOf(std::string_view name) {
+    std::uint64_t seed = 0;
+    for (const char letter : name) seed = seed * 131 + std::uint64_t(letter);
+    return seed;
+  }
 
   /// The stream for everything that can change the outcome of a session.
   static Random& Rules();

@@ -45,9 +45,7 @@ bool EsLluvioso() { return Estado::clima == Clima::lluvioso; }
 // Nothing hands the weather to the guest, so both machines draw the clear spell that the forecast counts down from
 // the circuit they share, and never show what an earlier session left.
 float DuracionClimaDuelo(std::string_view circuito) {
-  std::uint64_t semilla = 0;
-  for (const char letra : circuito) semilla = semilla * 131 + std::uint64_t(letra);
-  Random duelo(semilla);
+  Random duelo(Random::SeedOf(circuito));
   return float(Estado::ObtenerDuracionClima(VariablesGlobalesOpciones::GetNumeroVueltasCarrera(), duelo));
 }
 
