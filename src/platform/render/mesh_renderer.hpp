@@ -29,6 +29,9 @@ class MeshRenderer : public Component {
   float max_distance = kInfinity;
   /// Drawn in place of `mesh` beyond `max_distance`.
   MeshPtr distant_mesh;
+  /// Metres added to its distance when solids are put near to far. A piece that lies inside another, such as a rim in
+  /// its tyre, is best drawn after it, so that the pixels it has hidden need no shading.
+  float drawn_beyond = 0;
   /// The parts of one model name one object to measure from, so that they change together. Their distances also follow
   /// Quality::detail_reach.
   Handle<Object> model;

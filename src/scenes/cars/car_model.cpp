@@ -34,7 +34,9 @@ void AddWheels(CarModel& car, Object& parent, int model, std::string_view mesh_n
     wheel.tyre->object()
         .SetLocalRotation(FromEuler(float(i) * 70, EsDerecha(i) ? 0 : 180, 0))
         .SetLocalScale({EsDelantera(i) ? 1 : design.rear_width / design.front_width, 1, 1});
-    AddPiece(wheel.tyre->object(), "Llanta", meshes->rim, SharedMaterial(Finish::kMetal), false);
+    // After its tyre and the bodywork, which hide all of it but its face.
+    AddPiece(wheel.tyre->object(), "Llanta", meshes->rim, SharedMaterial(Finish::kMetal), false).drawn_beyond =
+        kWheelbase;
   }
 }
 

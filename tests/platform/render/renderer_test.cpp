@@ -157,6 +157,17 @@ TEST_F(Rendering, DrawsCopiesTogetherAndSkipsWhatCannotBeSeen) {
   EXPECT_EQ(statistics().triangles - empty.triangles, 42);
 }
 
+// Of two surfaces at one depth, the one drawn last shows.
+TEST_F(Rendering, APieceDrawnBeyondComesAfterWhatLiesAtItsDistance) {
+  MeshRenderer& red = Add(kRed, {0, 0, 5}, 4);
+  MeshRenderer& green = Add(kGreen, {0, 0, 5}, 4);
+  red.drawn_beyond = 1;
+  EXPECT_THAT(Centre(), Shows(kRed));
+  red.drawn_beyond = 0;
+  green.drawn_beyond = 1;
+  EXPECT_THAT(Centre(), Shows(kGreen));
+}
+
 TEST_F(Rendering, OfASprawlingMeshOnlyTheSectionsInSightAreDrawn) {
   constexpr int kSquares = 1000;
   MeshData wall;

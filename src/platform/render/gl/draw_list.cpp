@@ -113,7 +113,8 @@ void DrawList::GatherSeen(std::span<MeshRenderer* const> renderers, const View& 
     if (!box || !view.frustum.Touches(box->centre, box->half_size)) continue;
     // By the far side, so that the ground comes after all that stands on it.
     constexpr float kBehindAll = 1e5f;
-    Add(*renderer, *box->mesh, box->distance + box->radius + (renderer->material->backdrop ? kBehindAll : 0));
+    const float beyond = renderer->drawn_beyond + (renderer->material->backdrop ? kBehindAll : 0);
+    Add(*renderer, *box->mesh, box->distance + box->radius + beyond);
     Draw& item = items_.back();
     item.shadowed =
         view.has_shadows && renderer->receives_shadows && view.shadow_frustum.Touches(box->centre, box->half_size);
