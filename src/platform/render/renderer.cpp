@@ -65,8 +65,14 @@ void Renderer::Passes::DrawCamera(World& world, const Camera& camera) {
   const gl::View view(world, camera, device.software);
   if (view.size.x <= 0 || view.size.y <= 0) return;
   const auto renderers = world.Use<Roster<MeshRenderer>>().members();
-  seen.GatherSeen(renderers, view);
   if (view.has_shadows) casters.GatherCasters(renderers, view);
+  {
+    const gl::DriverTimer timer(device);
+    surfaces.Begin(view);
+    if (view.has_shadows) DrawShadows(view);
+  }
+  // While the shadow map is filled.
+  seen.GatherSeen(renderers, view);
   sprites.Gather(world.Use<Roster<ParticleSystem>>().members(), view);
   DrawView(world, view);
   // Anti-aliasing waits for the last of the view's pixels.
@@ -78,8 +84,6 @@ void Renderer::Passes::DrawCamera(World& world, const Camera& camera) {
 
 void Renderer::Passes::DrawView(World& world, const gl::View& view) {
   const gl::DriverTimer timer(device);
-  surfaces.Begin(view);
-  if (view.has_shadows) DrawShadows(view);
   post.Begin(view, Destination(view.camera));
   surfaces.Load(seen);
   surfaces.Draw(seen.solid(), view);

@@ -225,7 +225,9 @@ TEST_F(Rendering, TheOverlayIsMadeOnceAndInTimeWhileTheSceneIsDrawn) {
     int made = 0;
     engine.renderer()->Draw(world, overlay, [&] {
       ++made;
-      overlay = {.corners = {{{0, 0}}, {{0, 200}}, {{200, 0}}}, .indices = {0, 1, 2}, .batches = {{ink, {0, 0, 64, 64}, 0, 3}}};
+      overlay = {.corners = {{{0, 0}}, {{0, 200}}, {{200, 0}}},
+                 .indices = {0, 1, 2},
+                 .batches = {{ink, {0, 0, 64, 64}, 0, 3}}};
     });
     EXPECT_EQ(made, 1);
     EXPECT_THAT(engine.renderer()->ReadBack().at(8, 56), Shows(kRed));
