@@ -71,11 +71,11 @@ void Renderer::Passes::DrawCamera(World& world, const Camera& camera) {
     surfaces.Begin(view);
     if (view.has_shadows) DrawShadows(view);
   }
-  // While the shadow map is filled.
+  // While the shadow map is filled, for the view's first draw waits for it; or else while the view is filled.
   seen.GatherSeen(renderers, view);
   sprites.Gather(world.Use<Roster<ParticleSystem>>().members(), view);
+  if (!camera.target && view.has_shadows) RunMeanwhile();
   DrawView(world, view);
-  // Anti-aliasing waits for the last of the view's pixels.
   if (!camera.target) RunMeanwhile();
   const gl::DriverTimer timer(device);
   post.End(view, Destination(camera));
