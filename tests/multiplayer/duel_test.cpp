@@ -16,7 +16,6 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/services/online_services.hpp"
 #include "platform/ui/dropdown.hpp"
-#include "platform/ui/input_field.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/slider.hpp"
 #include "race/hud/gui_carrera.hpp"
@@ -213,13 +212,6 @@ TEST_F(DuelMenu, AWrongCodeOrAnAbsentServerShowsAnErrorAndLetsThePlayerTryAgain)
   EXPECT_THAT(AwaitError(), HasSubstr("connect"));
   EXPECT_TRUE(CanPress(session, "BotonUnirse"));
   PressFor(session, "BotonAtras", escenas::kMenuPrincipal);
-}
-
-TEST_F(DuelMenu, TheCodeCanBeTypedAsSoonAsTheJoinPanelOpens) {
-  Press(session, "BotonPanelUnirse");
-  InputFeed::Type("KJV");
-  session.Tick();
-  EXPECT_EQ(menu().codigoInput->text(), "KJV");
 }
 
 TEST_F(DuelMenu, ALobbyAskedForOnTheWayOutIsNotLeftOpenBehindThePlayer) {

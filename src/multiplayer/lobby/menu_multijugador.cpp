@@ -141,7 +141,6 @@ void MenuMultijugador::BotonAbrirPanelUnirsePartida() {
   MostrarPanel(*panel_unirse_duelo);
   boton_unirse_duelo->interactable = codigoInput->interactable = true;
   codigoInput->SetText("");
-  codigoInput->Focus();  // The panel asks for nothing else, so the code can be typed at once.
   SetStatus("", P_LOBBY);
 }
 
