@@ -100,6 +100,7 @@ TEST_F(GarageTest, UpgradesStopAtTheTopLevelAndBelongToOneModel) {
     for (int press = 0; press <= kNivelMaximoMejora; ++press) session->PressKey(Key::kEnter);
   }
   EXPECT_THAT(Texts(), IsSupersetOf({"370 Km/h", "1.5 seg", "4 t", "+90%", "10/10", "MAX"}));
+  EXPECT_FALSE(CanPress("BotonComprarMejora4"));
   EXPECT_EQ(Estado::GetCreditos(), 5);
   EXPECT_EQ(Coches::GetNivelMejoraCoche(11, 0), 0);
 }

@@ -36,6 +36,11 @@ TEST(Race, TheSameSeedGivesTheSameRace) {
   EXPECT_NE(Race({.seed = 6, .laps = 1})["cars"], first);
 }
 
+// On a phone the autopilot holds the on-screen pedals and arrows in place of the keys, and they drive alike.
+TEST(Race, OnAPhoneTheThumbsDriveAsTheKeysDo) {
+  EXPECT_EQ(CleanRace({.seed = 5, .laps = 1, .touch = true})["cars"], Race({.seed = 5, .laps = 1})["cars"]);
+}
+
 class SlowModel : public testing::TestWithParam<int> {};
 
 TEST_P(SlowModel, PerformsAsTheGarageSaysAndRacesCleanly) {

@@ -4,6 +4,7 @@
 #include "menus/garage/barras_estado_coche.hpp"
 #include "menus/garage/logica_escena_seleccion_coche.hpp"
 #include "menus/shell/hud_dinero_barra_superior.hpp"
+#include "platform/ui/control.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 
@@ -35,6 +36,9 @@ void LogicaPanelMejorasCoche::EstablecerTextosBotonesMejoras() {
     array_textos_botones_mejora[pieza]->SetText(nivel < kNivelMaximoMejora ? ConMiles(Coches::GetCosteMejora(nivel))
                                                                            : "MAX");
     array_barras_nivel[pieza]->fill_amount = float(nivel) / kNivelMaximoMejora;
+    // At the top level there is nothing left to buy, and the button says so.
+    if (Control* comprar = array_botones_comprar_mejora[pieza]->Get<Control>())
+      comprar->interactable = nivel < kNivelMaximoMejora;
   }
 }
 

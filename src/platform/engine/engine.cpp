@@ -95,8 +95,7 @@ void Engine::Draw() {
     renderer_->Prepare(*world_);
     malloc_trim(0);  // What the last scene and this one's building have freed.
   }
-  world_->Use<Interface>().Draw(overlay_);
-  renderer_->Draw(*world_, overlay_);
+  renderer_->Draw(*world_, overlay_, [this] { world_->Use<Interface>().Draw(overlay_); });
 }
 
 Bitmap Engine::Capture() {

@@ -30,6 +30,10 @@ Bitmap ReadPixels(GLuint framebuffer, IVec2 size, bool bottom_up) {
 struct Renderer::Passes {
   void ListCameras(World& world);
   void DrawCamera(World& world, const Camera& camera);
+  void DrawView(World& world, const gl::View& view);
+  void RunMeanwhile() {
+    if (meanwhile && *meanwhile) (*std::exchange(meanwhile, nullptr))();
+  }
   void DrawShadows(const gl::View& view);
   void WarmUp(World& world, const Camera& camera);
   GLuint Destination(const Camera& camera) { return camera.target ? textures.Framebuffer(camera.target) : 0; }
@@ -45,6 +49,7 @@ struct Renderer::Passes {
   gl::OverlayPass overlay{device, textures};
   gl::DrawList seen, casters;
   std::vector<const Camera*> cameras;
+  const std::function<void()>* meanwhile = nullptr;
 };
 
 // Those with a target come first, since the others may show what they draw.
@@ -60,21 +65,32 @@ void Renderer::Passes::DrawCamera(World& world, const Camera& camera) {
   const gl::View view(world, camera, device.software);
   if (view.size.x <= 0 || view.size.y <= 0) return;
   const auto renderers = world.Use<Roster<MeshRenderer>>().members();
-  seen.GatherSeen(renderers, view);
   if (view.has_shadows) casters.GatherCasters(renderers, view);
+  {
+    const gl::DriverTimer timer(device);
+    surfaces.Begin(view);
+    if (view.has_shadows) DrawShadows(view);
+  }
+  // While the shadow map is filled, for the view's first draw waits for it; or else while the view is filled.
+  seen.GatherSeen(renderers, view);
   sprites.Gather(world.Use<Roster<ParticleSystem>>().members(), view);
-
+  if (!camera.target && view.has_shadows) RunMeanwhile();
+  DrawView(world, view);
+  if (!camera.target) RunMeanwhile();
   const gl::DriverTimer timer(device);
-  surfaces.Begin(view);
-  if (view.has_shadows) DrawShadows(view);
-  post.Begin(view, Destination(camera));
+  post.End(view, Destination(camera));
+  device.StartRasterising();
+}
+
+void Renderer::Passes::DrawView(World& world, const gl::View& view) {
+  const gl::DriverTimer timer(device);
+  post.Begin(view, Destination(view.camera));
   surfaces.Load(seen);
   surfaces.Draw(seen.solid(), view);
-  if (!camera.see_through) sky.Draw(view);
+  if (!view.camera.see_through) sky.Draw(view);
   surfaces.Draw(seen.translucent(), view);
   sprites.DrawParticles(view);
   sprites.DrawLines(world.Use<DebugLines>().ends(), view);
-  post.End(view, Destination(camera));
   device.StartRasterising();
 }
 
@@ -122,9 +138,10 @@ void Renderer::Prepare(World& world) {
   }
 }
 
-void Renderer::Draw(World& world, const Overlay& overlay) {
+void Renderer::Draw(World& world, const Overlay& overlay, const std::function<void()>& meanwhile) {
   Passes& passes = *passes_;
   passes.device.BeginFrame();
+  passes.meanwhile = &meanwhile;
   passes.ListCameras(world);
   const auto fills_screen = [](const Camera* camera) {
     return !camera->target && camera->viewport == Vec4(0, 0, 1, 1);
@@ -135,6 +152,7 @@ void Renderer::Draw(World& world, const Overlay& overlay) {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   for (const Camera* camera : passes.cameras) passes.DrawCamera(world, *camera);
+  passes.RunMeanwhile();
 
   passes.overlay.Arrange(overlay);
   const gl::DriverTimer timer(passes.device);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/render/overlay.hpp"
@@ -26,8 +27,9 @@ class Renderer {
 
   /// Builds the shaders, meshes and textures of a scene that has just loaded, its inactive objects included.
   void Prepare(World& world);
-  /// Draws every camera, then the overlay, at Screen::size.
-  void Draw(World& world, const Overlay& overlay);
+  /// Draws every camera, then the overlay, at Screen::size. `meanwhile` is the caller's own work that has to be done
+  /// before the overlay is read, such as making it: it runs once the driver's other threads are filling the picture.
+  void Draw(World& world, const Overlay& overlay, const std::function<void()>& meanwhile = {});
   /// Waits until all that was asked for has been drawn.
   void Finish();
 

@@ -227,6 +227,24 @@ TEST_F(Rendering, TheOverlayIsClippedBlendedAndRepainted) {
   EXPECT_THAT(draw().at(8, 56), Shows(Color{0, 0.25f, 0.5f}));  // Drawn from between its columns.
 }
 
+TEST_F(Rendering, TheOverlayIsMadeOnceAndInTimeWhileTheSceneIsDrawn) {
+  const TexturePtr ink = Plain(kRed);
+  for (const bool has_camera : {true, false}) {
+    camera.SetEnabled(has_camera);
+    Tick();
+    Overlay overlay;
+    int made = 0;
+    engine.renderer()->Draw(world, overlay, [&] {
+      ++made;
+      overlay = {.corners = {{{0, 0}}, {{0, 200}}, {{200, 0}}},
+                 .indices = {0, 1, 2},
+                 .batches = {{ink, {0, 0, 64, 64}, 0, 3}}};
+    });
+    EXPECT_EQ(made, 1);
+    EXPECT_THAT(engine.renderer()->ReadBack().at(8, 56), Shows(kRed));
+  }
+}
+
 TEST_F(Rendering, IconsInRowsAreDrawnTogetherYetStayUnderWhatCoversThem) {
   Overlay overlay;
   const auto add = [&](const TexturePtr& texture, Vec2 corner, float side) {

@@ -1,10 +1,12 @@
 #include "rig/lib/autopilot.hpp"
 
 #include "driving/computer/waypoint.hpp"
+#include "driving/controls/logica_boton.hpp"
 #include "driving/pits/entrada_pit_stop.hpp"
 #include "driving/player/control_coche_player.hpp"
 #include "driving/tyres/neumaticos.hpp"
 #include "platform/physics/body.hpp"
+#include "platform/ui/rect.hpp"
 #include "race/referee/game_logic.hpp"
 #include "race/referee/gestionar_salida.hpp"
 #include "race/sesion.hpp"
@@ -90,10 +92,29 @@ void Autopilot::Drive() {
 }
 
 void Autopilot::Hold(const Keys& keys) {
+  if (!VariablesGlobales::google_pc) {
+    constexpr int kPedalFinger = 1, kSteeringFinger = 2;
+    Touch(kPedalFinger, keys.pedal > 0 ? "BotonAcelerador" : keys.pedal < 0 ? "BotonFrenar" : "", pedal_thumb_);
+    Touch(kSteeringFinger, keys.steer > 0 ? "BotonDerecha" : keys.steer < 0 ? "BotonIzquierda" : "", steering_thumb_);
+    return;
+  }
   InputFeed::SetKey(Key::kLeft, keys.steer < 0);
   InputFeed::SetKey(Key::kRight, keys.steer > 0);
   InputFeed::SetKey(Key::kDown, keys.pedal < 0);
   InputFeed::SetKey(Key::kUp, keys.pedal > 0);
+}
+
+/// Lifts the thumb from what it holds unless that is the control wanted, and puts it down on that one. It presses again
+/// a control that let go by itself, as every control does while the race hides it.
+void Autopilot::Touch(int finger, std::string_view control, Thumb& thumb) {
+  using enum PointerEvent::Phase;
+  const LogicaBoton* button = control.empty() ? nullptr : session_.world().Find<LogicaBoton>(control);
+  if (button && button->pulsado && thumb.control == control) return;
+  if (!thumb.control.empty()) InputFeed::Point({kUp, finger, thumb.spot});
+  thumb.control.clear();
+  if (!button || !button->running()) return;
+  thumb = {std::string(control), button->object().Get<Rect>()->screen_area().centre()};
+  InputFeed::Point({kDown, finger, thumb.spot});
 }
 
 void Autopilot::Look() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "art/circuit/circuit_layout.hpp"
@@ -8,8 +9,9 @@
 
 namespace pelvanto::rig {
 
-/// Drives the player's car as a person at a keyboard would: with the arrow keys alone, and 0.15 s late. It leaves the
-/// braking for corners to the assist where there is one, goes round slower cars and stops when its tyres call for it.
+/// Drives the player's car as a person at a keyboard would: with the arrow keys alone, and 0.15 s late; on a phone with
+/// one thumb on a pedal and the other on an arrow. It leaves the braking for corners to the assist where there is one,
+/// goes round slower cars and stops when its tyres call for it.
 class Autopilot {
  public:
   /// The button that closes the notice which stops a first race.
@@ -32,6 +34,12 @@ class Autopilot {
     int pedal = 0;  // -1 brake, 1 throttle
   };
 
+  /// What a thumb holds on the screen, and where.
+  struct Thumb {
+    std::string control;
+    Vec2 spot{};
+  };
+
   /// A car, in the track's terms.
   struct Sighting {
     Handle<Object> car;
@@ -43,6 +51,7 @@ class Autopilot {
   void Look();
   Keys Decide();
   void Hold(const Keys& keys);
+  void Touch(int finger, std::string_view control, Thumb& thumb);
   void PlanPitStop();
   void ChooseLine();
   float LineAt(float distance) const;
@@ -58,7 +67,8 @@ class Autopilot {
   Sighting own_;
   std::vector<Sighting> rivals_;
   std::array<Keys, kDelayFrames> on_the_way_{};  // The oldest first.
-  float line_ = 0;                               // From the centreline.
+  Thumb pedal_thumb_, steering_thumb_;
+  float line_ = 0;  // From the centreline.
   bool pitting_ = false;
   bool stop_due_ = false;
   float stuck_for_ = 0;

@@ -55,16 +55,29 @@ Device::Device()
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
+Device::~Device() {
+  for (const GLsync flush : flushes_) glDeleteSync(flush);
+}
+
 void Device::StartRasterising() {
+  if (!software || statistics.triangles == triangles_started_) return;
   // A fence flushes as glFlush does, but never waits to show a single-buffered surface.
-  if (software) glDeleteSync(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  glDeleteSync(flushes_.front());
+  flushes_ = {flushes_.back(), glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)};
   triangles_started_ = statistics.triangles;
 }
 
+// The other threads fill one flushed batch after another, and finish each together. Handing over the next as soon as
+// they have started on the last keeps them from running dry, and batches as large as the time to fill one allows keep
+// those waits for each other few.
 void Device::KeepRasteriserBusy() {
-  constexpr int kTrianglesPerFlush = 12000;
-  if (statistics.triangles - triangles_started_ >= kTrianglesPerFlush) StartRasterising();
+  constexpr int kFewestTriangles = 1000, kMostTriangles = 30000;
+  if (!software) return;
+  const int waiting = statistics.triangles - triangles_started_;
+  if (waiting >= kMostTriangles || (waiting >= kFewestTriangles && Done(flushes_.front()))) StartRasterising();
 }
+
+bool Device::Done(GLsync flush) { return !flush || glClientWaitSync(flush, 0, 0) != GL_TIMEOUT_EXPIRED; }
 
 DriverTimer::DriverTimer(Device& device) : total_(device.statistics.driver_seconds) { total_ -= ThreadSeconds(); }
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -59,6 +60,9 @@ inline constexpr GLenum kUploadTarget = GL_COPY_WRITE_BUFFER;
 /// What the context can do, and the count of what is asked of it.
 struct Device {
   Device();
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
 
   void BeginFrame() {
     statistics = {.shaders_built = statistics.shaders_built};
@@ -71,7 +75,7 @@ struct Device {
   /// A software driver fills no pixel until it is flushed. This sets its other threads to work on the draws so far,
   /// while this one works out the vertices of the next.
   void StartRasterising();
-  /// The same, once enough has been drawn since the last time.
+  /// The same, once enough has been drawn since the last time or the other threads are about to run out of work.
   void KeepRasteriserBusy();
 
   /// Drawn by the processor, where multisampling, anisotropic filtering and compressed textures are all slow.
@@ -81,7 +85,10 @@ struct Device {
   DrawStatistics statistics;
 
  private:
+  static bool Done(GLsync flush);
+
   int triangles_started_ = 0;
+  std::array<GLsync, 2> flushes_{};  ///< The last two, oldest first.
 };
 
 /// Adds its own lifetime to the time spent in the driver.
