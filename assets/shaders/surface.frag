@@ -79,9 +79,11 @@ float Sunlight() {
   float inside = Saturate((0.495 - max(off_centre.x, off_centre.y)) * 14.0);
   if (inside > 0.0) {
 #if SOFT_SHADOWS
-    vec3 a = vec3(0.9, 0.35, 0.0) * u_shadow_settings.y, b = vec3(-a.y, a.x, 0.0);
-    float open = 0.25 * (textureLod(u_shadow, v_shadow + a, 0.0) + textureLod(u_shadow, v_shadow - a, 0.0) +
-                         textureLod(u_shadow, v_shadow + b, 0.0) + textureLod(u_shadow, v_shadow - b, 0.0));
+    // Three filtered taps a third of a turn apart, a texel out.
+    vec2 texel = vec2(u_shadow_settings.y);
+    float open = (textureLod(u_shadow, v_shadow + vec3(vec2(0.9, 0.35) * texel, 0.0), 0.0) +
+                  textureLod(u_shadow, v_shadow + vec3(vec2(-0.751, 0.608) * texel, 0.0), 0.0) +
+                  textureLod(u_shadow, v_shadow + vec3(vec2(-0.151, -0.954) * texel, 0.0), 0.0)) / 3.0;
 #else
     float open = textureLod(u_shadow, v_shadow, 0.0);
 #endif
