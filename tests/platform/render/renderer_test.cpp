@@ -162,7 +162,7 @@ TEST_F(Rendering, OfASprawlingMeshOnlyTheSectionsInSightAreDrawn) {
   MeshData wall;
   for (int i = 0; i < kSquares; ++i) wall.Append(square->data(), Compose({4 * i, 0, 0}, Quat(1, 0, 0, 0), Vec3(4)));
   Picture();
-  const int empty = statistics().triangles;
+  const DrawStatistics empty = statistics();
   MeshRenderer& renderer = Add(kRed, {0, 0, 0}, 1);
   renderer.mesh = MakeMesh(wall);
   renderer.object().SetRotation(FromEuler(0, 180, 0));
@@ -172,9 +172,19 @@ TEST_F(Rendering, OfASprawlingMeshOnlyTheSectionsInSightAreDrawn) {
     camera.object().SetPosition({x, 0, 40}).SetRotation(FromEuler(0, 180, 0));
     const Bitmap picture = Picture();
     for (int column = 0; column < kSide; ++column) ASSERT_THAT(picture.at(column, kSide / 2), Shows(kRed)) << x;
-    EXPECT_LT(statistics().triangles - empty, kSquares / 4);
+    EXPECT_LT(statistics().triangles - empty.triangles, kSquares / 4);
   }
   EXPECT_THAT(Picture().at(kSide / 2, kSide / 2 - 4), Shows(kGreen)) << "a small mesh keeps its own indices";
+
+  // Wholly in sight, the two are one draw, and the square too small to be seen none.
+  MeshRenderer& copy = Add(renderer.material, {0, -10, 0}, 1);
+  copy.mesh = renderer.mesh;
+  copy.object().SetRotation(FromEuler(0, 180, 0));
+  camera.far_plane = 5000;
+  camera.object().SetPosition({-2000, 0, 2500});
+  Picture();
+  EXPECT_EQ(statistics().triangles - empty.triangles, 2 * 2 * kSquares);
+  EXPECT_EQ(statistics().draw_calls - empty.draw_calls, 1);
 }
 
 TEST_F(Rendering, CamerasFillTheirViewportsAndTargetsUpright) {

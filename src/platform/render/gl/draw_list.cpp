@@ -91,7 +91,12 @@ void DrawList::PickSections(const auto& wanted) {
     picked_count_ += section.index_count;
   }
   item.index_count = picked_count_ - *item.first_picked;
-  if (item.index_count == 0) items_.pop_back();
+  if (item.index_count == 0) return items_.pop_back();
+  // Whole, it can be drawn with its copies.
+  if (item.index_count == int(mesh.data().indices.size())) {
+    picked_.resize(picked_.size() - mesh.sections().size());
+    picked_count_ = *std::exchange(item.first_picked, std::nullopt);
+  }
 }
 
 // What lies beyond the shadow map becomes an item of its own, for a cheaper shader.
