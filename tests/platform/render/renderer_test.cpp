@@ -121,6 +121,30 @@ TEST_F(Rendering, TheSunCastsShadowsOnlyWhereTheyAreAllowed) {
   EXPECT_EQ(Centre().g, sunlit);
 }
 
+TEST_F(Rendering, OnlyCastersWhoseShadowsMayFallInSightAreDrawn) {
+  world.AddObject("sun").SetRotation(FromEuler(0, 45, 0)).Add<Light>();
+  Add(MakeMaterial(Shading::kMatte), {0, 0, 6}, 12);
+  const auto shade = [&] { return Picture().at(43, 32).g; };
+  const int sunlit = shade(), drawn = statistics().triangles;
+  Add(kRed, {3, 0, -2}, 2);  // Behind the eye, and its shadow falls away.
+  EXPECT_EQ(shade(), sunlit);
+  EXPECT_EQ(statistics().triangles, drawn);
+  Add(kRed, {-8, 0, -4}, 2);  // Behind the eye, but its shadow falls on the wall.
+  EXPECT_LT(shade(), sunlit - 30);
+  EXPECT_EQ(statistics().triangles, drawn + 2);
+
+  // A row behind the eye, of which only the left casts on the wall, in sections turned end for end.
+  constexpr int kSquares = 56;
+  MeshData row;
+  for (int i = 0; i < kSquares; ++i) row.Append(square->data(), Compose({0.5f * i, 0, 0}, Quat(1, 0, 0, 0), Vec3(1)));
+  MeshRenderer& fence = Add(kRed, {8, 0, -2}, 1);
+  fence.mesh = MakeMesh(row, 2);
+  fence.object().SetRotation(FromEuler(0, 0, 180));
+  EXPECT_LT(Picture().at(32, 32).g, sunlit - 30);
+  EXPECT_GT(statistics().triangles - drawn - 2, kSquares);
+  EXPECT_LE(statistics().triangles - drawn - 2, 2 * kSquares - 24) << "the right end's section left out";
+}
+
 TEST_F(Rendering, PaintWearsItsLiveryAndMirrorsTheSkyAndWaterItsSurroundings) {
   MeshRenderer& bonnet = Add(MakeMaterial(Shading::kPaint, kBlack), {0, 0, 3}, 9);
   bonnet.object().SetRotation(FromEuler(70, 0, 0));

@@ -8,6 +8,8 @@ namespace pelvanto::gl {
 namespace {
 
 constexpr float kSmallestRadius = 0.6f;  // Pixels.
+// How far beside where a shadow falls it may still be seen: soft edges and the offsets against acne reach a few texels.
+constexpr float kShadowBlur = 0.5f;  // Metres.
 
 // Blended decals take the stages from kDecals up, by level.
 enum Stage { kOpaque, kCutout, kDecals, kBlended = 1000 };
@@ -131,16 +133,26 @@ void DrawList::GatherSeen(std::span<MeshRenderer* const> renderers, const View& 
   Arrange(view);
 }
 
+// A caster counts only if its shadow can fall on something in sight, and one behind the eye often cannot.
 void DrawList::GatherCasters(std::span<MeshRenderer* const> renderers, const View& view) {
   Clear();
   for (const MeshRenderer* renderer : renderers) {
     if (!renderer->material || !CastsShadow(*renderer)) continue;
     const std::optional<Box> box = Locate(*renderer, view);
-    if (!box || !view.shadow_frustum.Touches(box->centre, box->half_size)) continue;
+    if (!box || !view.shadow_frustum.Touches(box->centre, box->half_size) ||
+        !view.frustum.Touches(box->centre, box->half_size + kShadowBlur, view.shadow_fall)) {
+      continue;
+    }
     Add(*renderer, ShadowMesh(*renderer), 0);
     if (ShadowMesh(*renderer)->sections().empty()) continue;
     const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *renderer, view);
-    PickSections([&](const Bounds& bounds) { return in_map.Touches(bounds); });
+    const Frustum in_view = LocalFrustum(view.uniforms.view_projection, *renderer, view);
+    const glm::mat3 to_local = glm::inverse(glm::mat3(renderer->object().matrix()));
+    const Vec3 fall = to_local * view.shadow_fall;
+    const Vec3 blur = (glm::abs(to_local[0]) + glm::abs(to_local[1]) + glm::abs(to_local[2])) * kShadowBlur;
+    PickSections([&](const Bounds& bounds) {
+      return in_map.Touches(bounds) && in_view.Touches(bounds.centre(), bounds.size() * 0.5f + blur, fall);
+    });
   }
   Arrange(view);
 }
