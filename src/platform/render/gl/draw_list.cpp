@@ -8,8 +8,6 @@ namespace pelvanto::gl {
 namespace {
 
 constexpr float kSmallestRadius = 0.6f;  // Pixels.
-// How far beside where a shadow falls it may still be seen: soft edges and the offsets against acne reach a few texels.
-constexpr float kShadowBlur = 0.5f;  // Metres.
 
 // Blended decals take the stages from kDecals up, by level.
 enum Stage { kOpaque, kCutout, kDecals, kBlended = 1000 };
@@ -140,7 +138,7 @@ void DrawList::GatherCasters(std::span<MeshRenderer* const> renderers, const Vie
     if (!renderer->material || !CastsShadow(*renderer)) continue;
     const std::optional<Box> box = Locate(*renderer, view);
     if (!box || !view.shadow_frustum.Touches(box->centre, box->half_size) ||
-        !view.frustum.Touches(box->centre, box->half_size + kShadowBlur, view.shadow_fall)) {
+        !view.frustum.Touches(box->centre, box->half_size + view.shadow_blur, view.shadow_fall)) {
       continue;
     }
     Add(*renderer, ShadowMesh(*renderer), 0);
@@ -149,7 +147,7 @@ void DrawList::GatherCasters(std::span<MeshRenderer* const> renderers, const Vie
     const Frustum in_view = LocalFrustum(view.uniforms.view_projection, *renderer, view);
     const glm::mat3 to_local = glm::inverse(glm::mat3(renderer->object().matrix()));
     const Vec3 fall = to_local * view.shadow_fall;
-    const Vec3 blur = (glm::abs(to_local[0]) + glm::abs(to_local[1]) + glm::abs(to_local[2])) * kShadowBlur;
+    const Vec3 blur = (glm::abs(to_local[0]) + glm::abs(to_local[1]) + glm::abs(to_local[2])) * view.shadow_blur;
     PickSections([&](const Bounds& bounds) {
       return in_map.Touches(bounds) && in_view.Touches(bounds.centre(), bounds.size() * 0.5f + blur, fall);
     });

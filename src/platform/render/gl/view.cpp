@@ -126,6 +126,8 @@ void View::FitShadows(const Light& sun, const Vec3& to_sun) {
                      texel * sun.shadow_normal_bias};
   shadow_frustum = Frustum(uniforms.shadow_matrix);
   shadow_fall = -to_sun * (2 * kShadowDepth);
+  // The soft edge's lookups and their filtering reach two texels, and each offset one and its bias: twice all that.
+  shadow_blur = 2 * texel * (3 + sun.shadow_bias + sun.shadow_normal_bias);
 }
 
 }  // namespace pelvanto::gl

@@ -55,6 +55,8 @@ struct View {
   Frustum shadow_frustum;
   /// From a caster away from the sun, to the far side of the shadow map: all that its shadow may fall on lies that way.
   Vec3 shadow_fall{};
+  /// How far beside where a shadow falls it may still be seen, through its soft edge and the offsets against acne.
+  float shadow_blur = 0;
   FrameUniforms uniforms;
 
  private:
