@@ -70,10 +70,13 @@ MeshData ContactShadow(const CarDesign& design) {
 CarMeshes BuildMeshes(const CarDesign& design) {
   Bodywork near = BuildBodywork(design, Detail::kNear), far = BuildBodywork(design, Detail::kFar);
   const auto take = [](MeshData& mesh) { return MakeMesh(std::move(mesh)); };
-  return {.paint = take(near.paint),
-          .carbon = take(near.carbon),
+  // Seen from the cockpit, much of the body is behind or beside the eye, and is left out piece by piece.
+  constexpr float kFromWithin = 0.5f;  // m across each piece
+  const auto cut = [](MeshData& mesh) { return MakeMesh(std::move(mesh), kFromWithin); };
+  return {.paint = cut(near.paint),
+          .carbon = cut(near.carbon),
           .metal = take(near.metal),
-          .halo = take(near.halo),
+          .halo = cut(near.halo),
           .glass = take(near.glass),
           .far_paint = take(far.paint),
           .far_carbon = take(far.carbon),

@@ -6,10 +6,9 @@ namespace pelvanto {
 namespace {
 
 // Smaller sections would take longer to cull than to draw.
-constexpr float kSectionSpan = 60;  // Metres.
 constexpr int kLeastSectionIndices = 3 * 24;
 
-std::vector<MeshSection> CutIntoSections(const MeshData& mesh) {
+std::vector<MeshSection> CutIntoSections(const MeshData& mesh, float span) {
   std::vector<MeshSection> sections(1);
   for (int first = 0; first + 2 < int(mesh.indices.size()); first += 3) {
     const auto with_triangle = [&](Bounds bounds) {
@@ -17,7 +16,7 @@ std::vector<MeshSection> CutIntoSections(const MeshData& mesh) {
       return bounds;
     };
     const MeshSection& last = sections.back();
-    if (last.index_count >= kLeastSectionIndices && glm::length(with_triangle(last.bounds).size()) > kSectionSpan) {
+    if (last.index_count >= kLeastSectionIndices && glm::length(with_triangle(last.bounds).size()) > span) {
       sections.push_back({.first_index = first});
     }
     sections.back().index_count += 3;
@@ -65,8 +64,8 @@ void Mesh::Set(MeshData data) {
   data_ = std::move(data);
   bounds_ = data_.CalculateBounds();
   const bool sprawls =
-      data_.indices.size() > 4 * kLeastSectionIndices && glm::length(bounds_.size()) > 2 * kSectionSpan;
-  sections_ = sprawls ? CutIntoSections(data_) : std::vector<MeshSection>();
+      data_.indices.size() > 4 * kLeastSectionIndices && glm::length(bounds_.size()) > 2 * section_span_;
+  sections_ = sprawls ? CutIntoSections(data_, section_span_) : std::vector<MeshSection>();
   ++revision_;
 }
 

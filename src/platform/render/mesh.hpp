@@ -50,7 +50,13 @@ struct MeshSection {
 /// Geometry that any number of renderers share.
 class Mesh {
  public:
-  explicit Mesh(MeshData data) { Set(std::move(data)); }
+  /// How far across the sections of a sprawling mesh are. Metres.
+  static constexpr float kSectionSpan = 60;
+
+  /// A mesh over twice `section_span` across is cut into sections. One that is seen from within wants small ones.
+  explicit Mesh(MeshData data, float section_span = kSectionSpan) : section_span_(section_span) {
+    Set(std::move(data));
+  }
 
   const MeshData& data() const { return data_; }
   const Bounds& bounds() const { return bounds_; }
@@ -69,10 +75,13 @@ class Mesh {
   MeshData data_;
   Bounds bounds_;
   std::vector<MeshSection> sections_;
+  float section_span_;
   int revision_ = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;
-inline MeshPtr MakeMesh(MeshData data) { return std::make_shared<Mesh>(std::move(data)); }
+inline MeshPtr MakeMesh(MeshData data, float section_span = Mesh::kSectionSpan) {
+  return std::make_shared<Mesh>(std::move(data), section_span);
+}
 
 }  // namespace pelvanto

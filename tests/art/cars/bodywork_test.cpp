@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "art/cars/car_art.hpp"
 #include "art/cars/livery.hpp"
 #include "art/cars/wheel.hpp"
 #include "art/figures/helmet.hpp"
@@ -33,6 +34,23 @@ TEST(Bodywork, EveryModelIsSoundAndWithinItsBudget) {
     }
     EXPECT_TRUE(std::ranges::all_of(near.paint.vertices,
                                     [](const Vertex& vertex) { return int(PanelAt(vertex.uv)) < kPanels; }));
+  }
+}
+
+/// The share of a mesh's triangles in sections that lie wholly behind the plane at `z`.
+float ShareBehind(const Mesh& mesh, float z) {
+  int indices = 0;
+  for (const MeshSection& section : mesh.sections()) indices += section.bounds.max.z < z ? section.index_count : 0;
+  return float(indices) / float(mesh.data().indices.size());
+}
+
+TEST(Bodywork, FromTheCockpitWhatIsBehindTheEyeCanBeLeftOut) {
+  for (int model = 0; model < kCarDesigns; ++model) {
+    SCOPED_TRACE(model);
+    const auto meshes = MeshesOfCar(model);
+    const float eye = SeatOf(DesignOf(model)).head.z;
+    EXPECT_GT(ShareBehind(*meshes->paint, eye), 0.35f);
+    EXPECT_GT(ShareBehind(*meshes->carbon, eye), 0.15f);
   }
 }
 

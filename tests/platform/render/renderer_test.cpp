@@ -121,6 +121,30 @@ TEST_F(Rendering, TheSunCastsShadowsOnlyWhereTheyAreAllowed) {
   EXPECT_EQ(Centre().g, sunlit);
 }
 
+TEST_F(Rendering, OnlyCastersWhoseShadowsMayFallInSightAreDrawn) {
+  world.AddObject("sun").SetRotation(FromEuler(0, 45, 0)).Add<Light>();
+  Add(MakeMaterial(Shading::kMatte), {0, 0, 6}, 12);
+  const auto shade = [&] { return Picture().at(43, 32).g; };
+  const int sunlit = shade(), drawn = statistics().triangles;
+  Add(kRed, {3, 0, -2}, 2);  // Behind the eye, and its shadow falls away.
+  EXPECT_EQ(shade(), sunlit);
+  EXPECT_EQ(statistics().triangles, drawn);
+  Add(kRed, {-8, 0, -4}, 2);  // Behind the eye, but its shadow falls on the wall.
+  EXPECT_LT(shade(), sunlit - 30);
+  EXPECT_EQ(statistics().triangles, drawn + 2);
+
+  // A row behind the eye, of which only the left casts on the wall, in sections turned end for end.
+  constexpr int kSquares = 56;
+  MeshData row;
+  for (int i = 0; i < kSquares; ++i) row.Append(square->data(), Compose({0.5f * i, 0, 0}, Quat(1, 0, 0, 0), Vec3(1)));
+  MeshRenderer& fence = Add(kRed, {8, 0, -2}, 1);
+  fence.mesh = MakeMesh(row, 2);
+  fence.object().SetRotation(FromEuler(0, 0, 180));
+  EXPECT_LT(Picture().at(32, 32).g, sunlit - 30);
+  EXPECT_GT(statistics().triangles - drawn - 2, kSquares);
+  EXPECT_LE(statistics().triangles - drawn - 2, 2 * kSquares - 24) << "the right end's section left out";
+}
+
 TEST_F(Rendering, PaintWearsItsLiveryAndMirrorsTheSkyAndWaterItsSurroundings) {
   MeshRenderer& bonnet = Add(MakeMaterial(Shading::kPaint, kBlack), {0, 0, 3}, 9);
   bonnet.object().SetRotation(FromEuler(70, 0, 0));
@@ -173,7 +197,7 @@ TEST_F(Rendering, OfASprawlingMeshOnlyTheSectionsInSightAreDrawn) {
   MeshData wall;
   for (int i = 0; i < kSquares; ++i) wall.Append(square->data(), Compose({4 * i, 0, 0}, Quat(1, 0, 0, 0), Vec3(4)));
   Picture();
-  const int empty = statistics().triangles;
+  const DrawStatistics empty = statistics();
   MeshRenderer& renderer = Add(kRed, {0, 0, 0}, 1);
   renderer.mesh = MakeMesh(wall);
   renderer.object().SetRotation(FromEuler(0, 180, 0));
@@ -183,9 +207,19 @@ TEST_F(Rendering, OfASprawlingMeshOnlyTheSectionsInSightAreDrawn) {
     camera.object().SetPosition({x, 0, 40}).SetRotation(FromEuler(0, 180, 0));
     const Bitmap picture = Picture();
     for (int column = 0; column < kSide; ++column) ASSERT_THAT(picture.at(column, kSide / 2), Shows(kRed)) << x;
-    EXPECT_LT(statistics().triangles - empty, kSquares / 4);
+    EXPECT_LT(statistics().triangles - empty.triangles, kSquares / 4);
   }
   EXPECT_THAT(Picture().at(kSide / 2, kSide / 2 - 4), Shows(kGreen)) << "a small mesh keeps its own indices";
+
+  // Wholly in sight, the two are one draw, and the square too small to be seen none.
+  MeshRenderer& copy = Add(renderer.material, {0, -10, 0}, 1);
+  copy.mesh = renderer.mesh;
+  copy.object().SetRotation(FromEuler(0, 180, 0));
+  camera.far_plane = 5000;
+  camera.object().SetPosition({-2000, 0, 2500});
+  Picture();
+  EXPECT_EQ(statistics().triangles - empty.triangles, 2 * 2 * kSquares);
+  EXPECT_EQ(statistics().draw_calls - empty.draw_calls, 1);
 }
 
 TEST_F(Rendering, CamerasFillTheirViewportsAndTargetsUpright) {

@@ -91,7 +91,12 @@ void DrawList::PickSections(const auto& wanted) {
     picked_count_ += section.index_count;
   }
   item.index_count = picked_count_ - *item.first_picked;
-  if (item.index_count == 0) items_.pop_back();
+  if (item.index_count == 0) return items_.pop_back();
+  // Whole, it can be drawn with its copies.
+  if (item.index_count == int(mesh.data().indices.size())) {
+    picked_.resize(picked_.size() - mesh.sections().size());
+    picked_count_ = *std::exchange(item.first_picked, std::nullopt);
+  }
 }
 
 // What lies beyond the shadow map becomes an item of its own, for a cheaper shader.
@@ -127,16 +132,26 @@ void DrawList::GatherSeen(std::span<MeshRenderer* const> renderers, const View& 
   Arrange(view);
 }
 
+// A caster counts only if its shadow can fall on something in sight, and one behind the eye often cannot.
 void DrawList::GatherCasters(std::span<MeshRenderer* const> renderers, const View& view) {
   Clear();
   for (const MeshRenderer* renderer : renderers) {
     if (!renderer->material || !CastsShadow(*renderer)) continue;
     const std::optional<Box> box = Locate(*renderer, view);
-    if (!box || !view.shadow_frustum.Touches(box->centre, box->half_size)) continue;
+    if (!box || !view.shadow_frustum.Touches(box->centre, box->half_size) ||
+        !view.frustum.Touches(box->centre, box->half_size + view.shadow_blur, view.shadow_fall)) {
+      continue;
+    }
     Add(*renderer, ShadowMesh(*renderer), 0);
     if (ShadowMesh(*renderer)->sections().empty()) continue;
     const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *renderer, view);
-    PickSections([&](const Bounds& bounds) { return in_map.Touches(bounds); });
+    const Frustum in_view = LocalFrustum(view.uniforms.view_projection, *renderer, view);
+    const glm::mat3 to_local = glm::inverse(glm::mat3(renderer->object().matrix()));
+    const Vec3 fall = to_local * view.shadow_fall;
+    const Vec3 blur = (glm::abs(to_local[0]) + glm::abs(to_local[1]) + glm::abs(to_local[2])) * view.shadow_blur;
+    PickSections([&](const Bounds& bounds) {
+      return in_map.Touches(bounds) && in_view.Touches(bounds.centre(), bounds.size() * 0.5f + blur, fall);
+    });
   }
   Arrange(view);
 }

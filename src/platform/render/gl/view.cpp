@@ -31,9 +31,10 @@ Frustum::Frustum(const Mat4& projection) {
   }
 }
 
-bool Frustum::Touches(const Vec3& centre, const Vec3& half_size) const {
+bool Frustum::Touches(const Vec3& centre, const Vec3& half_size, const Vec3& sweep) const {
   return std::ranges::all_of(planes_, [&](const Vec4& plane) {
-    return glm::dot(Vec3(plane), centre) + plane.w + glm::dot(glm::abs(Vec3(plane)), half_size) >= 0;
+    const float inward = std::max(0.0f, glm::dot(Vec3(plane), sweep));
+    return glm::dot(Vec3(plane), centre) + inward + plane.w + glm::dot(glm::abs(Vec3(plane)), half_size) >= 0;
   });
 }
 
@@ -124,6 +125,9 @@ void View::FitShadows(const Light& sun, const Vec3& to_sun) {
   uniforms.shadow = {sun.shadow_strength, 1.0f / float(shadow_resolution), texel * (1 + sun.shadow_bias),
                      texel * sun.shadow_normal_bias};
   shadow_frustum = Frustum(uniforms.shadow_matrix);
+  shadow_fall = -to_sun * (2 * kShadowDepth);
+  // The soft edge's lookups and their filtering reach two texels, and each offset one and its bias: twice all that.
+  shadow_blur = 2 * texel * (3 + sun.shadow_bias + sun.shadow_normal_bias);
 }
 
 }  // namespace pelvanto::gl

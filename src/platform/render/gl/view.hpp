@@ -21,7 +21,8 @@ class Frustum {
  public:
   Frustum() = default;
   explicit Frustum(const Mat4& projection);
-  bool Touches(const Vec3& centre, const Vec3& half_size) const;
+  /// Anywhere on the box's way along `sweep`.
+  bool Touches(const Vec3& centre, const Vec3& half_size, const Vec3& sweep = {}) const;
   bool Touches(const Bounds& bounds) const { return Touches(bounds.centre(), bounds.size() * 0.5f); }
 
  private:
@@ -52,6 +53,10 @@ struct View {
   bool soft_shadows = false;
   int shadow_resolution;
   Frustum shadow_frustum;
+  /// From a caster away from the sun, to the far side of the shadow map: all that its shadow may fall on lies that way.
+  Vec3 shadow_fall{};
+  /// How far beside where a shadow falls it may still be seen, through its soft edge and the offsets against acne.
+  float shadow_blur = 0;
   FrameUniforms uniforms;
 
  private:
