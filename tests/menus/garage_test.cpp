@@ -70,16 +70,19 @@ TEST_F(GarageTest, TooFewCreditsChangeNothingAndTheExactPriceBuys) {
   EnterGarage(3'999'999);
   Press("BotonFlechaDerecha");
   EXPECT_THAT(Texts(), IsSupersetOf({"4,000,000", "350 Km/h", "2.5 seg", "3 t", "+80%"}));
-  Press("BotonComprar");
-  EXPECT_EQ(Estado::GetCreditos(), 3'999'999);
   for (const char* button :
-       {"BotonGuardarConfiguracion", "BotonMejoras", "BotonAjustesStandard", "BotonAjustesSimulacion"})
+       {"BotonComprar", "BotonGuardarConfiguracion", "BotonMejoras", "BotonAjustesStandard", "BotonAjustesSimulacion"})
     EXPECT_FALSE(CanPress(button)) << button;
+  Find<LogicaEscenaSeleccionCoche>().BotonComprarConCreditos();
+  EXPECT_EQ(Estado::GetCreditos(), 3'999'999);
+  EXPECT_EQ(Coches::GetCocheComprado(0), 0);
 
+  // The card judges the balance whenever it shows a model.
   Estado::SetCreditos(4'000'000);
+  Press("BotonCoche0");
   Press("BotonComprar");
   Press("BotonMejoras");
-  Press("BotonComprarMejora0");
+  EXPECT_FALSE(CanPress("BotonComprarMejora0"));
   EXPECT_EQ(Estado::GetCreditos(), 0);
   EXPECT_EQ(Coches::GetNivelMejoraCoche(0, 0), 0);
 

@@ -105,7 +105,8 @@ void VisitTheGarage(rig::Session& session, Progress& progress) {
   rig::PressFor(session, "BotonConfiguracionMonoplaza", kGaraje);
   rig::Press(session, "BotonMejoras");
   rig::Press(session, fmt::format("PestanaMejora{}", part));
-  rig::Press(session, fmt::format("BotonComprarMejora{}", part));
+  if (const std::string buy = fmt::format("BotonComprarMejora{}", part); rig::CanPress(session, buy))
+    rig::Press(session, buy);
   session.PressKey(Key::kEscape);
   progress.moment = Moment::kGarageSave;
   rig::PressFor(session, "BotonGuardarConfiguracion", kMenuPrincipal);

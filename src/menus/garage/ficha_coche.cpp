@@ -11,8 +11,9 @@ const std::string& FichaCoche::Lema(int modelo) { return TextoJuego::Buscar("lem
 void FichaCoche::Mostrar(int modelo) {
   texto_nombre->SetText(kNombres.at(modelo));
   texto_lema->SetText(Lema(modelo));
-  barra_ahorro->fill_amount = InverseLerp(0, float(VariablesGlobalesCoches::GetCosteDesbloqueoCoche(modelo)),
-                                          float(VariablesGlobales::GetCreditos()));
+  const int precio = VariablesGlobalesCoches::GetCosteDesbloqueoCoche(modelo);
+  barra_ahorro->fill_amount = InverseLerp(0, float(precio), float(VariablesGlobales::GetCreditos()));
+  boton_comprar->interactable = VariablesGlobales::GetCreditos() >= precio;
   for (int otro = 0; otro < kNumeroModelos; ++otro) {
     const bool comprado = VariablesGlobalesCoches::GetCocheComprado(otro) == 1;
     array_casillas[otro]->color = otro == modelo ? color_casilla_mostrada : color_casilla;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/component.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "state/constantes.hpp"
@@ -22,6 +23,8 @@ class FichaCoche : public Component {
 
   Handle<Label> texto_nombre, texto_lema;
   Handle<Image> barra_ahorro;
+  /// Greyed while the balance is short of the price, when pressing it would buy nothing.
+  Handle<Button> boton_comprar;
   /// By model.
   std::array<Handle<Image>, kNumeroModelos> array_casillas;
   std::array<Handle<Object>, kNumeroModelos> array_candados, array_numeros;

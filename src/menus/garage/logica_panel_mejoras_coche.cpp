@@ -36,9 +36,10 @@ void LogicaPanelMejorasCoche::EstablecerTextosBotonesMejoras() {
     array_textos_botones_mejora[pieza]->SetText(nivel < kNivelMaximoMejora ? ConMiles(Coches::GetCosteMejora(nivel))
                                                                            : "MAX");
     array_barras_nivel[pieza]->fill_amount = float(nivel) / kNivelMaximoMejora;
-    // At the top level there is nothing left to buy, and the button says so.
+    // At the top level, or with the balance short of the price, a press would buy nothing, and the button says so.
     if (Control* comprar = array_botones_comprar_mejora[pieza]->Get<Control>())
-      comprar->interactable = nivel < kNivelMaximoMejora;
+      comprar->interactable =
+          nivel < kNivelMaximoMejora && VariablesGlobales::GetCreditos() >= Coches::GetCosteMejora(nivel);
   }
 }
 

@@ -98,8 +98,10 @@ void AddSale(const Garage& garage, FichaCoche& card) {
   price.root.Top(price.root->size_delta.y);
   logica.texto_coste_creditos = price.value.WithIcon("monetization_on", kGold);
   card.barra_ahorro = ProgressBar(tag.Child().Bottom(8, 4), kGold);
-  AddShine(PrimaryAction(sale, "BotonComprar", TextoJuego::boton_comprar, "shopping_cart")
-               .OnClick(logica, &Logica::BotonComprarConCreditos));
+  const auto buy = PrimaryAction(sale, "BotonComprar", TextoJuego::boton_comprar, "shopping_cart")
+                       .OnClick(logica, &Logica::BotonComprarConCreditos);
+  card.boton_comprar = buy;
+  AddShine(buy);
 
   const Box owned = garage.screen.page.Child("HUDJugar");
   logica.HUD_jugar = owned;
