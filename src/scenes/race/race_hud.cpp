@@ -69,7 +69,13 @@ void AddBoost(const RaceInterface& ui, Box dashboard) {
   Text(meter, kHeading.Sized(26), "ERS").WithIcon("flash_on", kWarning).Width(80);
   ui.gui.barra_ers = ProgressBar(meter.Child().Height(10), kWarning);
   ui.gui.texto_porcentaje_ers = Text(meter, kStrong.Sized(24), "100%").Width(60).AlignedRight();
-  if (VariablesGlobales::google_pc) KeyHint(button, "E").At(kLeftSide, {32, 28}, {-40, 0});
+  // The meter is also a button: the key that works it says so, and on a phone the outline of the thumb controls.
+  if (VariablesGlobales::google_pc) {
+    KeyHint(button, "E").At(kLeftSide, {32, 28}, {-40, 0});
+  } else {
+    Paint(button, kWhite.WithAlpha(0.7f)).Rounded().Outlined(3);
+    KeyHint(button, "", "touch_app").At(kLeftSide, {32, 28}, {-40, 0});
+  }
 }
 
 }  // namespace
