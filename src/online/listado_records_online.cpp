@@ -6,6 +6,7 @@
 #include "platform/scene/world.hpp"
 #include "platform/services/https.hpp"
 #include "platform/services/links.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "state/cronometro.hpp"
 #include "state/variables_globales.hpp"
@@ -42,6 +43,7 @@ void ListadoRecordsOnline::BotonRankingCircuito(int circuito) {
 void ListadoRecordsOnline::BotonListadoPenelizaciones_ON_OFF(int indice) {
   Stop(peticion_);
   MostrarDatos({});
+  aviso_sin_records->SetActive(false);
   peticion_ = Start(SolicitarYMostrarRanking(indice_circuito_, indice == 1));
   ModificarTituloListado(indice == 1);
 }
@@ -71,6 +73,7 @@ Routine ListadoRecordsOnline::SolicitarYMostrarRanking(int circuito, bool con_pe
     co_return Log::Error("Error al deserializar JSON: {}", fallo);
   if (!respuesta || !respuesta->lista) co_return Log::Warning("No se pudieron obtener datos del ranking.");
   MostrarDatos(*respuesta->lista);
+  aviso_sin_records->SetActive(respuesta->lista->empty());
 }
 
 void ListadoRecordsOnline::MostrarDatos(const std::vector<TiempoOnline>& listaOnline) {
@@ -82,6 +85,7 @@ void ListadoRecordsOnline::MostrarDatos(const std::vector<TiempoOnline>& listaOn
                 Cronometro::FormatearTiempo(record.tiempo), record.fecha};
     }
     for (std::size_t i = 0; i < celdas.size(); ++i) matriz_textos_filas[fila][i]->SetText(EscapeMarkup(celdas[i]));
+    array_filas[fila]->SetEnabled(fila < listaOnline.size());
   }
 }
 

@@ -8,6 +8,7 @@
 
 namespace pelvanto {
 
+class Image;
 class Label;
 
 /// The records scene: a choice of circuit, and the table of its best qualifying laps with or without penalties.
@@ -18,7 +19,11 @@ class ListadoRecordsOnline : public ComponenteMenu {
 
   Handle<Label> guitext_titulo_panel_listado_records;
   Handle<Object> panel_records_circuito, panel_circuitos, barra_superior;
+  /// The rows' faces, drawn only while their row holds a lap.
+  std::vector<Handle<Image>> array_filas;
   std::vector<Fila> matriz_textos_filas;
+  /// Shown while the server's answer for the table on show holds no lap.
+  Handle<Object> aviso_sin_records;
 
   void BotonRankingCircuito(int circuito);
   /// 1 is with penalties.

@@ -177,6 +177,29 @@ TEST_F(CloudSave, ALateReplyNeverFillsTheTableOfALaterRequest) {
   EXPECT_EQ(name.text(), "false");
 }
 
+TEST_F(CloudSave, TheTableDrawsOnlyTheRowsThatHoldALapAndSaysSoWhenAnAnswerHoldsNone) {
+  StartDevice();
+  const FalseServer answers(server, [](const httplib::Request& request) -> std::string {
+    const std::string circuit = request.get_param_value("circuito");
+    if (circuit == "0") return R"({"lista":[{"nombre_usuario":"Ana","tiempo":83.25}]})";
+    return circuit == "1" ? R"({"lista":[]})" : "<html>";
+  });
+  session->Load(escenas::kRecordsOnline);
+  const auto& table = *session->world().FindComponent<ListadoRecordsOnline>();
+  const auto shows = [&](long rows, bool none) {
+    return std::ranges::count_if(table.array_filas, [](const Handle<Image>& row) { return row->enabled(); }) == rows &&
+           table.aviso_sin_records->active() == none;
+  };
+  // An answer that cannot be read is no news: it says nothing of the laps.
+  for (const auto& [circuit, rows, none] : {std::tuple{1, 0L, true}, {0, 1L, false}, {2, 0L, false}}) {
+    Press(*session, "BotonCircuito" + std::to_string(circuit));
+    session->RunUntil([&] { return shows(rows, none); }, 30, "the table");
+    session->Run(0.5f);
+    EXPECT_TRUE(shows(rows, none)) << circuit;
+    Press(*session, "PanelRecordsCerrar");
+  }
+}
+
 TEST_F(CloudSave, AQualifyingLapIsUploadedOnceAndAppearsInTheTable) {
   StartDevice();
   Jugador().SetNombrePiloto("<b>Ana");

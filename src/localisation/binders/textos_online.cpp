@@ -37,6 +37,7 @@ void TextoEscenaListadoRecordsOnline::EstablecerTexto() {
             {guitext_titulo_fecha, utf8::ToUpper(T::titulo_fecha)},
             {guitext_boton_penalizaciones_activadas, T::titulo_info_penalizaciones + " " + T::titulo_activado},
             {guitext_boton_penalizaciones_desactivadas, T::titulo_info_penalizaciones + " " + T::titulo_desactivado},
+            {guitext_sin_records, T::mensaje_sin_records},
             {texto_tutorial_youtube, T::boton_tutorial_youtube}});
   for (int circuito = 0; circuito < kRondasCampeonato; ++circuito) {
     array_textos_circuitos[circuito]->SetText(VariablesGlobales::array_nombres_texto_circuitos[circuito]);

@@ -27,7 +27,7 @@ class TextoEscenaListadoRecordsOnline : public TextoEscena {
  public:
   Rotulo guitext_titulo_panel_principal, texto_tutorial_youtube;
   Rotulo guitext_titulo_nombre, guitext_titulo_id_usuario, guitext_titulo_tiempo, guitext_titulo_fecha;
-  Rotulo guitext_boton_penalizaciones_activadas, guitext_boton_penalizaciones_desactivadas;
+  Rotulo guitext_boton_penalizaciones_activadas, guitext_boton_penalizaciones_desactivadas, guitext_sin_records;
   /// Only the calendar's circuits have qualifying.
   std::array<Rotulo, kRondasCampeonato> array_textos_circuitos;
 

@@ -39,7 +39,8 @@ ShowChosen AddTable(Box canvas, Logica& logica, Textos& textos) {
   logica.guitext_titulo_panel_listado_records = sheet.title;
 
   const Box page = Column(sheet.body);
-  const Box list = Column(Panel(page).Padded(kGap, kGap), 4);
+  const Box table = Panel(page);
+  const Box list = Column(table.Padded(kGap, kGap), 4);
   const TableColumn columns[] = {kPositionColumn,
                                  {0, Label::Align::kStart, kKeyCellText},
                                  kFigureColumn,
@@ -53,9 +54,13 @@ ShowChosen AddTable(Box canvas, Logica& logica, Textos& textos) {
   for (int place = 0; place < kRows; ++place) {
     const TableRow row = AddTableRow(list, columns);
     row.face.Flex();
+    logica.array_filas.push_back(row.face);
     Logica::Fila& cells = logica.matriz_textos_filas.emplace_back();
     for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = row.cells[i].MayBeEmpty();
   }
+  const auto none = Text(table, kBody.Tinted(kMutedInk)).Centred().Hidden();
+  logica.aviso_sin_records = none;
+  textos.guitext_sin_records = none;
 
   const Box switches = Row(page, 0).Height(kControlHeight);
   const auto add_switch = [&](std::string name, std::string_view icon, int penalties) {
