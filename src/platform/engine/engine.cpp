@@ -59,7 +59,10 @@ Engine::Engine(const EngineOptions& options) {
   if (options.display != EngineOptions::Display::kNone) {
     KeepFreedMemory();
     window_ = std::make_unique<Window>(options.size, options.display == EngineOptions::Display::kOffscreen);
-    renderer_ = std::make_unique<Renderer>();
+    renderer_ = std::make_unique<Renderer>([this] {
+      window_->Present();
+      last_shown_ = Clock::now();
+    });
     Screen::size = window_->pixel_size();
   }
   DataFolder::Open(options.data_folder);
@@ -104,6 +107,7 @@ Bitmap Engine::Capture() {
 }
 
 void Engine::Resize(IVec2 size) {
+  if (renderer_) renderer_->ShowLast();  // On the surface it was drawn for.
   if (window_) window_->Resize(size);
   Screen::size = window_ ? window_->pixel_size() : size;
 }
@@ -130,8 +134,7 @@ void Engine::Run() {
     if (news.focused) SetFocused(*news.focused);
     Screen::size = window_->pixel_size();
     Tick(seconds);
-    Draw();
-    window_->Present();
+    Draw();  // Which shows the last frame, filled meanwhile.
   }
 }
 
