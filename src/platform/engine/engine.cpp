@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -34,13 +35,15 @@ void KeepFreedMemory() {
 /// Holds frames to the target rate and measures them.
 class FramePacer {
  public:
-  /// Waits until the next frame is due and returns the seconds since the last.
-  float Next(int display_rate) {
+  /// Waits until the next frame is due and returns the seconds since the last. `if_early` runs first when there is
+  /// time to wait.
+  float Next(int display_rate, const std::function<void()>& if_early) {
     const int rate = std::max(Time::target_frame_rate, 1);
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     // When the display itself sets the pace, waiting the whole period as well would now and then miss its beat.
     const bool in_step_with_display = display_rate > 0 && display_rate % rate == 0;
     due_ = std::max(due_ + (in_step_with_display ? period * 99 / 100 : period), Clock::now() - period / 2);
+    if (Clock::now() < due_) if_early();
     std::this_thread::sleep_until(due_);
 
     const Clock::time_point now = Clock::now();
@@ -128,7 +131,9 @@ void Engine::Run() {
   const SoundDevice sound(world_->Use<Audio>());
   FramePacer pacer;
   for (;;) {
-    const float seconds = pacer.Next(window_->refresh_rate());
+    // A frame that is ready early is shown at once rather than after the wait, and only one that is late is still
+    // being filled while the next is begun.
+    const float seconds = pacer.Next(window_->refresh_rate(), [this] { renderer_->ShowLast(); });
     const DesktopInput::News news = input.Poll();
     if (news.quit) break;
     if (news.focused) SetFocused(*news.focused);
