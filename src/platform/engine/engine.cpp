@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -34,13 +35,15 @@ void KeepFreedMemory() {
 /// Holds frames to the target rate and measures them.
 class FramePacer {
  public:
-  /// Waits until the next frame is due and returns the seconds since the last.
-  float Next(int display_rate) {
+  /// Waits until the next frame is due and returns the seconds since the last. `if_early` runs first when there is
+  /// time to wait.
+  float Next(int display_rate, const std::function<void()>& if_early) {
     const int rate = std::max(Time::target_frame_rate, 1);
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     // When the display itself sets the pace, waiting the whole period as well would now and then miss its beat.
     const bool in_step_with_display = display_rate > 0 && display_rate % rate == 0;
     due_ = std::max(due_ + (in_step_with_display ? period * 99 / 100 : period), Clock::now() - period / 2);
+    if (Clock::now() < due_) if_early();
     std::this_thread::sleep_until(due_);
 
     const Clock::time_point now = Clock::now();
@@ -59,7 +62,10 @@ Engine::Engine(const EngineOptions& options) {
   if (options.display != EngineOptions::Display::kNone) {
     KeepFreedMemory();
     window_ = std::make_unique<Window>(options.size, options.display == EngineOptions::Display::kOffscreen);
-    renderer_ = std::make_unique<Renderer>();
+    renderer_ = std::make_unique<Renderer>([this] {
+      window_->Present();
+      last_shown_ = Clock::now();
+    });
     Screen::size = window_->pixel_size();
   }
   DataFolder::Open(options.data_folder);
@@ -104,6 +110,7 @@ Bitmap Engine::Capture() {
 }
 
 void Engine::Resize(IVec2 size) {
+  if (renderer_) renderer_->ShowLast();  // On the surface it was drawn for.
   if (window_) window_->Resize(size);
   Screen::size = window_ ? window_->pixel_size() : size;
 }
@@ -124,14 +131,15 @@ void Engine::Run() {
   const SoundDevice sound(world_->Use<Audio>());
   FramePacer pacer;
   for (;;) {
-    const float seconds = pacer.Next(window_->refresh_rate());
+    // A frame that is ready early is shown at once rather than after the wait, and only one that is late is still
+    // being filled while the next is begun.
+    const float seconds = pacer.Next(window_->refresh_rate(), [this] { renderer_->ShowLast(); });
     const DesktopInput::News news = input.Poll();
     if (news.quit) break;
     if (news.focused) SetFocused(*news.focused);
     Screen::size = window_->pixel_size();
     Tick(seconds);
-    Draw();
-    window_->Present();
+    Draw();  // Which shows the last frame, filled meanwhile.
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -39,13 +40,17 @@ class Engine {
 
   /// Runs one frame of so much real time on the input fed since the last. Draws nothing.
   void Tick(float seconds);
-  /// Draws the world as it stands.
+  /// Draws the world as it stands, and shows the picture drawn before once it is whole. A picture is filled while the
+  /// next frame is ticked and begun, and shown by the next Draw.
   void Draw();
   /// Draws, and reads the picture back.
   Bitmap Capture();
   void Resize(IVec2 size);
   void SetFocused(bool focused);
   void SetIcon(const Bitmap& icon);
+
+  /// When the last picture was shown.
+  std::chrono::steady_clock::time_point last_shown() const { return last_shown_; }
 
   /// Plays in the window, at the target frame rate, until it is closed or the game asks to quit.
   void Run();
@@ -56,6 +61,7 @@ class Engine {
   std::unique_ptr<World> world_;
   Overlay overlay_;
   bool scene_is_unprepared_ = false;
+  std::chrono::steady_clock::time_point last_shown_ = std::chrono::steady_clock::now();
   Tracked lifetime_;
 };
 

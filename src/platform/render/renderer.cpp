@@ -1,5 +1,7 @@
 #include "platform/render/renderer.hpp"
 
+#include <limits>
+
 #include "platform/core/screen.hpp"
 #include "platform/render/debug_lines.hpp"
 #include "platform/render/gl/draw_list.hpp"
@@ -28,12 +30,16 @@ Bitmap ReadPixels(GLuint framebuffer, IVec2 size, bool bottom_up) {
 }  // namespace
 
 struct Renderer::Passes {
+  explicit Passes(std::function<void()> show) : show(std::move(show)) {}
+  ~Passes() { glDeleteSync(drawn); }
+
   void ListCameras(World& world);
   void DrawCamera(World& world, const Camera& camera);
   void DrawView(World& world, const gl::View& view);
   void RunMeanwhile() {
     if (meanwhile && *meanwhile) (*std::exchange(meanwhile, nullptr))();
   }
+  void ShowLast();
   void DrawShadows(const gl::View& view);
   void WarmUp(World& world, const Camera& camera);
   GLuint Destination(const Camera& camera) { return camera.target ? textures.Framebuffer(camera.target) : 0; }
@@ -50,6 +56,8 @@ struct Renderer::Passes {
   gl::DrawList seen, casters;
   std::vector<const Camera*> cameras;
   const std::function<void()>* meanwhile = nullptr;
+  std::function<void()> show;
+  GLsync drawn = nullptr;  ///< The end of the last picture, until it is shown.
 };
 
 // Those with a target come first, since the others may show what they draw.
@@ -75,9 +83,11 @@ void Renderer::Passes::DrawCamera(World& world, const Camera& camera) {
   seen.GatherSeen(renderers, view);
   sprites.Gather(world.Use<Roster<ParticleSystem>>().members(), view);
   if (!camera.target && view.has_shadows) RunMeanwhile();
+  if (!camera.target && !view.buffered()) ShowLast();
   DrawView(world, view);
   if (!camera.target) RunMeanwhile();
   const gl::DriverTimer timer(device);
+  if (!camera.target) ShowLast();
   post.End(view, Destination(camera));
   device.StartRasterising();
 }
@@ -92,6 +102,16 @@ void Renderer::Passes::DrawView(World& world, const gl::View& view) {
   sprites.DrawParticles(view);
   sprites.DrawLines(world.Use<DebugLines>().ends(), view);
   device.StartRasterising();
+}
+
+// The last picture is filled while this one's casters and the view into its own buffer are sent, and waited for only
+// before this one is drawn on the screen.
+void Renderer::Passes::ShowLast() {
+  if (!drawn) return;
+  constexpr GLuint64 kForever = std::numeric_limits<GLuint64>::max();
+  glClientWaitSync(drawn, 0, kForever);
+  glDeleteSync(std::exchange(drawn, nullptr));
+  if (show) show();
 }
 
 void Renderer::Passes::DrawShadows(const gl::View& view) {
@@ -123,11 +143,12 @@ void Renderer::Passes::WarmUp(World& world, const Camera& camera) {
   post.End(view, Destination(camera));
 }
 
-Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+Renderer::Renderer(std::function<void()> show) : passes_(std::make_unique<Passes>(std::move(show))) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::Prepare(World& world) {
+  ShowLast();
   passes_->textures.DropUnused();
   passes_->meshes.DropUnused();
   passes_->ListCameras(world);
@@ -147,6 +168,7 @@ void Renderer::Draw(World& world, const Overlay& overlay, const std::function<vo
     return !camera->target && camera->viewport == Vec4(0, 0, 1, 1);
   };
   if (std::ranges::none_of(passes.cameras, fills_screen)) {
+    passes.ShowLast();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -156,13 +178,18 @@ void Renderer::Draw(World& world, const Overlay& overlay, const std::function<vo
 
   passes.overlay.Arrange(overlay);
   const gl::DriverTimer timer(passes.device);
+  passes.ShowLast();
   passes.overlay.Draw(overlay);
+  passes.drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);  // Which also sets the other threads to fill it.
   passes.post.DropUnused();
   passes.textures.DropUnused();
   passes.meshes.DropUnusedIfGrown();
 }
 
-void Renderer::Finish() { glFinish(); }
+void Renderer::ShowLast() {
+  const gl::DriverTimer timer(passes_->device);
+  passes_->ShowLast();
+}
 
 Bitmap Renderer::ReadBack() { return ReadPixels(0, Screen::size, true); }
 

@@ -20,18 +20,23 @@ struct DrawStatistics {
 };
 
 /// Draws a world through the GL context that is current when it is made.
+///
+/// A picture is shown only when the next is begun on the screen: a software driver's other threads go on filling it
+/// while this one does the next frame's work, which comes before anything reaches the screen.
 class Renderer {
  public:
-  Renderer();
+  /// `show` puts the picture on the screen once it is whole.
+  explicit Renderer(std::function<void()> show = {});
   ~Renderer();
 
   /// Builds the shaders, meshes and textures of a scene that has just loaded, its inactive objects included.
   void Prepare(World& world);
-  /// Draws every camera, then the overlay, at Screen::size. `meanwhile` is the caller's own work that has to be done
-  /// before the overlay is read, such as making it: it runs once the driver's other threads are filling the picture.
+  /// Draws every camera, then the overlay, at Screen::size, and returns once all is asked of the driver. The picture
+  /// before is shown on the way, once whole. `meanwhile` is the caller's own work that has to be done before the
+  /// overlay is read, such as making it: it runs once the driver's other threads are filling the picture.
   void Draw(World& world, const Overlay& overlay, const std::function<void()>& meanwhile = {});
-  /// Waits until all that was asked for has been drawn.
-  void Finish();
+  /// Waits until the picture last drawn is whole and shows it, if that has not yet been done.
+  void ShowLast();
 
   /// The picture last drawn.
   Bitmap ReadBack();

@@ -243,6 +243,35 @@ TEST_F(Rendering, CamerasFillTheirViewportsAndTargetsUpright) {
   }
 }
 
+// Each picture is shown once, when the next is drawn, and before that one reaches the screen: whether the view is drawn
+// there straight, through a buffer of its own, or not at all.
+TEST_F(Rendering, EachPictureIsShownOnceBeforeTheNextReachesTheScreen) {
+  std::vector<Rgba> shown;
+  Renderer renderer([&] { shown.push_back(engine.renderer()->ReadBack().at(kSide / 2, kSide / 2)); });
+  MeshRenderer& red = Add(kRed, {0, 0, 2}, 4);
+  Add(kGreen, {0, 0, 3}, 6);
+  const Overlay overlay;
+  const auto draw = [&](bool anti_aliasing, bool has_camera, bool shows_red) {
+    environment.quality.anti_aliasing = anti_aliasing;
+    camera.SetEnabled(has_camera);
+    red.SetEnabled(shows_red);
+    Tick();
+    renderer.Draw(world, overlay);
+  };
+  draw(false, true, true);
+  EXPECT_THAT(shown, testing::IsEmpty());
+  draw(false, true, false);
+  draw(true, true, true);
+  draw(true, true, false);
+  draw(false, false, false);
+  draw(false, true, true);
+  EXPECT_THAT(shown, testing::ElementsAre(Shows(kRed), Shows(kGreen), Shows(kRed), Shows(kGreen), Shows(kBlack)));
+  renderer.ShowLast();
+  renderer.ShowLast();
+  EXPECT_THAT(shown,
+              testing::ElementsAre(Shows(kRed), Shows(kGreen), Shows(kRed), Shows(kGreen), Shows(kBlack), Shows(kRed)));
+}
+
 TEST_F(Rendering, TheOverlayIsClippedBlendedAndRepainted) {
   Color ink = kRed;
   const TexturePtr atlas = Texture::Painted("atlas", [&] { return Bitmap(2, 2, Rgba::From(ink)); }, {.mipmaps = false});

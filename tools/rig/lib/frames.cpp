@@ -2,7 +2,9 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "platform/render/renderer.hpp"
 #include "rig/lib/allocations.hpp"
@@ -22,18 +24,20 @@ double Milliseconds(clockid_t clock) {
   return double(time.tv_sec) * 1e3 + double(time.tv_nsec) * 1e-6;
 }
 
-Frame DrawFrame(Session& session, Autopilot& autopilot) {
-  Renderer& renderer = *session.engine().renderer();
-  const double wall = Milliseconds(CLOCK_MONOTONIC), process = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
-  const double thread = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+// A frame as the game runs one: ticked and begun while the last is filled, which is then shown. Its wall time is from
+// the last picture shown to this one; the rest is what this thread and the others did meanwhile.
+Frame DrawFrame(Session& session, Autopilot& autopilot, std::chrono::steady_clock::time_point& last_shown) {
+  Engine& engine = session.engine();
+  const double process = Milliseconds(CLOCK_PROCESS_CPUTIME_ID), thread = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
   const long allocations = CountAllocations();
   autopilot.Drive();
-  session.engine().Draw();
+  engine.Draw();
   const double on_this_thread = Milliseconds(CLOCK_THREAD_CPUTIME_ID) - thread;
-  renderer.Finish();
 
-  const DrawStatistics& drawn = renderer.statistics();
-  return {.wall_ms = Milliseconds(CLOCK_MONOTONIC) - wall,
+  const DrawStatistics& drawn = engine.renderer()->statistics();
+  const std::chrono::duration<double, std::milli> wall =
+      engine.last_shown() - std::exchange(last_shown, engine.last_shown());
+  return {.wall_ms = wall.count(),
           .cpu_ms = Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - process,
           .game_cpu_ms = on_this_thread - drawn.driver_seconds * 1e3,
           .driver_cpu_ms = drawn.driver_seconds * 1e3,
@@ -68,7 +72,9 @@ Report Frames(const Options& options, const FramesOptions& frames) {
 
   Autopilot autopilot(session, layout);
   std::vector<Frame> taken(std::max(std::lround(frames.seconds / Session::kFrame), 1L));
-  for (Frame& frame : taken) frame = DrawFrame(session, autopilot);
+  // The first frame is timed from here, since the picture before it waited through the start.
+  auto last_shown = std::chrono::steady_clock::now();
+  for (Frame& frame : taken) frame = DrawFrame(session, autopilot, last_shown);
 
   const auto median = [&](double Frame::*figure) { return Percentile(taken, figure, 50); };
   Report report{{"fps", 1e3 / median(&Frame::wall_ms)},
