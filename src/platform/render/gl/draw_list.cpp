@@ -99,16 +99,21 @@ void DrawList::PickSections(const auto& wanted) {
   }
 }
 
-// What lies beyond the shadow map becomes an item of its own, for a cheaper shader.
-void DrawList::PickSeenSections(const View& view) {
+// What lies beyond the shadow map becomes an item of its own, for a cheaper shader. A frustum that holds the whole
+// mesh holds each of its sections too.
+void DrawList::PickSeenSections(const View& view, const Vec3& centre, const Vec3& half_size) {
   const Draw whole = items_.back();
-  const Frustum in_view = LocalFrustum(view.uniforms.view_projection, *whole.renderer, view);
-  if (!whole.shadowed) return PickSections([&](const Bounds& bounds) { return in_view.Touches(bounds); });
+  const bool all_seen = view.frustum.Holds(centre, half_size);
+  const bool all_in_map = whole.shadowed && view.shadow_frustum.Holds(centre, half_size);
+  if (all_seen && (!whole.shadowed || all_in_map)) return;
+  const Frustum in_view = all_seen ? Frustum() : LocalFrustum(view.uniforms.view_projection, *whole.renderer, view);
+  const auto seen = [&](const Bounds& bounds) { return all_seen || in_view.Touches(bounds); };
+  if (!whole.shadowed || all_in_map) return PickSections(seen);
 
   const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *whole.renderer, view);
-  PickSections([&](const Bounds& bounds) { return in_map.Touches(bounds) && in_view.Touches(bounds); });
+  PickSections([&](const Bounds& bounds) { return in_map.Touches(bounds) && seen(bounds); });
   items_.emplace_back(whole).shadowed = false;
-  PickSections([&](const Bounds& bounds) { return in_view.Touches(bounds) && !in_map.Touches(bounds); });
+  PickSections([&](const Bounds& bounds) { return seen(bounds) && !in_map.Touches(bounds); });
 }
 
 void DrawList::GatherSeen(std::span<MeshRenderer* const> renderers, const View& view) {
@@ -127,7 +132,9 @@ void DrawList::GatherSeen(std::span<MeshRenderer* const> renderers, const View& 
       const Vec3 position = renderer->object().position();
       item.moving = std::exchange(renderer->last_drawn_at_, position) != position;
     }
-    if (!(*box->mesh)->sections().empty() && item.stage != kBlended) PickSeenSections(view);
+    if (!(*box->mesh)->sections().empty() && item.stage != kBlended) {
+      PickSeenSections(view, box->centre, box->half_size);
+    }
   }
   Arrange(view);
 }
@@ -143,7 +150,11 @@ void DrawList::GatherCasters(std::span<MeshRenderer* const> renderers, const Vie
       continue;
     }
     Add(*renderer, ShadowMesh(*renderer), 0);
-    if (ShadowMesh(*renderer)->sections().empty()) continue;
+    // Wholly in the map and in sight, each section would be.
+    if (ShadowMesh(*renderer)->sections().empty() ||
+        (view.shadow_frustum.Holds(box->centre, box->half_size) && view.frustum.Holds(box->centre, box->half_size))) {
+      continue;
+    }
     const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *renderer, view);
     const Frustum in_view = LocalFrustum(view.uniforms.view_projection, *renderer, view);
     const glm::mat3 to_local = glm::inverse(glm::mat3(renderer->object().matrix()));

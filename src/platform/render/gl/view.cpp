@@ -38,6 +38,12 @@ bool Frustum::Touches(const Vec3& centre, const Vec3& half_size, const Vec3& swe
   });
 }
 
+bool Frustum::Holds(const Vec3& centre, const Vec3& half_size) const {
+  return std::ranges::all_of(planes_, [&](const Vec4& plane) {
+    return glm::dot(Vec3(plane), centre) + plane.w - glm::dot(glm::abs(Vec3(plane)), half_size) >= 0;
+  });
+}
+
 View::View(World& world, const Camera& camera, bool software)
     : camera(camera),
       lighting(world.Use<Environment>().lighting),

@@ -24,6 +24,8 @@ class Frustum {
   /// Anywhere on the box's way along `sweep`.
   bool Touches(const Vec3& centre, const Vec3& half_size, const Vec3& sweep = {}) const;
   bool Touches(const Bounds& bounds) const { return Touches(bounds.centre(), bounds.size() * 0.5f); }
+  /// Wholly inside.
+  bool Holds(const Vec3& centre, const Vec3& half_size) const;
 
  private:
   std::array<Vec4, 6> planes_;
