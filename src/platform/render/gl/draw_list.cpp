@@ -64,11 +64,12 @@ auto Likeness(const DrawList::Draw& draw) {
   return std::tuple(draw.renderer->material.get(), draw.mesh->get(), loner, draw.shadowed, draw.mirrored, draw.moving);
 }
 
-// The inside of one of the view's projections, in the axes of a renderer's mesh.
-Frustum LocalFrustum(const Mat4& projection, const MeshRenderer& renderer, const View& view) {
+// The inside of one of the view's projections, in the axes of a renderer's mesh, but only the planes that its box
+// in the world crosses: a box inside a plane holds its sections inside it too.
+Frustum LocalFrustum(const Mat4& projection, const MeshRenderer& renderer, const View& view, unsigned crossed) {
   Mat4 from_eye = renderer.object().matrix();
   from_eye[3] -= Vec4(view.eye.position, 0);
-  return Frustum(projection * from_eye);
+  return Frustum(projection * from_eye).Only(crossed);
 }
 
 }  // namespace
@@ -99,21 +100,21 @@ void DrawList::PickSections(const auto& wanted) {
   }
 }
 
-// What lies beyond the shadow map becomes an item of its own, for a cheaper shader. A frustum that holds the whole
-// mesh holds each of its sections too.
+// What lies beyond the shadow map becomes an item of its own, for a cheaper shader.
 void DrawList::PickSeenSections(const View& view, const Vec3& centre, const Vec3& half_size) {
   const Draw whole = items_.back();
-  const bool all_seen = view.frustum.Holds(centre, half_size);
-  const bool all_in_map = whole.shadowed && view.shadow_frustum.Holds(centre, half_size);
-  if (all_seen && (!whole.shadowed || all_in_map)) return;
-  const Frustum in_view = all_seen ? Frustum() : LocalFrustum(view.uniforms.view_projection, *whole.renderer, view);
-  const auto seen = [&](const Bounds& bounds) { return all_seen || in_view.Touches(bounds); };
-  if (!whole.shadowed || all_in_map) return PickSections(seen);
+  const unsigned crossed_in_view = view.frustum.Crossed(centre, half_size);
+  const unsigned crossed_in_map = whole.shadowed ? view.shadow_frustum.Crossed(centre, half_size) : 0;
+  if (crossed_in_view == 0 && crossed_in_map == 0) return;  // Whole.
+  const Frustum in_view = LocalFrustum(view.uniforms.view_projection, *whole.renderer, view, crossed_in_view);
+  if (!whole.shadowed || crossed_in_map == 0) {
+    return PickSections([&](const Bounds& bounds) { return in_view.Touches(bounds); });
+  }
 
-  const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *whole.renderer, view);
-  PickSections([&](const Bounds& bounds) { return in_map.Touches(bounds) && seen(bounds); });
+  const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *whole.renderer, view, crossed_in_map);
+  PickSections([&](const Bounds& bounds) { return in_map.Touches(bounds) && in_view.Touches(bounds); });
   items_.emplace_back(whole).shadowed = false;
-  PickSections([&](const Bounds& bounds) { return seen(bounds) && !in_map.Touches(bounds); });
+  PickSections([&](const Bounds& bounds) { return in_view.Touches(bounds) && !in_map.Touches(bounds); });
 }
 
 void DrawList::GatherSeen(std::span<MeshRenderer* const> renderers, const View& view) {
@@ -150,13 +151,12 @@ void DrawList::GatherCasters(std::span<MeshRenderer* const> renderers, const Vie
       continue;
     }
     Add(*renderer, ShadowMesh(*renderer), 0);
-    // Wholly in the map and in sight, each section would be.
-    if (ShadowMesh(*renderer)->sections().empty() ||
-        (view.shadow_frustum.Holds(box->centre, box->half_size) && view.frustum.Holds(box->centre, box->half_size))) {
-      continue;
-    }
-    const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *renderer, view);
-    const Frustum in_view = LocalFrustum(view.uniforms.view_projection, *renderer, view);
+    if (ShadowMesh(*renderer)->sections().empty()) continue;
+    const unsigned crossed_in_map = view.shadow_frustum.Crossed(box->centre, box->half_size);
+    const unsigned crossed_in_view = view.frustum.Crossed(box->centre, box->half_size);
+    if (crossed_in_map == 0 && crossed_in_view == 0) continue;  // Whole.
+    const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *renderer, view, crossed_in_map);
+    const Frustum in_view = LocalFrustum(view.uniforms.view_projection, *renderer, view, crossed_in_view);
     const glm::mat3 to_local = glm::inverse(glm::mat3(renderer->object().matrix()));
     const Vec3 fall = to_local * view.shadow_fall;
     const Vec3 blur = (glm::abs(to_local[0]) + glm::abs(to_local[1]) + glm::abs(to_local[2])) * view.shadow_blur;

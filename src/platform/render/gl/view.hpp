@@ -24,11 +24,14 @@ class Frustum {
   /// Anywhere on the box's way along `sweep`.
   bool Touches(const Vec3& centre, const Vec3& half_size, const Vec3& sweep = {}) const;
   bool Touches(const Bounds& bounds) const { return Touches(bounds.centre(), bounds.size() * 0.5f); }
-  /// Wholly inside.
-  bool Holds(const Vec3& centre, const Vec3& half_size) const;
+  /// A bit for each plane that the box reaches across or beyond: none when it is wholly inside.
+  unsigned Crossed(const Vec3& centre, const Vec3& half_size) const;
+  /// Only the planes of `crossed`. What lies within a box that is inside the others need only be tested against these.
+  Frustum Only(unsigned crossed) const;
 
  private:
   std::array<Vec4, 6> planes_;
+  int plane_count_ = 0;
 };
 
 /// One camera's sight of the scene in one frame. Everything is drawn relative to the eye, which keeps a cockpit
