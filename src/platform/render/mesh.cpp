@@ -25,19 +25,6 @@ std::vector<MeshSection> CutIntoSections(const MeshData& mesh, float span) {
   return sections;
 }
 
-std::vector<MeshSection> GroupSections(std::span<const MeshSection> sections) {
-  std::vector<MeshSection> groups;
-  for (std::size_t i = 0; i < sections.size(); i += Mesh::kSectionsInGroup) {
-    MeshSection& group = groups.emplace_back(MeshSection{.first_index = sections[i].first_index});
-    for (const MeshSection& section : sections.subspan(i, std::min(Mesh::kSectionsInGroup, sections.size() - i))) {
-      group.index_count += section.index_count;
-      group.bounds.Include(section.bounds.min);
-      group.bounds.Include(section.bounds.max);
-    }
-  }
-  return groups;
-}
-
 }  // namespace
 
 void MeshData::Append(const MeshData& other, const Mat4& transform) {
@@ -79,7 +66,6 @@ void Mesh::Set(MeshData data) {
   const bool sprawls =
       data_.indices.size() > 4 * kLeastSectionIndices && glm::length(bounds_.size()) > 2 * section_span_;
   sections_ = sprawls ? CutIntoSections(data_, section_span_) : std::vector<MeshSection>();
-  section_groups_ = GroupSections(sections_);
   ++revision_;
 }
 

@@ -62,9 +62,6 @@ class Mesh {
   const Bounds& bounds() const { return bounds_; }
   /// A sprawling mesh is culled section by section. Any other has none.
   std::span<const MeshSection> sections() const { return sections_; }
-  /// Each holds the next `kSectionsInGroup` sections, so that those wholly in sight or out of it are found at once.
-  std::span<const MeshSection> section_groups() const { return section_groups_; }
-  static constexpr std::size_t kSectionsInGroup = 8;
   void Set(MeshData data);
   /// Has `change` alter the data in place, which reuses its memory.
   void Edit(const auto& change) {
@@ -77,7 +74,7 @@ class Mesh {
 
   MeshData data_;
   Bounds bounds_;
-  std::vector<MeshSection> sections_, section_groups_;
+  std::vector<MeshSection> sections_;
   float section_span_;
   int revision_ = 0;
 };

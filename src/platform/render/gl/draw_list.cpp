@@ -72,24 +72,6 @@ Frustum LocalFrustum(const Mat4& projection, const MeshRenderer& renderer, const
   return Frustum(projection * from_eye).Only(crossed);
 }
 
-// Of the sections within a group's bounds, whether none, all or perhaps some are wanted.
-enum class Verdict { kNone, kSome, kAll };
-
-Verdict Judge(const Frustum& frustum, const Bounds& bounds) {
-  if (!frustum.Touches(bounds)) return Verdict::kNone;
-  return frustum.Holds(bounds) ? Verdict::kAll : Verdict::kSome;
-}
-
-Verdict Both(Verdict a, Verdict b) {
-  if (a == Verdict::kNone || b == Verdict::kNone) return Verdict::kNone;
-  return a == Verdict::kAll && b == Verdict::kAll ? Verdict::kAll : Verdict::kSome;
-}
-
-Verdict Not(Verdict verdict) {
-  if (verdict == Verdict::kSome) return verdict;
-  return verdict == Verdict::kAll ? Verdict::kNone : Verdict::kAll;
-}
-
 }  // namespace
 
 Instance Instance::From(const Mat4& matrix, const Vec3& eye) {
@@ -100,31 +82,21 @@ Instance Instance::From(const Mat4& matrix, const Vec3& eye) {
   return instance;
 }
 
-void DrawList::PickSections(const auto& wanted, const auto& judge) {
+void DrawList::PickSections(const auto& wanted) {
   Draw& item = items_.back();
   const Mesh& mesh = **item.mesh;
-  const Indices indices(mesh.data().indices);
   const std::size_t first_run = picked_.size();
-  const auto pick = [&](const MeshSection& run) {
-    const Indices next = indices.subspan(run.first_index, run.index_count);
-    const bool follows = picked_.size() > first_run && picked_.back().data() + picked_.back().size() == next.data();
-    if (follows) {
+  item.first_picked = picked_count_;
+  for (const MeshSection& section : mesh.sections()) {
+    if (!wanted(section.bounds)) continue;
+    const Indices next = Indices(mesh.data().indices).subspan(section.first_index, section.index_count);
+    // Sections that follow each other are one run.
+    if (picked_.size() > first_run && picked_.back().data() + picked_.back().size() == next.data()) {
       picked_.back() = Indices(picked_.back().data(), picked_.back().size() + next.size());
     } else {
       picked_.push_back(next);
     }
-    picked_count_ += run.index_count;
-  };
-  item.first_picked = picked_count_;
-  const std::span<const MeshSection> sections = mesh.sections();
-  for (std::size_t i = 0; i < sections.size(); i += Mesh::kSectionsInGroup) {
-    const MeshSection& group = mesh.section_groups()[i / Mesh::kSectionsInGroup];
-    const Verdict verdict = judge(group.bounds);
-    if (verdict == Verdict::kAll) pick(group);
-    if (verdict != Verdict::kSome) continue;
-    for (const MeshSection& section : sections.subspan(i, std::min(Mesh::kSectionsInGroup, sections.size() - i))) {
-      if (wanted(section.bounds)) pick(section);
-    }
+    picked_count_ += section.index_count;
   }
   item.index_count = picked_count_ - *item.first_picked;
   if (item.index_count == 0) return items_.pop_back();
@@ -142,17 +114,14 @@ void DrawList::PickSeenSections(const View& view, const Vec3& centre, const Vec3
   const unsigned crossed_in_map = whole.shadowed ? view.shadow_frustum.Crossed(centre, half_size) : 0;
   if (crossed_in_view == 0 && crossed_in_map == 0) return;  // Whole.
   const Frustum in_view = LocalFrustum(view.uniforms.view_projection, *whole.renderer, view, crossed_in_view);
-  const auto seen = [&](const Bounds& bounds) { return Judge(in_view, bounds); };
   if (!whole.shadowed || crossed_in_map == 0) {
-    return PickSections([&](const Bounds& bounds) { return in_view.Touches(bounds); }, seen);
+    return PickSections([&](const Bounds& bounds) { return in_view.Touches(bounds); });
   }
 
   const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *whole.renderer, view, crossed_in_map);
-  PickSections([&](const Bounds& bounds) { return in_map.Touches(bounds) && in_view.Touches(bounds); },
-               [&](const Bounds& bounds) { return Both(Judge(in_map, bounds), seen(bounds)); });
+  PickSections([&](const Bounds& bounds) { return in_map.Touches(bounds) && in_view.Touches(bounds); });
   items_.emplace_back(whole).shadowed = false;
-  PickSections([&](const Bounds& bounds) { return in_view.Touches(bounds) && !in_map.Touches(bounds); },
-               [&](const Bounds& bounds) { return Both(seen(bounds), Not(Judge(in_map, bounds))); });
+  PickSections([&](const Bounds& bounds) { return in_view.Touches(bounds) && !in_map.Touches(bounds); });
 }
 
 void DrawList::GatherSeen(std::span<MeshRenderer* const> renderers, const View& view) {
@@ -198,17 +167,9 @@ void DrawList::GatherCasters(std::span<MeshRenderer* const> renderers, const Vie
     const glm::mat3 to_local = glm::inverse(glm::mat3(renderer->object().matrix()));
     const Vec3 fall = to_local * view.shadow_fall;
     const Vec3 blur = (glm::abs(to_local[0]) + glm::abs(to_local[1]) + glm::abs(to_local[2])) * view.shadow_blur;
-    const auto shadow_seen = [&](const Bounds& bounds) {
-      return in_view.Touches(bounds.centre(), bounds.size() * 0.5f + blur, fall);
-    };
-    PickSections([&](const Bounds& bounds) { return in_map.Touches(bounds) && shadow_seen(bounds); },
-                 [&](const Bounds& bounds) {
-                   // A group wholly in sight can cast on what is seen, whichever way its shadows fall.
-                   const Verdict seen = !shadow_seen(bounds)    ? Verdict::kNone
-                                        : in_view.Holds(bounds) ? Verdict::kAll
-                                                                : Verdict::kSome;
-                   return Both(Judge(in_map, bounds), seen);
-                 });
+    PickSections([&](const Bounds& bounds) {
+      return in_map.Touches(bounds) && in_view.Touches(bounds.centre(), bounds.size() * 0.5f + blur, fall);
+    });
   }
   Arrange(view);
 }

@@ -53,9 +53,8 @@ class DrawList {
  private:
   void Clear();
   void Add(const MeshRenderer& renderer, const MeshPtr& mesh, float reach);
-  /// Cuts the last item down to the sections of its mesh that are `wanted`, and drops it if there are none. `judge`
-  /// says of a group of sections whether none, all or perhaps some of them are wanted.
-  void PickSections(const auto& wanted, const auto& judge);
+  /// Cuts the last item down to the sections of its mesh that are `wanted`, and drops it if there are none.
+  void PickSections(const auto& wanted);
   /// `centre` and `half_size` bound the last item in the world, relative to the eye.
   void PickSeenSections(const View& view, const Vec3& centre, const Vec3& half_size);
   void Arrange(const View& view);

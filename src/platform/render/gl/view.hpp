@@ -26,8 +26,6 @@ class Frustum {
   bool Touches(const Bounds& bounds) const { return Touches(bounds.centre(), bounds.size() * 0.5f); }
   /// A bit for each plane that the box reaches across or beyond: none when it is wholly inside.
   unsigned Crossed(const Vec3& centre, const Vec3& half_size) const;
-  /// Wholly inside.
-  bool Holds(const Bounds& bounds) const { return Crossed(bounds.centre(), bounds.size() * 0.5f) == 0; }
   /// Only the planes of `crossed`. What lies within a box that is inside the others need only be tested against these.
   Frustum Only(unsigned crossed) const;
 
