@@ -30,6 +30,7 @@ Frustum::Frustum(const Mat4& projection) {
     planes_[2 * axis + 1] = rows[3] - rows[axis];
   }
   plane_count_ = int(planes_.size());
+  for (int i = 0; i < plane_count_; ++i) reaches_[i] = glm::abs(Vec3(planes_[i]));
 }
 
 bool Frustum::Touches(const Vec3& centre, const Vec3& half_size, const Vec3& sweep) const {
@@ -51,7 +52,10 @@ unsigned Frustum::Crossed(const Vec3& centre, const Vec3& half_size) const {
 Frustum Frustum::Only(unsigned crossed) const {
   Frustum kept;
   for (int i = 0; i < plane_count_; ++i) {
-    if (crossed >> i & 1) kept.planes_[kept.plane_count_++] = planes_[i];
+    if (crossed >> i & 1) {
+      kept.planes_[kept.plane_count_] = planes_[i];
+      kept.reaches_[kept.plane_count_++] = reaches_[i];
+    }
   }
   return kept;
 }
