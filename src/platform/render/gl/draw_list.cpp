@@ -88,7 +88,7 @@ void DrawList::PickSections(const auto& wanted) {
   const std::size_t first_run = picked_.size();
   item.first_picked = picked_count_;
   for (const MeshSection& section : mesh.sections()) {
-    if (!wanted(section.bounds)) continue;
+    if (!wanted(section)) continue;
     const Indices next = Indices(mesh.data().indices).subspan(section.first_index, section.index_count);
     // Sections that follow each other are one run.
     if (picked_.size() > first_run && picked_.back().data() + picked_.back().size() == next.data()) {
@@ -115,13 +115,22 @@ void DrawList::PickSeenSections(const View& view, const Vec3& centre, const Vec3
   if (crossed_in_view == 0 && crossed_in_map == 0) return;  // Whole.
   const Frustum in_view = LocalFrustum(view.uniforms.view_projection, *whole.renderer, view, crossed_in_view);
   if (!whole.shadowed || crossed_in_map == 0) {
-    return PickSections([&](const Bounds& bounds) { return in_view.Touches(bounds); });
+    return PickSections([&](const MeshSection& section) { return in_view.Touches(section.bounds); });
   }
 
   const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *whole.renderer, view, crossed_in_map);
-  PickSections([&](const Bounds& bounds) { return in_map.Touches(bounds) && in_view.Touches(bounds); });
+  // Each section is tested once against each frustum, for both items.
+  const std::span<const MeshSection> sections = (*whole.mesh)->sections();
+  enum : std::uint8_t { kSeen = 1, kInMap = 2 };
+  sides_.clear();
+  PickSections([&](const MeshSection& section) {
+    const auto side =
+        std::uint8_t((in_view.Touches(section.bounds) ? kSeen : 0) | (in_map.Touches(section.bounds) ? kInMap : 0));
+    sides_.push_back(side);
+    return side == (kSeen | kInMap);
+  });
   items_.emplace_back(whole).shadowed = false;
-  PickSections([&](const Bounds& bounds) { return in_view.Touches(bounds) && !in_map.Touches(bounds); });
+  PickSections([&](const MeshSection& section) { return sides_[&section - sections.data()] == kSeen; });
 }
 
 void DrawList::GatherSeen(std::span<MeshRenderer* const> renderers, const View& view) {
@@ -167,7 +176,8 @@ void DrawList::GatherCasters(std::span<MeshRenderer* const> renderers, const Vie
     const glm::mat3 to_local = glm::inverse(glm::mat3(renderer->object().matrix()));
     const Vec3 fall = to_local * view.shadow_fall;
     const Vec3 blur = (glm::abs(to_local[0]) + glm::abs(to_local[1]) + glm::abs(to_local[2])) * view.shadow_blur;
-    PickSections([&](const Bounds& bounds) {
+    PickSections([&](const MeshSection& section) {
+      const Bounds& bounds = section.bounds;
       return in_map.Touches(bounds) && in_view.Touches(bounds.centre(), bounds.size() * 0.5f + blur, fall);
     });
   }

@@ -63,6 +63,7 @@ class DrawList {
   std::vector<Draw> draws_;
   std::vector<Instance> instances_;
   std::vector<Indices> picked_;
+  std::vector<std::uint8_t> sides_;  // Of the frustums, for each section of the mesh being picked.
   int picked_count_ = 0;
   std::size_t solid_count_ = 0;
 };
