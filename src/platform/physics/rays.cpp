@@ -135,11 +135,11 @@ void GroundProbe::Gather(const Bounds& box, LayerMask layers, GroundArea& area) 
 void GroundProbe::Survey(const Bounds& box, GroundArea& area) const {
   struct Collector : btTriangleCallback {
     void processTriangle(btVector3* corners, int, int) override {
-      GroundTriangle triangle{FromBullet(*place * corners[0]),
-                              FromBullet(place->getBasis() * (corners[1] - corners[0])),
-                              FromBullet(place->getBasis() * (corners[2] - corners[0])),
-                              {},
-                              collider};
+      GroundTriangle triangle{.corner = FromBullet(*place * corners[0]),
+                              .edge_1 = FromBullet(place->getBasis() * (corners[1] - corners[0])),
+                              .edge_2 = FromBullet(place->getBasis() * (corners[2] - corners[0])),
+                              .collider = collider};
+      triangle.normal = glm::cross(triangle.edge_1, triangle.edge_2);
       triangle.bounds.Include(triangle.corner);
       triangle.bounds.Include(triangle.corner + triangle.edge_1);
       triangle.bounds.Include(triangle.corner + triangle.edge_2);
@@ -173,7 +173,7 @@ std::optional<RayHit> GroundProbe::Cast(const Vec3& origin, const Vec3& directio
   NearestHit nearest{origin, direction, length};
   for (const GroundTriangle* each : triangles_) {
     const GroundTriangle& triangle = *each;
-    const Vec3 normal = glm::cross(triangle.edge_1, triangle.edge_2);
+    const Vec3& normal = triangle.normal;
     const float facing = -glm::dot(direction, normal);
     if (facing == 0) continue;
     const Vec3 offset = origin - triangle.corner;

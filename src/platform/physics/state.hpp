@@ -31,6 +31,7 @@ struct Collider::State {
 /// A triangle of the standing ground, in world axes.
 struct GroundTriangle {
   Vec3 corner, edge_1, edge_2;
+  Vec3 normal;  ///< The cross product of the edges, unnormalised.
   Bounds bounds;
   Collider* collider;
 };

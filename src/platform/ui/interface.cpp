@@ -15,31 +15,33 @@ using Phase = PointerEvent::Phase;
 constexpr float kDragThreshold = 14;  // Canvas units.
 constexpr int kMostAtlasAttempts = 4;
 
+/// Visits an object with its running elements and, while `visit` returns true, its descendants, in the order they are
+/// drawn. The elements are gathered into `elements`, which holds them only until the next visit.
 template <class Visit>
-void ForEachElement(const Object& object, Visit visit) {
-  for (const Component* component : object.components()) {
-    if (const auto* element = dynamic_cast<const Element*>(component); element && element->running()) visit(*element);
-  }
-}
-
-/// Visits an object and, while `visit` returns true, its descendants, in the order they are drawn.
-template <class Visit>
-void Walk(Object& object, Surroundings surroundings, Visit& visit) {
+void Walk(Object& object, Surroundings surroundings, std::vector<const Element*>& elements, Visit& visit) {
   surroundings.wash = kTransparent;
-  ForEachElement(object, [&](const Element& element) { element.Influence(surroundings); });
-  if (!visit(object, surroundings)) return;
+  elements.clear();
+  for (const Component* component : object.components()) {
+    if (const auto* element = dynamic_cast<const Element*>(component); element && element->running()) {
+      elements.push_back(element);
+    }
+  }
+  for (const Element* element : elements) element->Influence(surroundings);
+  if (!visit(object, surroundings, std::span<const Element* const>(elements))) return;
   const Placement placement = surroundings.placement;
   for (Object* child : object.children()) {
     if (!child->active_self() || child->Get<Canvas>()) continue;
     const Rect* rect = child->Get<Rect>();
     surroundings.placement = rect ? rect->PlaceIn(placement) : placement;
-    Walk(*child, surroundings, visit);
+    Walk(*child, surroundings, elements, visit);
   }
 }
 
 template <class Visit>
-void WalkAll(std::span<Canvas* const> canvases, Visit visit) {
-  for (const Canvas* canvas : canvases) Walk(canvas->object(), {Placement::OfScreen(), {{}, Screen::size}}, visit);
+void WalkAll(std::span<Canvas* const> canvases, std::vector<const Element*>& elements, Visit visit) {
+  for (const Canvas* canvas : canvases) {
+    Walk(canvas->object(), {Placement::OfScreen(), {{}, Screen::size}}, elements, visit);
+  }
 }
 
 PointerHandler* AsHandler(Component* component) {
@@ -73,12 +75,12 @@ void Interface::Draw(Overlay& overlay) {
     if (atlas_->full()) atlas_->Reset(attempt > 1);
     overlay.Clear();
     Brush brush(overlay, *atlas_);
-    WalkAll(canvases_, [&](const Object& object, const Surroundings& surroundings) {
+    WalkAll(canvases_, elements_, [&](const Object&, const Surroundings& surroundings, const auto& elements) {
       if (surroundings.alpha <= 0) return false;
       const bool unbounded = surroundings.placement.box.size().x == 0;
       if (!unbounded && !Overlap(surroundings.placement.bounds(), surroundings.clip)) return true;
       brush.SetClip(surroundings.clip);
-      ForEachElement(object, [&](const Element& element) { element.Paint(brush, surroundings); });
+      for (const Element* element : elements) element->Paint(brush, surroundings);
       return true;
     });
     if (!atlas_->full()) return;
@@ -87,11 +89,11 @@ void Interface::Draw(Overlay& overlay) {
 
 Object* Interface::ObjectAt(const Vec2& pixels) const {
   Object* topmost = nullptr;
-  WalkAll(canvases_, [&](Object& object, const Surroundings& surroundings) {
+  WalkAll(canvases_, elements_, [&](Object& object, const Surroundings& surroundings, const auto& elements) {
     if (!surroundings.takes_pointers || !surroundings.clip.Contains(pixels)) return false;
     if (!surroundings.placement.box.Contains(surroundings.placement.FromScreen(pixels))) return true;
     bool stops = Listens(object);
-    ForEachElement(object, [&](const Element& element) { stops |= element.StopsPointers(); });
+    for (const Element* element : elements) stops |= element->StopsPointers();
     if (stops) topmost = &object;
     return true;
   });

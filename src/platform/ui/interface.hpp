@@ -56,7 +56,8 @@ class Interface : public System {
   Object* ListenerAt(const Vec2& pixels) const;
 
   World& world_;
-  std::vector<Canvas*> canvases_;  // The lowest first.
+  std::vector<Canvas*> canvases_;                 // The lowest first.
+  mutable std::vector<const Element*> elements_;  // Of the object being visited.
   std::vector<Pointer> pointers_;
   Handle<InputField> focus_;
   bool keys_taken_ = false;  // By a field, this frame.

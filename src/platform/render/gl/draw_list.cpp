@@ -64,11 +64,12 @@ auto Likeness(const DrawList::Draw& draw) {
   return std::tuple(draw.renderer->material.get(), draw.mesh->get(), loner, draw.shadowed, draw.mirrored, draw.moving);
 }
 
-// The inside of one of the view's projections, in the axes of a renderer's mesh.
-Frustum LocalFrustum(const Mat4& projection, const MeshRenderer& renderer, const View& view) {
+// The inside of one of the view's projections, in the axes of a renderer's mesh, but only the planes that its box
+// in the world crosses: a box inside a plane holds its sections inside it too.
+Frustum LocalFrustum(const Mat4& projection, const MeshRenderer& renderer, const View& view, unsigned crossed) {
   Mat4 from_eye = renderer.object().matrix();
   from_eye[3] -= Vec4(view.eye.position, 0);
-  return Frustum(projection * from_eye);
+  return Frustum(projection * from_eye).Only(crossed);
 }
 
 }  // namespace
@@ -84,31 +85,52 @@ Instance Instance::From(const Mat4& matrix, const Vec3& eye) {
 void DrawList::PickSections(const auto& wanted) {
   Draw& item = items_.back();
   const Mesh& mesh = **item.mesh;
+  const std::size_t first_run = picked_.size();
   item.first_picked = picked_count_;
   for (const MeshSection& section : mesh.sections()) {
-    if (!wanted(section.bounds)) continue;
-    picked_.push_back(Indices(mesh.data().indices).subspan(section.first_index, section.index_count));
+    if (!wanted(section)) continue;
+    const Indices next = Indices(mesh.data().indices).subspan(section.first_index, section.index_count);
+    // Sections that follow each other are one run.
+    if (picked_.size() > first_run && picked_.back().data() + picked_.back().size() == next.data()) {
+      picked_.back() = Indices(picked_.back().data(), picked_.back().size() + next.size());
+    } else {
+      picked_.push_back(next);
+    }
     picked_count_ += section.index_count;
   }
   item.index_count = picked_count_ - *item.first_picked;
   if (item.index_count == 0) return items_.pop_back();
   // Whole, it can be drawn with its copies.
   if (item.index_count == int(mesh.data().indices.size())) {
-    picked_.resize(picked_.size() - mesh.sections().size());
+    picked_.resize(first_run);
     picked_count_ = *std::exchange(item.first_picked, std::nullopt);
   }
 }
 
 // What lies beyond the shadow map becomes an item of its own, for a cheaper shader.
-void DrawList::PickSeenSections(const View& view) {
+void DrawList::PickSeenSections(const View& view, const Vec3& centre, const Vec3& half_size) {
   const Draw whole = items_.back();
-  const Frustum in_view = LocalFrustum(view.uniforms.view_projection, *whole.renderer, view);
-  if (!whole.shadowed) return PickSections([&](const Bounds& bounds) { return in_view.Touches(bounds); });
+  const unsigned crossed_in_view = view.frustum.Crossed(centre, half_size);
+  const unsigned crossed_in_map = whole.shadowed ? view.shadow_frustum.Crossed(centre, half_size) : 0;
+  if (crossed_in_view == 0 && crossed_in_map == 0) return;  // Whole.
+  const Frustum in_view = LocalFrustum(view.uniforms.view_projection, *whole.renderer, view, crossed_in_view);
+  if (!whole.shadowed || crossed_in_map == 0) {
+    return PickSections([&](const MeshSection& section) { return in_view.Touches(section.bounds); });
+  }
 
-  const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *whole.renderer, view);
-  PickSections([&](const Bounds& bounds) { return in_map.Touches(bounds) && in_view.Touches(bounds); });
+  const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *whole.renderer, view, crossed_in_map);
+  // Each section is tested once against each frustum, for both items.
+  const std::span<const MeshSection> sections = (*whole.mesh)->sections();
+  enum : std::uint8_t { kSeen = 1, kInMap = 2 };
+  sides_.clear();
+  PickSections([&](const MeshSection& section) {
+    const auto side =
+        std::uint8_t((in_view.Touches(section.bounds) ? kSeen : 0) | (in_map.Touches(section.bounds) ? kInMap : 0));
+    sides_.push_back(side);
+    return side == (kSeen | kInMap);
+  });
   items_.emplace_back(whole).shadowed = false;
-  PickSections([&](const Bounds& bounds) { return in_view.Touches(bounds) && !in_map.Touches(bounds); });
+  PickSections([&](const MeshSection& section) { return sides_[&section - sections.data()] == kSeen; });
 }
 
 void DrawList::GatherSeen(std::span<MeshRenderer* const> renderers, const View& view) {
@@ -127,7 +149,9 @@ void DrawList::GatherSeen(std::span<MeshRenderer* const> renderers, const View& 
       const Vec3 position = renderer->object().position();
       item.moving = std::exchange(renderer->last_drawn_at_, position) != position;
     }
-    if (!(*box->mesh)->sections().empty() && item.stage != kBlended) PickSeenSections(view);
+    if (!(*box->mesh)->sections().empty() && item.stage != kBlended) {
+      PickSeenSections(view, box->centre, box->half_size);
+    }
   }
   Arrange(view);
 }
@@ -144,12 +168,16 @@ void DrawList::GatherCasters(std::span<MeshRenderer* const> renderers, const Vie
     }
     Add(*renderer, ShadowMesh(*renderer), 0);
     if (ShadowMesh(*renderer)->sections().empty()) continue;
-    const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *renderer, view);
-    const Frustum in_view = LocalFrustum(view.uniforms.view_projection, *renderer, view);
+    const unsigned crossed_in_map = view.shadow_frustum.Crossed(box->centre, box->half_size);
+    const unsigned crossed_in_view = view.frustum.Crossed(box->centre, box->half_size);
+    if (crossed_in_map == 0 && crossed_in_view == 0) continue;  // Whole.
+    const Frustum in_map = LocalFrustum(view.uniforms.shadow_matrix, *renderer, view, crossed_in_map);
+    const Frustum in_view = LocalFrustum(view.uniforms.view_projection, *renderer, view, crossed_in_view);
     const glm::mat3 to_local = glm::inverse(glm::mat3(renderer->object().matrix()));
     const Vec3 fall = to_local * view.shadow_fall;
     const Vec3 blur = (glm::abs(to_local[0]) + glm::abs(to_local[1]) + glm::abs(to_local[2])) * view.shadow_blur;
-    PickSections([&](const Bounds& bounds) {
+    PickSections([&](const MeshSection& section) {
+      const Bounds& bounds = section.bounds;
       return in_map.Touches(bounds) && in_view.Touches(bounds.centre(), bounds.size() * 0.5f + blur, fall);
     });
   }

@@ -55,13 +55,15 @@ class DrawList {
   void Add(const MeshRenderer& renderer, const MeshPtr& mesh, float reach);
   /// Cuts the last item down to the sections of its mesh that are `wanted`, and drops it if there are none.
   void PickSections(const auto& wanted);
-  void PickSeenSections(const View& view);
+  /// `centre` and `half_size` bound the last item in the world, relative to the eye.
+  void PickSeenSections(const View& view, const Vec3& centre, const Vec3& half_size);
   void Arrange(const View& view);
 
   std::vector<Draw> items_;  // One for each renderer.
   std::vector<Draw> draws_;
   std::vector<Instance> instances_;
   std::vector<Indices> picked_;
+  std::vector<std::uint8_t> sides_;  // Of the frustums, for each section of the mesh being picked.
   int picked_count_ = 0;
   std::size_t solid_count_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/render/gl/surface_pass.hpp"
 
+#include <cstring>
+
 namespace pelvanto::gl {
 namespace {
 
@@ -39,7 +41,10 @@ void SurfacePass::LoadPickedIndices(const DrawList& list) {
   auto* place = static_cast<std::uint32_t*>(
       glMapBufferRange(kUploadTarget, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
   if (!place) throw std::bad_alloc();
-  for (const DrawList::Indices indices : list.picked()) place = std::ranges::copy(indices, place).out;
+  for (const DrawList::Indices indices : list.picked()) {
+    std::memcpy(place, indices.data(), indices.size_bytes());
+    place += indices.size();
+  }
   glUnmapBuffer(kUploadTarget);
 }
 

@@ -29,13 +29,35 @@ Frustum::Frustum(const Mat4& projection) {
     planes_[2 * axis] = rows[3] + rows[axis];
     planes_[2 * axis + 1] = rows[3] - rows[axis];
   }
+  plane_count_ = int(planes_.size());
+  for (int i = 0; i < plane_count_; ++i) reaches_[i] = glm::abs(Vec3(planes_[i]));
 }
 
 bool Frustum::Touches(const Vec3& centre, const Vec3& half_size, const Vec3& sweep) const {
-  return std::ranges::all_of(planes_, [&](const Vec4& plane) {
+  return std::all_of(planes_.begin(), planes_.begin() + plane_count_, [&](const Vec4& plane) {
     const float inward = std::max(0.0f, glm::dot(Vec3(plane), sweep));
     return glm::dot(Vec3(plane), centre) + inward + plane.w + glm::dot(glm::abs(Vec3(plane)), half_size) >= 0;
   });
+}
+
+unsigned Frustum::Crossed(const Vec3& centre, const Vec3& half_size) const {
+  unsigned crossed = 0;
+  for (int i = 0; i < plane_count_; ++i) {
+    const Vec4& plane = planes_[i];
+    if (glm::dot(Vec3(plane), centre) + plane.w - glm::dot(glm::abs(Vec3(plane)), half_size) < 0) crossed |= 1u << i;
+  }
+  return crossed;
+}
+
+Frustum Frustum::Only(unsigned crossed) const {
+  Frustum kept;
+  for (int i = 0; i < plane_count_; ++i) {
+    if (crossed >> i & 1) {
+      kept.planes_[kept.plane_count_] = planes_[i];
+      kept.reaches_[kept.plane_count_++] = reaches_[i];
+    }
+  }
+  return kept;
 }
 
 View::View(World& world, const Camera& camera, bool software)

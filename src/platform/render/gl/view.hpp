@@ -22,11 +22,24 @@ class Frustum {
   Frustum() = default;
   explicit Frustum(const Mat4& projection);
   /// Anywhere on the box's way along `sweep`.
-  bool Touches(const Vec3& centre, const Vec3& half_size, const Vec3& sweep = {}) const;
+  bool Touches(const Vec3& centre, const Vec3& half_size, const Vec3& sweep) const;
+  /// Asked of every section of a sprawling mesh, so here, where it can be inlined.
+  bool Touches(const Vec3& centre, const Vec3& half_size) const {
+    for (int i = 0; i < plane_count_; ++i) {
+      if (!(glm::dot(Vec3(planes_[i]), centre) + planes_[i].w + glm::dot(reaches_[i], half_size) >= 0)) return false;
+    }
+    return true;
+  }
   bool Touches(const Bounds& bounds) const { return Touches(bounds.centre(), bounds.size() * 0.5f); }
+  /// A bit for each plane that the box reaches across or beyond: none when it is wholly inside.
+  unsigned Crossed(const Vec3& centre, const Vec3& half_size) const;
+  /// Only the planes of `crossed`. What lies within a box that is inside the others need only be tested against these.
+  Frustum Only(unsigned crossed) const;
 
  private:
   std::array<Vec4, 6> planes_;
+  std::array<Vec3, 6> reaches_;  ///< The planes' normals made positive: how far a box's half size reaches across each.
+  int plane_count_ = 0;
 };
 
 /// One camera's sight of the scene in one frame. Everything is drawn relative to the eye, which keeps a cockpit
