@@ -243,6 +243,22 @@ TEST_F(Rendering, CamerasFillTheirViewportsAndTargetsUpright) {
   }
 }
 
+TEST_F(Rendering, BelowTheHorizonIsHazeAndACameraClearsOnlyItsOwnViewport) {
+  environment.lighting.fog_color = kGreen;
+  environment.lighting.sky.zenith = environment.lighting.sky.horizon = kBlue;
+  Add(kRed, {0, 0, 1}, 3);
+  auto& behind = world.AddObject("behind").SetRotation(FromEuler(0, 180, 0)).Add<Camera>();
+  behind.order = 1;
+  behind.viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+  for (const bool anti_aliasing : {false, true}) {
+    environment.quality.anti_aliasing = anti_aliasing;
+    const Bitmap picture = Picture();
+    EXPECT_THAT(picture.at(16, 48), Shows(kRed));
+    EXPECT_THAT(picture.at(48, 2), Shows(kBlue));
+    EXPECT_THAT(picture.at(48, 29), Shows(kGreen));
+  }
+}
+
 TEST_F(Rendering, TheOverlayIsClippedBlendedAndRepainted) {
   Color ink = kRed;
   const TexturePtr atlas = Texture::Painted("atlas", [&] { return Bitmap(2, 2, Rgba::From(ink)); }, {.mipmaps = false});
