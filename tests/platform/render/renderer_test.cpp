@@ -65,6 +65,13 @@ class Rendering : public EngineFixture {
     return picture;
   }
   Rgba Centre() { return Picture().at(kSide / 2, kSide / 2); }
+  /// The overlay alone, over no camera's picture.
+  Bitmap OverlayPicture(const Overlay& overlay) {
+    camera.SetEnabled(false);
+    Tick();
+    engine.renderer()->Draw(world, overlay);
+    return engine.renderer()->ReadBack();
+  }
   const DrawStatistics& statistics() { return engine.renderer()->statistics(); }
 
   MeshPtr square = Square();
@@ -310,13 +317,32 @@ TEST_F(Rendering, IconsInRowsAreDrawnTogetherYetStayUnderWhatCoversThem) {
     add(icon, {0, y}, 8);
   }
   add(plate, {0, 0}, 16);
-  camera.SetEnabled(false);
-  Tick();
-  engine.renderer()->Draw(world, overlay);
-  const Bitmap picture = engine.renderer()->ReadBack();
+  const Bitmap picture = OverlayPicture(overlay);
   EXPECT_THAT(picture.at(1, 46), Shows(kGreen));
   EXPECT_THAT(picture.at(1, 62), Shows(kRed));
   EXPECT_EQ(statistics().draw_calls, 3);
+}
+
+TEST_F(Rendering, LargePlainShapesAreDrawnWithoutTheirTextureAndInOrder) {
+  Bitmap sheet(8, 8, Rgba::From(kWhite));
+  for (int y = 0; y < 8; ++y) std::fill_n(&sheet.at(4, y), 4, Rgba::From(kGreen));
+  const TexturePtr atlas = Texture::From("atlas", sheet, {.repeat = false, .mipmaps = false});
+  Overlay overlay{.white = {atlas.get(), {0.25f, 0.5f}}};
+  const auto add = [&](std::array<Vec2, 3> corners, Vec2 uv, Color color) {
+    for (const Vec2& corner : corners) {
+      overlay.indices.push_back(std::uint32_t(overlay.corners.size()));
+      overlay.corners.push_back({corner, uv, Rgba::From(color)});
+    }
+  };
+  add({Vec2(0, 0), Vec2(0, 200), Vec2(200, 0)}, overlay.white.uv, kRed);   // A panel,
+  add({Vec2(40, 40), Vec2(40, 60), Vec2(60, 40)}, {0.75f, 0.5f}, kWhite);  // a glyph on it,
+  add({Vec2(4, 40), Vec2(4, 50), Vec2(14, 40)}, overlay.white.uv, kBlue);  // and a dot too small to draw apart.
+  overlay.batches = {{atlas, {0, 0, kSide, kSide}, 0, std::uint32_t(overlay.indices.size())}};
+  const Bitmap picture = OverlayPicture(overlay);
+  EXPECT_THAT(picture.at(20, 50), Shows(kRed));
+  EXPECT_THAT(picture.at(44, 19), Shows(kGreen));
+  EXPECT_THAT(picture.at(6, 21), Shows(kBlue));
+  EXPECT_EQ(statistics().draw_calls, 2);
 }
 
 TEST_F(Rendering, ParticlesFlyAndDieAndLinesLastAFrame) {
