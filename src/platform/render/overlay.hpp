@@ -22,9 +22,16 @@ struct Overlay {
     std::uint32_t index_count = 0;
   };
 
+  /// A texture of the batches and a point of it that is white. Triangles that sample it only there are plain.
+  struct White {
+    const Texture* texture = nullptr;
+    Vec2 uv{};
+  };
+
   std::vector<Corner> corners;
   std::vector<std::uint32_t> indices;
   std::vector<Batch> batches;
+  White white;
 
   void Clear() {
     corners.clear();

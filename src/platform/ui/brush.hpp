@@ -17,7 +17,9 @@ class Brush {
     Rgba color{};
   };
 
-  Brush(Overlay& overlay, Atlas& atlas) : overlay_(overlay), atlas_(atlas) {}
+  Brush(Overlay& overlay, Atlas& atlas) : overlay_(overlay), atlas_(atlas) {
+    overlay_.white = {atlas.texture().get(), atlas.white()};
+  }
 
   Atlas& atlas() { return atlas_; }
   void SetClip(const Area& clip) { clip_ = Vec4(clip.min, clip.size()); }

@@ -65,6 +65,13 @@ class Rendering : public EngineFixture {
     return picture;
   }
   Rgba Centre() { return Picture().at(kSide / 2, kSide / 2); }
+  /// The overlay alone, over no camera's picture.
+  Bitmap OverlayPicture(const Overlay& overlay) {
+    camera.SetEnabled(false);
+    Tick();
+    engine.renderer()->Draw(world, overlay);
+    return engine.renderer()->ReadBack();
+  }
   const DrawStatistics& statistics() { return engine.renderer()->statistics(); }
 
   MeshPtr square = Square();
@@ -272,6 +279,22 @@ TEST_F(Rendering, EachPictureIsShownOnceBeforeTheNextReachesTheScreen) {
               testing::ElementsAre(Shows(kRed), Shows(kGreen), Shows(kRed), Shows(kGreen), Shows(kBlack), Shows(kRed)));
 }
 
+TEST_F(Rendering, BelowTheHorizonIsHazeAndACameraClearsOnlyItsOwnViewport) {
+  environment.lighting.fog_color = kGreen;
+  environment.lighting.sky.zenith = environment.lighting.sky.horizon = kBlue;
+  Add(kRed, {0, 0, 1}, 3);
+  auto& behind = world.AddObject("behind").SetRotation(FromEuler(0, 180, 0)).Add<Camera>();
+  behind.order = 1;
+  behind.viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+  for (const bool anti_aliasing : {false, true}) {
+    environment.quality.anti_aliasing = anti_aliasing;
+    const Bitmap picture = Picture();
+    EXPECT_THAT(picture.at(16, 48), Shows(kRed));
+    EXPECT_THAT(picture.at(48, 2), Shows(kBlue));
+    EXPECT_THAT(picture.at(48, 29), Shows(kGreen));
+  }
+}
+
 TEST_F(Rendering, TheOverlayIsClippedBlendedAndRepainted) {
   Color ink = kRed;
   const TexturePtr atlas = Texture::Painted("atlas", [&] { return Bitmap(2, 2, Rgba::From(ink)); }, {.mipmaps = false});
@@ -323,13 +346,32 @@ TEST_F(Rendering, IconsInRowsAreDrawnTogetherYetStayUnderWhatCoversThem) {
     add(icon, {0, y}, 8);
   }
   add(plate, {0, 0}, 16);
-  camera.SetEnabled(false);
-  Tick();
-  engine.renderer()->Draw(world, overlay);
-  const Bitmap picture = engine.renderer()->ReadBack();
+  const Bitmap picture = OverlayPicture(overlay);
   EXPECT_THAT(picture.at(1, 46), Shows(kGreen));
   EXPECT_THAT(picture.at(1, 62), Shows(kRed));
   EXPECT_EQ(statistics().draw_calls, 3);
+}
+
+TEST_F(Rendering, LargePlainShapesAreDrawnWithoutTheirTextureAndInOrder) {
+  Bitmap sheet(8, 8, Rgba::From(kWhite));
+  for (int y = 0; y < 8; ++y) std::fill_n(&sheet.at(4, y), 4, Rgba::From(kGreen));
+  const TexturePtr atlas = Texture::From("atlas", sheet, {.repeat = false, .mipmaps = false});
+  Overlay overlay{.white = {atlas.get(), {0.25f, 0.5f}}};
+  const auto add = [&](std::array<Vec2, 3> corners, Vec2 uv, Color color) {
+    for (const Vec2& corner : corners) {
+      overlay.indices.push_back(std::uint32_t(overlay.corners.size()));
+      overlay.corners.push_back({corner, uv, Rgba::From(color)});
+    }
+  };
+  add({Vec2(0, 0), Vec2(0, 200), Vec2(200, 0)}, overlay.white.uv, kRed);   // A panel,
+  add({Vec2(40, 40), Vec2(40, 60), Vec2(60, 40)}, {0.75f, 0.5f}, kWhite);  // a glyph on it,
+  add({Vec2(4, 40), Vec2(4, 50), Vec2(14, 40)}, overlay.white.uv, kBlue);  // and a dot too small to draw apart.
+  overlay.batches = {{atlas, {0, 0, kSide, kSide}, 0, std::uint32_t(overlay.indices.size())}};
+  const Bitmap picture = OverlayPicture(overlay);
+  EXPECT_THAT(picture.at(20, 50), Shows(kRed));
+  EXPECT_THAT(picture.at(44, 19), Shows(kGreen));
+  EXPECT_THAT(picture.at(6, 21), Shows(kBlue));
+  EXPECT_EQ(statistics().draw_calls, 2);
 }
 
 TEST_F(Rendering, ParticlesFlyAndDieAndLinesLastAFrame) {

@@ -5,12 +5,14 @@
 namespace pelvanto::gl {
 
 /// Puts an overlay into fewer batches that make the same picture. A table with an icon in each row changes texture
-/// twice a row; here the icons wait until something is to be drawn over them, and then go by texture.
+/// twice a row; here the icons wait until something is to be drawn over them, and then go by texture. Large plain
+/// shapes, such as the panels under text, become runs of their own, which need no texture lookups.
 class OverlayOrder {
  public:
   struct Run {
     const Overlay::Batch* like;  ///< Has its texture and clip.
     std::uint32_t first_index, index_count;
+    bool plain = false;  ///< Its triangles only sample white, so it is drawn without the texture.
   };
 
   void Arrange(const Overlay& overlay);
@@ -33,6 +35,9 @@ class OverlayOrder {
   Box BoxOf(std::uint32_t first_index, std::uint32_t count) const;
   bool CoversAnIcon(const Overlay::Batch& batch, const Box& box) const;
   void Append(const Overlay::Batch& batch);
+  void Append(const Overlay::Batch& batch, std::uint32_t first_index, std::uint32_t count, bool plain);
+  bool IsPlain(const Overlay::Batch& batch, std::uint32_t first_index) const;
+  float AreaOf(std::uint32_t first_index) const;
   void AppendIcons();
 
   const Overlay* overlay_ = nullptr;

@@ -35,8 +35,9 @@ void OverlayPass::Draw(const Overlay& overlay) {
     const IVec2 high = glm::round(glm::clamp(corner + Vec2(batch.clip.z, batch.clip.w), Vec2(0), screen));
     if (high.x <= low.x || high.y <= low.y) continue;
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-    if (batch.texture) textures_.Bind(kMainUnit, batch.texture, true);
-    (batch.texture ? textured_ : plain_).Use(&pixel, 1);
+    const bool textured = batch.texture && !run.plain;
+    if (textured) textures_.Bind(kMainUnit, batch.texture, true);
+    (textured ? textured_ : plain_).Use(&pixel, 1);
     glDrawElements(GL_TRIANGLES, GLsizei(run.index_count), GL_UNSIGNED_INT, IndexOffset(run.first_index));
     device_.CountDraw(int(run.index_count / 3));
   }

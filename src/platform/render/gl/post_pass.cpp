@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "platform/core/screen.hpp"
 #include "platform/core/time.hpp"
 
 namespace pelvanto::gl {
@@ -50,7 +51,22 @@ void PostPass::Begin(const View& view, GLuint destination) {
     glViewport(view.corner.x, view.corner.y, view.size.x, view.size.y);
   }
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);  // The sky leaves no colour to clear.
+  // The sky covers what is left above the horizon, and below it has the colour of the haze.
+  GLbitfield parts = GL_DEPTH_BUFFER_BIT;
+  if (!view.camera.see_through) {
+    const Vec4& haze = view.uniforms.fog;
+    glClearColor(haze.r, haze.g, haze.b, 1);
+    parts |= GL_COLOR_BUFFER_BIT;
+  }
+  // Only the view's own part of the screen, which may show other cameras too.
+  const IVec2 whole = view.camera.target ? view.camera.target->size() : Screen::size;
+  const bool part = !current_ && (view.corner != IVec2(0) || view.size != whole);
+  if (part) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(view.corner.x, view.corner.y, view.size.x, view.size.y);
+  }
+  glClear(parts);
+  if (part) glDisable(GL_SCISSOR_TEST);
 }
 
 void PostPass::End(const View& view, GLuint destination) {

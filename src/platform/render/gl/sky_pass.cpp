@@ -6,9 +6,10 @@ namespace pelvanto::gl {
 namespace {
 
 constexpr int kSectors = 48;
-// Closest together at the horizon, where the colour changes fastest.
-constexpr std::array kElevations{-90.f, -20.f, 0.f,  1.f,  2.f,  3.5f, 5.f,  7.f,  9.f,  12.f,
-                                 15.f,  19.f,  24.f, 30.f, 37.f, 45.f, 54.f, 64.f, 76.f, 90.f};
+// Closest together at the horizon, where the colour changes fastest. Below it the sky is all haze, which the view is
+// cleared to (PostPass::Begin): the ground hides nearly all of it, and a dome there would be tested pixel by pixel.
+constexpr std::array kElevations{0.f,  1.f,  2.f,  3.5f, 5.f,  7.f,  9.f,  12.f, 15.f,
+                                 19.f, 24.f, 30.f, 37.f, 45.f, 54.f, 64.f, 76.f, 90.f};
 
 MeshData MakeDome() {
   MeshData dome;
