@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "localisation/texto_juego.hpp"
 #include "menus/shell/escenario_menus.hpp"
 #include "menus/shell/escenas.hpp"
 #include "multiplayer/cars/packed_car_state.hpp"
@@ -310,6 +311,14 @@ TEST_F(DuelMenu, AGuestsCarGoesNoFartherThanACarCouldHoweverManySnapshotsItSends
   }
   RunWithPeer(60);
   EXPECT_THAT(glm::distance(car.object().position(), grid.position), testing::AllOf(testing::Gt(5), testing::Lt(1000)));
+}
+
+TEST_F(DuelMenu, ThePauseMenuOfADuelNeitherStopsTheRaceNorSaysItIsPaused) {
+  HostRace(true);
+  Press(session, "BotonPausa");
+  RunWithPeer(2);
+  EXPECT_EQ(Time::scale, 1);
+  EXPECT_EQ(session.world().Find<Label>("TituloPausa")->text(), TextoJuego::titulo_pausa_en_linea);
 }
 
 TEST_F(DuelMenu, AGuestCanNeitherWinByAskingNorHarmTheHostWithAnyMessage) {

@@ -105,6 +105,7 @@ TEST_F(Hud, PausingStopsTimeAndSoundAndItsSettingsReachTheCar) {
   session.Run(1);
   EXPECT_EQ(player().position(), place);
   EXPECT_EQ(AudioListener::volume, 0);
+  EXPECT_EQ(session.world().Find<Label>("TituloPausa")->text(), TextoJuego::titulo_pausa);
 
   Press("SliderSensibilidad");  // In its middle.
   EXPECT_EQ(Car().sensibilidad_controles, Opciones::array_valores_sensibilidad_controles[1]);

@@ -60,7 +60,11 @@ void RaceInterface::AddPauseMenu() const {
   const Dialog dialog = AddDialog(canvas, "MenuPausa", {1080, 856});
   pause.menu_pausa = referee.menu_pausa = dialog.root;
   pause.script_controles = controls;
-  dialog.title.WithIcon("pause", kAccentInk)->SetText(TextoJuego::titulo_pausa);
+  // A duel runs on while one player has the menu open, so there the title does not say paused.
+  const bool online = VariablesGlobales::EsMultijugador();
+  dialog.title.Named("TituloPausa")
+      .WithIcon(online ? "network_check" : "pause", kAccentInk)
+      ->SetText(online ? TextoJuego::titulo_pausa_en_linea : TextoJuego::titulo_pausa);
   dialog.close.OnClick(pause, &MenuAjustesPausa::BotonContinuar);
 
   const Box column = Column(dialog.body, kTightGap);
@@ -68,7 +72,7 @@ void RaceInterface::AddPauseMenu() const {
   // A computer has one scheme, so its keys take the place of the choice.
   AddSchemeButtons(pause, Row(column, kTightGap).Height(120).Hidden(VariablesGlobales::google_pc));
   if (VariablesGlobales::google_pc) AddKeyLegend(Card(column).Height(120).Padded(kGap + kTightGap, kGap), 3);
-  if (!VariablesGlobales::EsMultijugador()) AddPitDirections(Card(column).Height(64).Padded(kGap + kTightGap, 4), 25);
+  if (!online) AddPitDirections(Card(column).Height(64).Padded(kGap + kTightGap, 4), 25);
   Spacer(column, kTightGap);
   AddSteps(AddSetting(column, TextoJuego::titulo_sensibilidad).second, "SliderSensibilidad",
            pause.slider_sensibilidad_controles, pause.texto_valor_sensibilidad_controles);
