@@ -6,7 +6,7 @@
 namespace pelvanto {
 
 /// The root of an interface: its Rect fills the screen. Descendants are drawn in hierarchy order, later over earlier.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   /// The canvas is scaled so that at least this many units are visible each way.
   static inline const Vec2 kReferenceSize{1920, 1080};

@@ -7,6 +7,8 @@
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/scroll_list.hpp"
 
+#include <typeinfo>
+
 namespace pelvanto {
 namespace {
 
@@ -30,8 +32,16 @@ void Walk(Object& object, Surroundings surroundings, std::vector<const Element*>
   if (!visit(object, surroundings, std::span<const Element* const>(elements))) return;
   const Placement placement = surroundings.placement;
   for (Object* child : object.children()) {
-    if (!child->active_self() || child->Get<Canvas>()) continue;
-    const Rect* rect = child->Get<Rect>();
+    if (!child->active_self()) continue;
+    // Both are final, so their types can be told apart without a search of each component's bases.
+    const Rect* rect = nullptr;
+    bool canvas = false;
+    for (const Component* component : child->components()) {
+      const std::type_info& type = typeid(*component);
+      if (type == typeid(Canvas)) canvas = true;
+      if (!rect && type == typeid(Rect)) rect = static_cast<const Rect*>(component);
+    }
+    if (canvas) continue;
     surroundings.placement = rect ? rect->PlaceIn(placement) : placement;
     Walk(*child, surroundings, elements, visit);
   }

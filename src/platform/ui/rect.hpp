@@ -34,7 +34,7 @@ struct Placement {
 
 /// Where an interface object lies within its parent's rectangle, in canvas units with y up. The object's own local
 /// scale and its rotation about z apply about the pivot. Every field may change at any time.
-class Rect : public Component {
+class Rect final : public Component {
  public:
   /// The corners of the part of the parent that it follows, each 0..1. Equal anchors give a fixed size.
   Vec2 anchor_min{0.5f};
