@@ -193,7 +193,7 @@ TEST_F(CloudSave, TheTableDrawsOnlyTheRowsThatHoldALapAndSaysSoWhenAnAnswerHolds
   // An answer that cannot be read is no news: it says nothing of the laps.
   for (const auto& [circuit, rows, none] : {std::tuple{1, 0L, true}, {0, 1L, false}, {2, 0L, false}}) {
     Press(*session, "BotonCircuito" + std::to_string(circuit));
-    session->RunUntil([&] { return shows(rows, none); }, 30, "the table");
+    session->RunUntil([&, rows = rows, none = none] { return shows(rows, none); }, 30, "the table");
     session->Run(0.5f);
     EXPECT_TRUE(shows(rows, none)) << circuit;
     Press(*session, "PanelRecordsCerrar");
