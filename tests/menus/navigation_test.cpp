@@ -239,11 +239,13 @@ TEST_F(NavigationTest, EveryOptionReachesWhatItGoverns) {
 }
 
 TEST_F(NavigationTest, ANewLanguageRelabelsTheOptionsAtOnce) {
+  VariablesGlobales::SetCreditos(1'250'000);
   PressFor("BotonOpciones", kOpciones);
+  EXPECT_THAT(Texts(), Contains("1,250,000"));
   Step(TipoOpcionMenu::idioma, "Izquierda");
   Step(TipoOpcionMenu::idioma, "Izquierda");
   Press("PestanaCarrera");
-  EXPECT_THAT(Texts(), IsSupersetOf({"OPTIONEN", "RUNDEN", "WETTER"}));
+  EXPECT_THAT(Texts(), IsSupersetOf({"OPTIONEN", "RUNDEN", "WETTER", "1.250.000"}));
   EXPECT_THAT(Texts(), testing::Not(Contains("DISABLED")));
 }
 

@@ -2,6 +2,7 @@
 
 #include "menus/options/logica_opcion.hpp"
 #include "menus/shell/escenas.hpp"
+#include "menus/shell/hud_dinero_barra_superior.hpp"
 #include "state/variables_globales.hpp"
 
 namespace pelvanto {
@@ -30,6 +31,7 @@ void LogicaEscenaOpciones::ActualizaTextosIdioma() {
   for (LogicaOpcion* fila : array_logica_opciones) {
     fila->texto_opcion_seleccionada->SetText(fila->ObtenerTextoOpcion(fila->ObtenerOpcionGuardada()));
   }
+  if (dinero) dinero->EstablecerTextoCreditos();
 }
 
 }  // namespace pelvanto

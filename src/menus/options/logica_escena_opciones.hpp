@@ -7,6 +7,7 @@
 
 namespace pelvanto {
 
+class HUDDineroBarraSuperior;
 class LogicaOpcion;
 
 /// The tabs of the options screen, its two notes on the driving modes, and the way back.
@@ -18,13 +19,14 @@ class LogicaEscenaOpciones : public ComponenteMenu {
   std::vector<Handle<Image>> array_botones_opciones;
   Color color_boton_activado, color_boton_desactivado;
   std::vector<Handle<LogicaOpcion>> array_logica_opciones;
+  Handle<HUDDineroBarraSuperior> dinero;
 
   void BotonSeleccionPanel(int indice_panel);
   void BotonAtras();
   void AbrirPanelInfoConduccionArcade() { MostrarPanel(panel_info_conduccion_arcade); }
   void AbrirPanelInfoConduccionSimulacion() { MostrarPanel(panel_info_conduccion_simulacion); }
   void BotonCerrarPanelInformacionConduccion() { MostrarPanel(panel_principal); }
-  /// Rewrites the value of every row.
+  /// Rewrites the value of every row, and the balance with the new language's separators.
   void ActualizaTextosIdioma();
 
  private:

@@ -104,6 +104,7 @@ void BuildOptions(World& world) {
   screen.back.OnClick(logica, &Logica::BotonAtras);
   textos.titulo_menu = screen.title;
   logica.panel_principal = screen.page;
+  logica.dinero = screen.money;
   logica.color_boton_activado = kAccent;
   logica.color_boton_desactivado = kControl;
 
