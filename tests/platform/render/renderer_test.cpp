@@ -188,6 +188,32 @@ TEST_F(Rendering, DrawsCopiesTogetherAndSkipsWhatCannotBeSeen) {
   EXPECT_EQ(statistics().triangles - empty.triangles, 42);
 }
 
+TEST_F(Rendering, DrawsAPlainerMeshTheFartherItIs) {
+  environment.quality.shadows = Shadows::kNone;
+  Picture();
+  const int empty = statistics().triangles;
+  const auto copies = [&](int count) {
+    MeshData data;
+    for (int i = 0; i < count; ++i) data.Append(square->data());
+    return MakeMesh(std::move(data));
+  };
+  MeshRenderer& piece = Add(kRed, {}, 1);
+  piece.middle_distance = 5;
+  piece.max_distance = 10;
+  piece.distant_mesh = copies(3);
+  for (const auto& [distance, triangles] : {std::pair(3, 2), {7, 2}, {12, 6}}) {
+    piece.object().SetPosition({0, 0, distance});
+    Picture();
+    EXPECT_EQ(statistics().triangles - empty, triangles) << "without a middle mesh, at " << distance;
+  }
+  piece.middle_mesh = copies(2);
+  for (const auto& [distance, triangles] : {std::pair(3, 2), {7, 4}, {12, 6}}) {
+    piece.object().SetPosition({0, 0, distance});
+    Picture();
+    EXPECT_EQ(statistics().triangles - empty, triangles) << "at " << distance;
+  }
+}
+
 // Of two surfaces at one depth, the one drawn last shows.
 TEST_F(Rendering, APieceDrawnBeyondComesAfterWhatLiesAtItsDistance) {
   MeshRenderer& red = Add(kRed, {0, 0, 5}, 4);
