@@ -24,6 +24,13 @@ const float kHazeHeight = 260.0;
 void main() {
   vec4 local = vec4(a_position, 1.0);
   vec3 position = vec3(dot(a_row_x, local), dot(a_row_y, local), dot(a_row_z, local));
+#if FACES_EYE
+  // Turned about its upright, which is relative to the eye like everything else, to lie square to the line of sight.
+  float reach = a_normal.x;
+  vec3 upright = position - vec3(reach, 0.0, reach);
+  vec3 across = vec3(-upright.z, 0.0, upright.x) * inversesqrt(dot(upright.xz, upright.xz) + 1e-6);
+  position = upright + across * reach;
+#endif
   vec2 uv = a_uv * u_tiling.xy + u_tiling.zw;
 #if DEPTH_ONLY
   gl_Position = u_shadow_matrix * vec4(position, 1.0);
@@ -38,6 +45,9 @@ void main() {
   vec3 unscaled = a_normal / (a_row_x.xyz * a_row_x.xyz + a_row_y.xyz * a_row_y.xyz + a_row_z.xyz * a_row_z.xyz);
   vec3 normal = vec3(dot(a_row_x.xyz, unscaled), dot(a_row_y.xyz, unscaled), dot(a_row_z.xyz, unscaled));
   normal *= inversesqrt(dot(normal, normal) + 1e-20);
+#if FACES_EYE
+  normal = normalize(vec3(0.0, 1.0, 0.0) + across * (0.5 * sign(reach)));
+#endif
   v_normal = normal;
   v_light = vec4(Ambient(normal), max(dot(normal, u_sun_direction.xyz), 0.0));
 #if !UNLIT && !GLOSSY && !SHADOWED && !LIGHT_MAP

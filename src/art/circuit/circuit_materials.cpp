@@ -79,6 +79,8 @@ CircuitMaterials::CircuitMaterials(const CircuitFile& file, const CircuitLook& l
   set(kFacade, Matte(facades[0]));
   set(kTrees, Blended(Matte(TreeTexture(look)), Blend::kCutout));
   set(kBushes, (*this)[kTrees]);
+  set(kFarTrees, std::make_shared<Material>(*(*this)[kTrees]));
+  (*this)[kFarTrees]->faces_eye = true;
   set(kChevrons, Unlit(ChevronTexture()));
   set(kLampBase, Matte(lamp_bases[0]));
   set(kLampsUnlit, Matte(LampTexture(false)));

@@ -94,6 +94,10 @@ struct Material : Properties {
   int decal_level = 0;
   /// Drawn after every other solid, because they hide most of it: the land under a road.
   bool backdrop = false;
+  /// Its upright cards turn to face the eye, as one card does the work of two crossed ones. A vertex lies `normal.x`
+  /// metres to the right of its card's upright in both x and z, which bounds the card however it turns, and it is lit
+  /// as the side of a round crown would be.
+  bool faces_eye = false;
 
   void EnableKeyword(std::string_view keyword) { Set(keyword, 1.0f); }
 };

@@ -214,6 +214,34 @@ TEST_F(Rendering, DrawsAPlainerMeshTheFartherItIs) {
   }
 }
 
+TEST_F(Rendering, ACardThatFacesTheEyeLooksTheSameFromEveryWay) {
+  environment.quality.shadows = Shadows::kNone;
+  MeshData card;
+  for (const Vec2& corner : {Vec2(-1, 0), Vec2(-1, 2), Vec2(1, 2), Vec2(1, 0)}) {
+    card.Add({{corner.x, corner.y - 1, corner.x}, {corner.x, 0, 0}, {}});
+  }
+  card.AddQuad(0, 1, 2, 3);
+  const MaterialPtr material = MakeMaterial(Shading::kUnlit, kRed);
+  material->two_sided = true;
+  Object& object = world.AddObject("card").SetPosition({0, 0, 6});
+  object.Add<MeshRenderer>(MakeMesh(card), material);
+  const auto red = [&] { return std::ranges::count_if(Picture().pixels, [](Rgba pixel) { return pixel.r > 128; }); };
+  // Along its x and z the card as laid out is edge on.
+  const auto look_along = [&](float yaw) {
+    camera.object().SetPosition(object.position() - FromEuler(0, yaw, 0) * kForward * 3.0f);
+    camera.object().SetRotation(FromEuler(0, yaw, 0));
+  };
+  look_along(45);
+  EXPECT_LT(red(), 10);
+  material->faces_eye = true;
+  const long head_on = red();
+  EXPECT_GT(head_on, 350);
+  for (const float yaw : {0.0f, 45.0f, 120.0f, -100.0f}) {
+    look_along(yaw);
+    EXPECT_NEAR(red(), head_on, head_on / 20.0) << yaw;
+  }
+}
+
 // Of two surfaces at one depth, the one drawn last shows.
 TEST_F(Rendering, APieceDrawnBeyondComesAfterWhatLiesAtItsDistance) {
   MeshRenderer& red = Add(kRed, {0, 0, 5}, 4);
