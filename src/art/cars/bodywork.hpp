@@ -12,8 +12,8 @@ inline constexpr int kPanels = 10;
 UvRect PanelRect(Panel panel, int index = 0, int count = 1);
 Panel PanelAt(const Vec2& uv);
 
-/// The middle one has every piece of the near one, with about half the steps round its curves, for a car that is a
-/// few car lengths away: from there the near one's facets are smaller than a pixel or two.
+/// The middle one has every piece of the near one, with its curves a third of the way from the far one's steps to the
+/// near one's, for a car a few car lengths away: from there the near one's facets are smaller than a pixel or two.
 enum class Detail { kNear, kMiddle, kFar };
 
 /// All of a car that does not move, by material.
@@ -29,7 +29,7 @@ struct Bodywork {
   int Steps(int near_steps, int far_steps) const {
     switch (detail) {
       case Detail::kNear: return near_steps;
-      case Detail::kMiddle: return (near_steps + far_steps + 1) / 2;
+      case Detail::kMiddle: return far_steps + (near_steps - far_steps + 2) / 3;
       case Detail::kFar: break;
     }
     return far_steps;

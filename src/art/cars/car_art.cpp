@@ -88,9 +88,10 @@ CarMeshes BuildMeshes(const CarDesign& design) {
           .middle_paint = take(middle.paint),
           .middle_carbon = take(middle.carbon),
           .middle_halo = take(middle.halo),
-          .middle_tyre = MakeMesh(TyreMesh(design.wheels, kTyreSides / 2)),
-          .middle_rim = MakeMesh(RimMesh(design.wheels, kRimSides / 2)),
-          .middle_helmet = MakeMesh(HelmetShell(kHelmetSides / 2)),
+          // Ten metres away a wheel is some 60 pixels across, and a helmet half that.
+          .middle_tyre = MakeMesh(TyreMesh(design.wheels, 12)),
+          .middle_rim = MakeMesh(RimMesh(design.wheels, 8)),
+          .middle_helmet = MakeMesh(HelmetShell(8)),
           .mirrors = MakeMesh(MirrorGlass(design)),
           .contact_shadow = MakeMesh(ContactShadow(design)),
           .exhaust = near.exhaust,

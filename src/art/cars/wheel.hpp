@@ -11,7 +11,7 @@ namespace pelvanto {
 inline constexpr int kTyreCompounds = 6;
 enum class Tread { kSlick, kIntermediate, kWet };
 
-/// Both are as wide as the front wheels, with `sides` round them: half as many do for a wheel a few car lengths away.
+/// Both are as wide as the front wheels, with `sides` round them: far fewer do for a wheel a few car lengths away.
 inline constexpr int kTyreSides = 32, kRimSides = 20;
 MeshData TyreMesh(const Wheels& wheels, int sides = kTyreSides);
 MeshData RimMesh(const Wheels& wheels, int sides = kRimSides);

@@ -6,8 +6,8 @@
 
 namespace pelvanto {
 
-/// With `sides` round it: twice as many for a figure that the camera comes close to, half as many for a driver a few
-/// car lengths away.
+/// With `sides` round it: twice as many for a figure that the camera comes close to, a third as many for a driver a
+/// few car lengths away.
 inline constexpr int kHelmetSides = 24;
 MeshData HelmetShell(int sides = kHelmetSides);
 MeshData HelmetVisor();

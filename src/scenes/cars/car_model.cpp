@@ -91,7 +91,7 @@ CarModel AddModel(Object& object, int model, const char* halo_name, std::string_
 Object& DetailsOf(const CarModel& car) { return *car.mesh->FindChild("Elementos"); }
 
 /// Well before the driver's rules change to the far model, the near one is too small on screen to be worth drawing.
-/// A few car lengths away its curves need only half their steps.
+/// A few car lengths away its curves need far fewer steps.
 void ShowPlainFromAfar(const CarModel& car, const CarMeshes& meshes) {
   constexpr float kSharpWithin = 10, kFineWithin = 24;  // m
   for (const Object* part : car.near) {

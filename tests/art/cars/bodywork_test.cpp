@@ -26,10 +26,10 @@ TEST(Bodywork, EveryModelIsSoundAndWithinItsBudget) {
                    far = BuildBodywork(design, Detail::kFar);
     const std::size_t wheel = (TyreMesh(design.wheels).indices.size() + RimMesh(design.wheels).indices.size()) / 3;
     EXPECT_LT(Triangles(near) + 4 * wheel + HelmetShell().indices.size() / 3, 17'000);
-    const std::size_t middle_wheel = (TyreMesh(design.wheels, kTyreSides / 2).indices.size() +
-                                      RimMesh(design.wheels, kRimSides / 2).indices.size()) /
-                                     3;
-    EXPECT_LT(Triangles(middle) + 4 * middle_wheel + HelmetShell(kHelmetSides / 2).indices.size() / 3, 10'000);
+    const auto& meshes = *MeshesOfCar(model);
+    const std::size_t middle_wheel =
+        (meshes.middle_tyre->data().indices.size() + meshes.middle_rim->data().indices.size()) / 3;
+    EXPECT_LT(Triangles(middle) + 4 * middle_wheel + meshes.middle_helmet->data().indices.size() / 3, 9'000);
     EXPECT_LT(Triangles(far), 1'800);
     for (const MeshData* mesh :
          {&near.paint, &near.carbon, &near.metal, &middle.paint, &middle.carbon, &far.paint, &far.carbon}) {
