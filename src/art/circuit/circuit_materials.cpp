@@ -78,9 +78,8 @@ CircuitMaterials::CircuitMaterials(const CircuitFile& file, const CircuitLook& l
   set(kGarage, Backlit(GarageTexture(), 0.65f));
   set(kFacade, Matte(facades[0]));
   set(kTrees, Blended(Matte(TreeTexture(look)), Blend::kCutout));
+  (*this)[kTrees]->faces_eye = true;
   set(kBushes, (*this)[kTrees]);
-  set(kFarTrees, std::make_shared<Material>(*(*this)[kTrees]));
-  (*this)[kFarTrees]->faces_eye = true;
   set(kChevrons, Unlit(ChevronTexture()));
   set(kLampBase, Matte(lamp_bases[0]));
   set(kLampsUnlit, Matte(LampTexture(false)));

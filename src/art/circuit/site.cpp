@@ -18,8 +18,7 @@ Batching BatchingOf(Finish finish) {
     case kLawn:
     case kGravel:
     case kTarmac: return {700, kInfinity};
-    case kTrees:
-    case kFarTrees: return {600, 2400};
+    case kTrees: return {600, 2400};
     case kMassive:
     case kFacade: return {900, kInfinity};
     default: return {kInfinity, kInfinity};

@@ -29,7 +29,6 @@ enum class Finish {
   kGarage,
   kFacade,
   kTrees,
-  kFarTrees,  ///< The same, on cards that turn to face the eye, for trees that are never seen from near by.
   kBushes,
   kChevrons,
   kLampBase,

@@ -118,7 +118,7 @@ void AddBatches(Object& circuit, Site& site, const CircuitMaterials& materials, 
     const bool casts_shadows = finish == kPlain || finish == kMassive || finish == kAdverts;
     MeshRenderer& renderer = AddMesh(parent_of(finish), "Decorado", std::move(mesh), materials[finish], casts_shadows);
     renderer.max_distance = BatchingOf(finish).seen_within;
-    renderer.receives_shadows = finish != kTrees && finish != kFarTrees && finish != kBushes && finish != kFence;
+    renderer.receives_shadows = finish != kTrees && finish != kBushes && finish != kFence;
     if (finish == kBushes) terrain.AddDetail(renderer);
   }
 }
@@ -197,7 +197,7 @@ void AddDressing(Object& circuit, const CircuitMaterials& materials) {
   dressing.material_publicidad = materials[Finish::kAdverts];
   dressing.array_texturas_edificios = materials.facades;
   dressing.material_edificios = materials[Finish::kFacade];
-  dressing.materiales_arboles = {materials[Finish::kTrees], materials[Finish::kFarTrees]};
+  dressing.materiales_arboles = {materials[Finish::kTrees]};
   dressing.texturas_bases_focos = materials.lamp_bases;
   dressing.material_base_focos = materials[Finish::kLampBase];
 
