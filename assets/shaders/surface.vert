@@ -20,10 +20,24 @@ out vec3 v_shadow;
 
 // Haze lies low, so that hilltops and towers stand out of it.
 const float kHazeHeight = 260.0;
+// Metres from the eye beyond which crossed cards that face it become one (Material::faces_eye).
+const float kCrossedWithin = 160.0;
 
 void main() {
   vec4 local = vec4(a_position, 1.0);
   vec3 position = vec3(dot(a_row_x, local), dot(a_row_y, local), dot(a_row_z, local));
+#if FACES_EYE
+  // Turned about its upright, which is relative to the eye like everything else, to lie square to the line of sight.
+  bool crossed = a_normal.y != 0.0;
+  vec3 laid_out = crossed ? vec3(a_normal.x, 0.0, a_normal.z) : vec3(a_normal.x, 0.0, a_normal.x);
+  vec3 offset = vec3(dot(a_row_x.xyz, laid_out), dot(a_row_y.xyz, laid_out), dot(a_row_z.xyz, laid_out));
+  vec3 upright = position - offset;
+  float side = crossed ? sign(a_normal.y) : sign(a_normal.x);
+  vec3 across = vec3(-upright.z, 0.0, upright.x) * inversesqrt(dot(upright.xz, upright.xz) + 1e-6);
+  bool facing = !crossed || dot(upright.xz, upright.xz) > kCrossedWithin * kCrossedWithin;
+  float reach = length(offset.xz) * (crossed ? 1.0 : 0.70710678);
+  if (facing) position = abs(a_normal.y) > 1.5 ? upright : upright + across * (side * reach);
+#endif
   vec2 uv = a_uv * u_tiling.xy + u_tiling.zw;
 #if DEPTH_ONLY
   gl_Position = u_shadow_matrix * vec4(position, 1.0);
@@ -38,6 +52,9 @@ void main() {
   vec3 unscaled = a_normal / (a_row_x.xyz * a_row_x.xyz + a_row_y.xyz * a_row_y.xyz + a_row_z.xyz * a_row_z.xyz);
   vec3 normal = vec3(dot(a_row_x.xyz, unscaled), dot(a_row_y.xyz, unscaled), dot(a_row_z.xyz, unscaled));
   normal *= inversesqrt(dot(normal, normal) + 1e-20);
+#if FACES_EYE
+  normal = normalize(vec3(0.0, 1.0, 0.0) + 0.5 * (facing ? across * side : normalize(offset)));
+#endif
   v_normal = normal;
   v_light = vec4(Ambient(normal), max(dot(normal, u_sun_direction.xyz), 0.0));
 #if !UNLIT && !GLOSSY && !SHADOWED && !LIGHT_MAP

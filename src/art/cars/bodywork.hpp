@@ -12,7 +12,9 @@ inline constexpr int kPanels = 10;
 UvRect PanelRect(Panel panel, int index = 0, int count = 1);
 Panel PanelAt(const Vec2& uv);
 
-enum class Detail { kNear, kFar };
+/// The middle one has every piece of the near one, with its curves a third of the way from the far one's steps to the
+/// near one's, for a car a few car lengths away: from there the near one's facets are smaller than a pixel or two.
+enum class Detail { kNear, kMiddle, kFar };
 
 /// All of a car that does not move, by material.
 struct Bodywork {
@@ -20,8 +22,18 @@ struct Bodywork {
   MeshData paint = {}, carbon = {}, metal = {}, halo = {}, glass = {};
   Vec3 exhaust{}, rain_light{};
 
-  bool near() const { return detail == Detail::kNear; }
-  int Steps(int near_steps, int far_steps) const { return near() ? near_steps : far_steps; }
+  /// It has the near pieces.
+  bool near() const { return detail != Detail::kFar; }
+  /// It has the near pieces that only show close by, such as what lies behind the spokes.
+  bool nearest() const { return detail == Detail::kNear; }
+  int Steps(int near_steps, int far_steps) const {
+    switch (detail) {
+      case Detail::kNear: return near_steps;
+      case Detail::kMiddle: return far_steps + (near_steps - far_steps + 2) / 3;
+      case Detail::kFar: break;
+    }
+    return far_steps;
+  }
   void Paint(MeshData piece, Panel panel, int index = 0, int count = 1);
   /// Paints a piece of the right side and its twin, as pair `index` of `count` on that panel.
   void PaintPair(const MeshData& right, Panel panel, int index = 0, int count = 1);

@@ -68,7 +68,8 @@ MeshData ContactShadow(const CarDesign& design) {
 }
 
 CarMeshes BuildMeshes(const CarDesign& design) {
-  Bodywork near = BuildBodywork(design, Detail::kNear), far = BuildBodywork(design, Detail::kFar);
+  Bodywork near = BuildBodywork(design, Detail::kNear), middle = BuildBodywork(design, Detail::kMiddle),
+           far = BuildBodywork(design, Detail::kFar);
   const auto take = [](MeshData& mesh) { return MakeMesh(std::move(mesh)); };
   // Seen from the cockpit, much of the body is behind or beside the eye, and is left out piece by piece.
   constexpr float kFromWithin = 0.5f;  // m across each piece
@@ -84,6 +85,13 @@ CarMeshes BuildMeshes(const CarDesign& design) {
           .rim = MakeMesh(RimMesh(design.wheels)),
           .helmet = MakeMesh(HelmetShell()),
           .visor = MakeMesh(HelmetVisor()),
+          .middle_paint = take(middle.paint),
+          .middle_carbon = take(middle.carbon),
+          .middle_halo = take(middle.halo),
+          // Ten metres away a wheel is some 60 pixels across, and a helmet half that.
+          .middle_tyre = MakeMesh(TyreMesh(design.wheels, 12)),
+          .middle_rim = MakeMesh(RimMesh(design.wheels, 8)),
+          .middle_helmet = MakeMesh(HelmetShell(8)),
           .mirrors = MakeMesh(MirrorGlass(design)),
           .contact_shadow = MakeMesh(ContactShadow(design)),
           .exhaust = near.exhaust,

@@ -12,6 +12,8 @@ struct CarMeshes {
   MeshPtr far_paint, far_carbon;
   MeshPtr tyre, rim;
   MeshPtr helmet, visor;
+  /// A computer car's, for a few car lengths away.
+  MeshPtr middle_paint, middle_carbon, middle_halo, middle_tyre, middle_rim, middle_helmet;
   MeshPtr mirrors, contact_shadow;
   Vec3 exhaust, rain_light;
 };

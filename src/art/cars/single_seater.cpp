@@ -63,6 +63,7 @@ void AddSuspension(const CarDesign& design, Bodywork& car) {
     arm(mount(end * 0.14f, 0.75f), upper);
     arm(mount(end * -0.42f, 0.25f), lower);
     arm(mount(end * -0.08f, 0.85f), lower);
+    if (!car.nearest()) continue;
     const float drum = design.wheels.rim_radius - 0.03f;
     const MeshData brake =
         Turned({{-0.035f, 0}, {-0.03f, drum * 0.8f}, {0, drum}, {0.1f, drum}, {0.1f, 0.04f}, {0.17f, 0}}, 14);
@@ -82,19 +83,19 @@ void AddCockpitTrim(const CarDesign& design, Bodywork& car) {
              Tinted(Tube({rim(front, 0, 0.011f) - Vec4(0.01f, 0, 0, 0), rim(front, 0.85f, 0.011f), rim(0.6f, 1, 0.011f),
                           rim(0.5f, 1, 0.011f), rim(0.3f, 1, 0.013f), rim(0.14f, 0.93f, 0.036f),
                           rim(-0.08f, 0.9f, 0.05f), rim(-0.19f, 0.8f, 0.05f), rim(-0.21f, 0, 0.05f)},
-                         2, 7),
+                         car.Steps(2, 1), car.Steps(7, 4)),
                     kPadding));
   const float deck = design.fuselage.At(front).top - 0.004f;
   const MeshData bulkhead =
       Plate({{-0.2f, kCockpit.floor}, {-0.13f, deck - 0.02f}, {0, deck}, {0.13f, deck - 0.02f}, {0.2f, kCockpit.floor}},
             0.004f, 0);
   car.carbon.Append(Tinted(Moved(bulkhead, kForward * (front - 0.006f)), kPadding));
-  car.carbon.Append(Tinted(Pebble({0, 0.73f, -0.21f}, {0.1f, 0.085f, 0.03f}, 3, 8), kPadding));
-  car.carbon.Append(Pebble({0, 0.53f, -0.02f}, {0.21f, 0.085f, 0.15f}, 2.4f, 10));  // The driver's shoulders.
+  car.carbon.Append(Tinted(Pebble({0, 0.73f, -0.21f}, {0.1f, 0.085f, 0.03f}, 3, car.Steps(8, 4)), kPadding));
+  car.carbon.Append(Pebble({0, 0.53f, -0.02f}, {0.21f, 0.085f, 0.15f}, 2.4f, car.Steps(10, 5)));  // His shoulders.
   // The speed dial's pod, sunk into the rim under it.
   const DrivingPosition& seat = SeatOf(design);
   car.carbon.Append(Pebble(seat.dial + Vec3(0, -0.6f, 0.7f) * seat.dial_radius,
-                           Vec3(1.15f, 1.3f, 0.6f) * seat.dial_radius, 2.6f, 12));
+                           Vec3(1.15f, 1.3f, 0.6f) * seat.dial_radius, 2.6f, car.Steps(12, 6)));
 }
 
 void AddMirrors(const CarDesign& design, Bodywork& car) {

@@ -8,7 +8,6 @@
 namespace pelvanto {
 namespace {
 
-constexpr int kSides = 32;
 // In the texture u runs round the tyre. The outer wall is at the bottom, rim downwards, and the inner at the top.
 constexpr IVec2 kSize{1024, 256};
 constexpr float kWall = 0.25f;
@@ -81,7 +80,7 @@ void AddSpokes(MeshData& mesh, int count, float thickness, float lean, float fac
 
 }  // namespace
 
-MeshData TyreMesh(const Wheels& wheels) {
+MeshData TyreMesh(const Wheels& wheels, int sides) {
   const float half = wheels.front_width / 2, rim = wheels.rim_radius, wall = kTyreRadius - rim;
   // From the inner rim to the crown: x, radius, v, and a shade that keeps the tread from shining.
   const std::vector<Vec4> side{{half - 0.018f, rim, 0, 0.8f},
@@ -95,17 +94,16 @@ MeshData TyreMesh(const Wheels& wheels) {
   for (auto point = side.rbegin(); point != side.rend(); ++point)
     points.push_back({point->x, point->y, 1 - point->z, point->w});
 
-  MeshData mesh = Turned({points.begin(), points.end()}, kSides);
+  MeshData mesh = Turned({points.begin(), points.end()}, sides);
   for (int i = 0; Vertex & vertex : mesh.vertices) {
-    const Vec4& point = points[i / (kSides + 1)];
-    vertex.uv = {1 - float(i++ % (kSides + 1)) / kSides, point.z};
+    const Vec4& point = points[i / (sides + 1)];
+    vertex.uv = {1 - float(i++ % (sides + 1)) / float(sides), point.z};
     vertex.color = Rgba::From(kWhite.Scaled(point.w));
   }
   return mesh;
 }
 
-MeshData RimMesh(const Wheels& wheels) {
-  constexpr int kRimSides = 20;
+MeshData RimMesh(const Wheels& wheels, int sides) {
   const float face = wheels.front_width / 2 - 0.014f, radius = wheels.rim_radius + 0.005f;
   const Color color = Color::Hex(wheels.rim_color), shade = Color::Hex(0x17171A);
   const float depth = wheels.rim == Rim::kDished ? 0.075f : 0.02f;
@@ -113,14 +111,14 @@ MeshData RimMesh(const Wheels& wheels) {
                                  {-face + 0.006f, radius + 0.004f},
                                  {face - 0.07f - depth, radius - 0.02f},
                                  {face - 0.07f - depth, 0}},
-                                kRimSides),
+                                sides),
                          shade);
   const MeshData lip = Turned({{face - 0.08f - depth, radius},
                                {face - 0.01f, radius},
                                {face + 0.002f, radius - 0.004f},
                                {face - 0.004f, radius - 0.014f},
                                {face - 0.08f - depth, radius - 0.03f}},
-                              kRimSides);
+                              sides);
   mesh.Append(Tinted(lip, wheels.rim == Rim::kDished ? kWhite.Scaled(0.85f) : color));
   const float hub = face - depth + 0.02f;
   switch (wheels.rim) {
@@ -130,11 +128,11 @@ MeshData RimMesh(const Wheels& wheels) {
                                  {face - 0.002f, radius * 0.72f},
                                  {face - 0.004f, 0.075f},
                                  {face - 0.03f, 0.045f}},
-                                kRimSides),
+                                sides),
                          color));
       mesh.Append(Tinted(
           Turned({{face - 0.01f, radius * 0.91f}, {face + 0.002f, radius * 0.85f}, {face - 0.006f, radius * 0.79f}},
-                 kRimSides),
+                 sides),
           kWhite.Scaled(0.8f)));
       AddSpokes(mesh, 5, 0.016f, 0.25f, face + 0.006f, radius * 0.78f, shade);
       break;

@@ -11,9 +11,10 @@ namespace pelvanto {
 inline constexpr int kTyreCompounds = 6;
 enum class Tread { kSlick, kIntermediate, kWet };
 
-/// Both are as wide as the front wheels.
-MeshData TyreMesh(const Wheels& wheels);
-MeshData RimMesh(const Wheels& wheels);
+/// Both are as wide as the front wheels, with `sides` round them: far fewer do for a wheel a few car lengths away.
+inline constexpr int kTyreSides = 32, kRimSides = 20;
+MeshData TyreMesh(const Wheels& wheels, int sides = kTyreSides);
+MeshData RimMesh(const Wheels& wheels, int sides = kRimSides);
 MeshData FarWheel(float width);
 
 TexturePtr TyreTexture(int compound);

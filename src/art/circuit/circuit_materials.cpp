@@ -78,6 +78,7 @@ CircuitMaterials::CircuitMaterials(const CircuitFile& file, const CircuitLook& l
   set(kGarage, Backlit(GarageTexture(), 0.65f));
   set(kFacade, Matte(facades[0]));
   set(kTrees, Blended(Matte(TreeTexture(look)), Blend::kCutout));
+  (*this)[kTrees]->faces_eye = true;
   set(kBushes, (*this)[kTrees]);
   set(kChevrons, Unlit(ChevronTexture()));
   set(kLampBase, Matte(lamp_bases[0]));

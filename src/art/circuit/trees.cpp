@@ -131,6 +131,9 @@ class Planter {
 
   /// Woods between two distances from the walls. Farther trees are fewer and larger.
   void PlantBelt(float nearest, float farthest, float spacing, float scale) {
+    // Seen from the road, a tree this far away on one card that faces the eye looks as one on two crossed cards does.
+    constexpr float kFacingBeyond = 80;
+    const bool facing = nearest >= kFacingBeyond;
     constexpr float kLoneTrees = 0.05f, kTreeLine = 260;
     const Bounds& bounds = site_.landscape.bounds();
     for (float z = bounds.min.z - farthest; z < bounds.max.z + farthest; z += spacing) {
@@ -141,7 +144,7 @@ class Planter {
         if (from_wall < nearest || from_wall > farthest || site_.landscape.Height(point) > bounds.max.y + kTreeLine)
           continue;
         if (!site_.IsClaimed(point, 4 * scale) && !site_.landscape.UnderWater(point)) {
-          Plant(Finish::kTrees, random_.Pick(site_.look.trees), point, scale * random_.Range(0.7f, 1.2f));
+          Plant(Finish::kTrees, random_.Pick(site_.look.trees), point, scale * random_.Range(0.7f, 1.2f), facing);
         }
       }
     }
@@ -170,8 +173,9 @@ class Planter {
   }
 
  private:
-  /// Two crossed cards, lit as if they were one round crown so that the cross does not show.
-  void Plant(Finish finish, TreeKind kind, const Vec2& point, float scale) {
+  /// Two crossed cards, lit as if they were one round crown so that the cross does not show; or one `facing` card.
+  /// Both turn to face the eye from afar: see Material::faces_eye.
+  void Plant(Finish finish, TreeKind kind, const Vec2& point, float scale, bool facing = false) {
     const Species& species = kSpecies[int(kind)];
     const float height = species.height * scale, cell = float(std::ranges::find(kinds_, kind) - kinds_.begin());
     const Vec3 foot = site_.landscape.Ground(point) - kUp * (finish == Finish::kBushes ? 0.2f * height : 0.3f);
@@ -179,16 +183,30 @@ class Planter {
     const Color tint{light * random_.Range(0.88f, 1), light, light * random_.Range(0.85f, 1)};
     MeshData& mesh = site_.MeshFor(finish, foot);
     const float turn = random_.Range(0, 2 * kPi);
-    for (const float angle : {turn, turn + kPi / 2}) {
+    if (facing) return PlantFacing(mesh, species, cell, foot, height, Rgba::From(tint));
+    for (const float card : {1.0f, 2.0f}) {
+      const float angle = turn + (card - 1) * kPi / 2;
       const Vec3 across(std::cos(angle), 0, std::sin(angle));
       const auto corner = [&](float x, float y) {
         const Vec2 uv((cell + 0.5f + x * species.width) / float(kinds_.size()), 0.995f - 0.99f * y);
-        return mesh.Add({foot + (across * x * species.width + kUp * y) * height, Normalized(kUp + across * x), uv,
-                         Rgba::From(tint)});
+        const Vec3 offset = across * (x * species.width * height);
+        return mesh.Add(
+            {foot + offset + kUp * (y * height), offset + kUp * std::copysign(card, x), uv, Rgba::From(tint)});
       };
       const std::uint32_t a = corner(-0.5f, 0), b = corner(-0.5f, 1), c = corner(0.5f, 1), d = corner(0.5f, 0);
       mesh.AddQuad(a, b, c, d);
     }
+  }
+
+  /// One card, which the material turns to face the eye: see Material::faces_eye.
+  void PlantFacing(MeshData& mesh, const Species& species, float cell, const Vec3& foot, float height, Rgba tint) {
+    const auto corner = [&](float x, float y) {
+      const Vec2 uv((cell + 0.5f + x * species.width) / float(kinds_.size()), 0.995f - 0.99f * y);
+      const float reach = x * species.width * height;
+      return mesh.Add({foot + Vec3(reach, y * height, reach), {reach, 0, 0}, uv, tint});
+    };
+    const std::uint32_t a = corner(-0.5f, 0), b = corner(-0.5f, 1), c = corner(0.5f, 1), d = corner(0.5f, 0);
+    mesh.AddQuad(a, b, c, d);
   }
 
   Site& site_;

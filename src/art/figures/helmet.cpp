@@ -18,8 +18,8 @@ Vec3 Shell(Vec2 uv) {
 
 }  // namespace
 
-MeshData HelmetShell(bool close_up) {
-  const int sides = close_up ? 48 : 24, rows = close_up ? 24 : 12;
+MeshData HelmetShell(int sides) {
+  const int rows = sides / 2;
   std::vector<Ring> rings(rows + 1);
   for (int i = 0; i <= rows; ++i) {
     for (int j = 0; j < sides; ++j) rings[i].push_back({Shell(Vec2(j, i) / Vec2(sides, rows))});

@@ -6,8 +6,10 @@
 
 namespace pelvanto {
 
-/// `close_up` for a figure that the camera comes close to; a car's driver is kept within the car's budget.
-MeshData HelmetShell(bool close_up = false);
+/// With `sides` round it: twice as many for a figure that the camera comes close to, a third as many for a driver a
+/// few car lengths away.
+inline constexpr int kHelmetSides = 24;
+MeshData HelmetShell(int sides = kHelmetSides);
 MeshData HelmetVisor();
 /// In the key colours of a team.
 Bitmap PaintHelmet();

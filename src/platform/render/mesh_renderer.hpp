@@ -29,6 +29,9 @@ class MeshRenderer : public Component {
   float max_distance = kInfinity;
   /// Drawn in place of `mesh` beyond `max_distance`.
   MeshPtr distant_mesh;
+  /// If set, drawn in place of `mesh` from `middle_distance` to `max_distance`.
+  MeshPtr middle_mesh;
+  float middle_distance = kInfinity;
   /// Metres added to its distance when solids are put near to far. A piece that lies inside another, such as a rim in
   /// its tyre, is best drawn after it, so that the pixels it has hidden need no shading.
   float drawn_beyond = 0;

@@ -91,13 +91,26 @@ CarModel AddModel(Object& object, int model, const char* halo_name, std::string_
 Object& DetailsOf(const CarModel& car) { return *car.mesh->FindChild("Elementos"); }
 
 /// Well before the driver's rules change to the far model, the near one is too small on screen to be worth drawing.
+/// A few car lengths away its curves need far fewer steps.
 void ShowPlainFromAfar(const CarModel& car, const CarMeshes& meshes) {
-  constexpr float kFineWithin = 24;  // m
+  constexpr float kSharpWithin = 10, kFineWithin = 24;  // m
   for (const Object* part : car.near) {
     for (MeshRenderer* renderer : part->GetAllInChildren<MeshRenderer>(true)) {
       renderer->model = car.mesh;
       renderer->max_distance = kFineWithin;
     }
+  }
+  const auto ease = [](MeshRenderer& renderer, const MeshPtr& middle) {
+    renderer.middle_mesh = middle;
+    renderer.middle_distance = kSharpWithin;
+  };
+  ease(*car.body, meshes.middle_paint);
+  ease(*DetailsOf(car).Get<MeshRenderer>(), meshes.middle_carbon);
+  if (car.halo) ease(*car.halo, meshes.middle_halo);
+  ease(*car.helmet_shell, meshes.middle_helmet);
+  for (const WheelModel& wheel : car.wheels) {
+    ease(*wheel.tyre, meshes.middle_tyre);
+    ease(*wheel.tyre->object().FindChild("Llanta")->Get<MeshRenderer>(), meshes.middle_rim);
   }
   car.body->distant_mesh = meshes.far_paint;
   DetailsOf(car).Get<MeshRenderer>()->distant_mesh = meshes.far_carbon;

@@ -11,7 +11,7 @@ DriverModel AddDriverModel(Object& stand, Stance stance) {
   DriverModel driver{MakeSuitMaterial(), MakeHelmetMaterial()};
   AddPiece(stand, "Ropa", MakeMesh(std::move(figure.suit)), driver.suit);
   AddPiece(stand, "GuantesYBotas", MakeMesh(std::move(figure.leather)), SharedMaterial(Finish::kLeather));
-  driver.head = &AddPiece(stand, "Casco", MakeMesh(HelmetShell(true)), driver.helmet).object();
+  driver.head = &AddPiece(stand, "Casco", MakeMesh(HelmetShell(2 * kHelmetSides)), driver.helmet).object();
   driver.head->SetLocalPosition(figure.head.position).SetLocalRotation(figure.head.rotation);
   AddPiece(*driver.head, "Visera", MakeMesh(HelmetVisor()), SharedMaterial(Finish::kVisor), false);
   driver.right_hand = &stand.AddChild("ManoDerecha").SetLocalPosition(figure.right_hand);

@@ -22,18 +22,26 @@ TEST(Bodywork, EveryModelIsSoundAndWithinItsBudget) {
   for (int model = 0; model < kCarDesigns; ++model) {
     SCOPED_TRACE(model);
     const CarDesign& design = DesignOf(model);
-    const Bodywork near = BuildBodywork(design, Detail::kNear), far = BuildBodywork(design, Detail::kFar);
+    const Bodywork near = BuildBodywork(design, Detail::kNear), middle = BuildBodywork(design, Detail::kMiddle),
+                   far = BuildBodywork(design, Detail::kFar);
     const std::size_t wheel = (TyreMesh(design.wheels).indices.size() + RimMesh(design.wheels).indices.size()) / 3;
     EXPECT_LT(Triangles(near) + 4 * wheel + HelmetShell().indices.size() / 3, 17'000);
+    const auto& meshes = *MeshesOfCar(model);
+    const std::size_t middle_wheel =
+        (meshes.middle_tyre->data().indices.size() + meshes.middle_rim->data().indices.size()) / 3;
+    EXPECT_LT(Triangles(middle) + 4 * middle_wheel + meshes.middle_helmet->data().indices.size() / 3, 9'000);
     EXPECT_LT(Triangles(far), 1'800);
-    for (const MeshData* mesh : {&near.paint, &near.carbon, &near.metal, &far.paint, &far.carbon}) {
+    for (const MeshData* mesh :
+         {&near.paint, &near.carbon, &near.metal, &middle.paint, &middle.carbon, &far.paint, &far.carbon}) {
       EXPECT_TRUE(std::ranges::all_of(mesh->vertices, [](const Vertex& vertex) {
         return IsFinite(vertex.position) && vertex.position.y > -0.001f &&
                std::abs(glm::length(vertex.normal) - 1) < 0.01f;
       }));
     }
-    EXPECT_TRUE(std::ranges::all_of(near.paint.vertices,
-                                    [](const Vertex& vertex) { return int(PanelAt(vertex.uv)) < kPanels; }));
+    for (const Bodywork* car : {&near, &middle}) {
+      EXPECT_TRUE(std::ranges::all_of(car->paint.vertices,
+                                      [](const Vertex& vertex) { return int(PanelAt(vertex.uv)) < kPanels; }));
+    }
   }
 }
 

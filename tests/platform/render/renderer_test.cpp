@@ -188,6 +188,77 @@ TEST_F(Rendering, DrawsCopiesTogetherAndSkipsWhatCannotBeSeen) {
   EXPECT_EQ(statistics().triangles - empty.triangles, 42);
 }
 
+TEST_F(Rendering, DrawsAPlainerMeshTheFartherItIs) {
+  environment.quality.shadows = Shadows::kNone;
+  Picture();
+  const int empty = statistics().triangles;
+  const auto copies = [&](int count) {
+    MeshData data;
+    for (int i = 0; i < count; ++i) data.Append(square->data());
+    return MakeMesh(std::move(data));
+  };
+  MeshRenderer& piece = Add(kRed, {}, 1);
+  piece.middle_distance = 5;
+  piece.max_distance = 10;
+  piece.distant_mesh = copies(3);
+  for (const auto& [distance, triangles] : {std::pair(3, 2), {7, 2}, {12, 6}}) {
+    piece.object().SetPosition({0, 0, distance});
+    Picture();
+    EXPECT_EQ(statistics().triangles - empty, triangles) << "without a middle mesh, at " << distance;
+  }
+  piece.middle_mesh = copies(2);
+  for (const auto& [distance, triangles] : {std::pair(3, 2), {7, 4}, {12, 6}}) {
+    piece.object().SetPosition({0, 0, distance});
+    Picture();
+    EXPECT_EQ(statistics().triangles - empty, triangles) << "at " << distance;
+  }
+}
+
+// As Material::faces_eye lays them out, one metre either side of an upright at the origin and two high.
+MeshData Card(Vec3 along, float card, MeshData mesh = {}) {
+  const auto first = std::uint32_t(mesh.vertices.size());
+  for (const Vec2& corner : {Vec2(-1, 0), Vec2(-1, 2), Vec2(1, 2), Vec2(1, 0)}) {
+    const Vec3 offset = card == 0 ? Vec3(corner.x, 0, corner.x) : along * corner.x;
+    const Vec3 normal = card == 0 ? Vec3(corner.x, 0, 0) : offset + kUp * (card * corner.x);
+    mesh.Add({offset + kUp * (corner.y - 1), normal, {}});
+  }
+  mesh.AddQuad(first, first + 1, first + 2, first + 3);
+  return mesh;
+}
+
+TEST_F(Rendering, CardsThatFaceTheEyeLookTheSameFromEveryWay) {
+  environment.quality.shadows = Shadows::kNone;
+  const MaterialPtr material = MakeMaterial(Shading::kUnlit, kRed);
+  material->two_sided = true;
+  const MeshPtr facing = MakeMesh(Card({}, 0)), one_crossed = MakeMesh(Card(kRight, 1));
+  const MeshPtr crossed = MakeMesh(Card(kForward, 2, Card(kRight, 1)));
+  Object& object = world.AddObject("card").SetPosition({0, 0, 10});
+  MeshRenderer& renderer = object.Add<MeshRenderer>(facing, material);
+  const auto red_from = [&](float yaw, float distance) {
+    camera.object().SetPosition(object.position() - FromEuler(0, yaw, 0) * kForward * distance);
+    camera.object().SetRotation(FromEuler(0, yaw, 0));
+    return std::ranges::count_if(Picture().pixels, [](Rgba pixel) { return pixel.r > 128; });
+  };
+  // Along its x and z the card as laid out is edge on.
+  EXPECT_LT(red_from(45, 3), 10);
+  material->faces_eye = true;
+  const long head_on = red_from(0, 3);
+  EXPECT_GT(head_on, 350);
+  // Near by a crossed card stays as it is; from afar two are one card that faces the eye.
+  renderer.mesh = one_crossed;
+  EXPECT_LT(red_from(90, 3), 10);
+  object.SetLocalScale(Vec3(80));
+  for (const MeshPtr& mesh : {facing, one_crossed, crossed}) {
+    renderer.mesh = mesh;
+    for (const float yaw : {0.0f, 45.0f, 90.0f, 120.0f, -100.0f}) {
+      EXPECT_NEAR(red_from(yaw, 240), head_on, head_on / 20.0) << mesh->data().indices.size() << " " << yaw;
+    }
+  }
+  object.SetLocalScale(Vec3(1));
+  renderer.mesh = facing;
+  for (const float yaw : {45.0f, 120.0f, -100.0f}) EXPECT_NEAR(red_from(yaw, 3), head_on, head_on / 20.0) << yaw;
+}
+
 // Of two surfaces at one depth, the one drawn last shows.
 TEST_F(Rendering, APieceDrawnBeyondComesAfterWhatLiesAtItsDistance) {
   MeshRenderer& red = Add(kRed, {0, 0, 5}, 4);

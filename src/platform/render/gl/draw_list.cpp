@@ -42,7 +42,10 @@ std::optional<Box> Locate(const MeshRenderer& renderer, const View& view) {
   const float range = renderer.model
                           ? glm::distance(renderer.model->position(), view.eye.position) / view.quality.detail_reach
                           : distance;
-  const MeshPtr& mesh = range < renderer.max_distance ? renderer.mesh : renderer.distant_mesh;
+  const bool middle = renderer.middle_mesh && range >= renderer.middle_distance;
+  const MeshPtr& mesh = range >= renderer.max_distance ? renderer.distant_mesh
+                        : middle                       ? renderer.middle_mesh
+                                                       : renderer.mesh;
   if (!mesh || range < renderer.min_distance) return std::nullopt;
 
   const Vec3 half = bounds.size() * 0.5f;

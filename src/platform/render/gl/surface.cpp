@@ -6,9 +6,9 @@ namespace pelvanto::gl {
 namespace {
 
 constexpr std::array<std::string_view, Surface::kFeatureCount> kMacros{
-    "MAIN_MAP",  "LIVERY_MAP", "BUMP_MAP",     "DETAIL_MAP",   "WET",       "LAYER_MAP", "UNLIT",
-    "GLOSSY",    "PAINT",      "CUTOUT",       "BLENDED",      "EMISSIVE",  "TWO_SIDED", "CLOUDS",
-    "LIGHT_MAP", "SHADOWED",   "SOFT_SHADOWS", "LAST_PICTURE", "DEPTH_ONLY"};
+    "MAIN_MAP",  "LIVERY_MAP", "BUMP_MAP",     "DETAIL_MAP",   "WET",        "LAYER_MAP", "UNLIT",
+    "GLOSSY",    "PAINT",      "CUTOUT",       "BLENDED",      "EMISSIVE",   "TWO_SIDED", "CLOUDS",
+    "LIGHT_MAP", "SHADOWED",   "SOFT_SHADOWS", "LAST_PICTURE", "DEPTH_ONLY", "FACES_EYE"};
 
 // Paint duller than this, such as cloth, shows no clouds.
 constexpr float kLeastMirroringGloss = 0.5f;
@@ -87,6 +87,7 @@ void Surface::ChooseFeatures(const View& view, bool shadowed, bool moving) {
   Want(kCutout, material.blend == Blend::kCutout);
   Want(kBlended, blended);
   Want(kEmissive, Vec3(values[kEmission]) != Vec3(0));
+  Want(kFacesEye, material.faces_eye);
   Want(kTwoSided, material.two_sided && glossy);
   Want(kClouds, paint && full && values[kFinish].x >= kLeastMirroringGloss && view.lighting.sky.clouds);
   Want(kLightMap, lit && view.lighting.light_map);
@@ -101,6 +102,7 @@ void Surface::ChooseFeatures(const View& view, bool shadowed, bool moving) {
 void Surface::ChooseDepthFeatures() {
   const bool cutout = material.blend == Blend::kCutout && textures[kMainUnit];
   Want(kDepthOnly, true);
+  Want(kFacesEye, material.faces_eye);
   Want(kCutout, cutout);
   Want(kMainMap, cutout);
 }

@@ -34,6 +34,7 @@ class Surface {
     kSoftShadows,
     kLastPicture,
     kDepthOnly,
+    kFacesEye,
     kFeatureCount
   };
   /// The places in `u_values`.
