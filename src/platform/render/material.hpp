@@ -97,9 +97,9 @@ struct Material : Properties {
   /// Its upright cards turn to face the eye, as from afar one card does the work of two crossed ones, and they are lit
   /// as the sides of a round crown would be. A vertex's normal says how, in the mesh's axes: (r, 0, 0) for a card that
   /// always faces the eye, whose vertex lies r to the right of its upright in both x and z (which bounds it however it
-  /// turns);
-  /// (x, s, z) for one of two crossed cards, whose vertex lies (x, 0, z) from its upright, on its left for a negative
-  /// s. They stay crossed near by; from afar the first (s = ±1) faces the eye and the second (s = ±2) shrinks away.
+  /// turns); (x, s, z) for one of two crossed cards, whose vertex lies (x, 0, z) from its upright, on its left for a
+  /// negative s. They stay crossed near by; from afar the first (s = ±1) faces the eye and the second (s = ±2) shrinks
+  /// away.
   bool faces_eye = false;
 
   void EnableKeyword(std::string_view keyword) { Set(keyword, 1.0f); }
