@@ -105,7 +105,11 @@ bool Brush::Repeat(const Painting& painting) {
     const auto first = painting.indices_.begin() + parts[i].first_index;
     const auto end =
         i + 1 < parts.size() ? painting.indices_.begin() + parts[i + 1].first_index : painting.indices_.end();
-    for (auto index = first; index != end; ++index) overlay_.indices.push_back(*index + first_corner);
+    const std::size_t from = overlay_.indices.size();
+    overlay_.indices.insert(overlay_.indices.end(), first, end);
+    for (auto index = overlay_.indices.begin() + std::ptrdiff_t(from); index != overlay_.indices.end(); ++index) {
+      *index += first_corner;
+    }
     overlay_.batches.back().index_count += std::uint32_t(end - first);
   }
   return true;
