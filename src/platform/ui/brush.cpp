@@ -39,7 +39,12 @@ std::uint32_t Brush::Begin(const TexturePtr& texture) {
 
 void Brush::Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   overlay_.indices.insert(overlay_.indices.end(), {a, b, c});
-  overlay_.batches.back().index_count += 3;
+  Overlay::Batch& batch = overlay_.batches.back();
+  batch.index_count += 3;
+  for (const std::uint32_t index : {a, b, c}) {
+    const Vec2& position = overlay_.corners[index].position;
+    batch.Include(position, position);
+  }
 }
 
 void Brush::Fan(const TexturePtr& texture, std::span<const Overlay::Corner> corners) {
@@ -93,6 +98,14 @@ void Brush::StopRecording() {
   for (auto index = overlay_.indices.begin() + recorded_index_; index != overlay_.indices.end(); ++index) {
     painting.indices_.push_back(*index - recorded_corner_);
   }
+  std::vector<Painting::Part>& parts = painting.parts_;
+  for (std::size_t i = 0, index = 0; i < parts.size(); ++i) {
+    for (; index < (i + 1 < parts.size() ? parts[i + 1].first_index : painting.indices_.size()); ++index) {
+      const Vec2& position = painting.corners_[painting.indices_[index]].position;
+      parts[i].low = glm::min(parts[i].low, position);
+      parts[i].high = glm::max(parts[i].high, position);
+    }
+  }
 }
 
 bool Brush::Repeat(const Painting& painting) {
@@ -110,7 +123,9 @@ bool Brush::Repeat(const Painting& painting) {
     for (auto index = overlay_.indices.begin() + std::ptrdiff_t(from); index != overlay_.indices.end(); ++index) {
       *index += first_corner;
     }
-    overlay_.batches.back().index_count += std::uint32_t(end - first);
+    Overlay::Batch& batch = overlay_.batches.back();
+    batch.index_count += std::uint32_t(end - first);
+    batch.Include(parts[i].low, parts[i].high);
   }
   return true;
 }

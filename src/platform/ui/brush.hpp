@@ -23,7 +23,8 @@ class Brush {
     struct Part {
       bool atlas = false;  // Its texture, which the part does not keep alive.
       TexturePtr texture;
-      std::uint32_t first_index = 0;  // Of the painting's.
+      std::uint32_t first_index = 0;          // Of the painting's.
+      Vec2 low{kInfinity}, high{-kInfinity};  // What its triangles span.
     };
     std::vector<Part> parts_;
     std::vector<Overlay::Corner> corners_;

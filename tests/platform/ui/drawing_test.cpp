@@ -201,10 +201,18 @@ TEST_F(DrawingTest, AnElementPaintedAgainAfterAChangeShowsWhatAFreshOneWould) {
     for (const Overlay::Corner& corner : overlay.corners) all.emplace_back(corner.position, corner.uv, corner.color);
     return all;
   };
+  // With the span of each batch's corners, which must be what its triangles reach.
   const auto batches = [](const Overlay& overlay) {
-    std::vector<std::tuple<const Texture*, Vec4, std::uint32_t, std::uint32_t>> all;
+    std::vector<std::tuple<const Texture*, Vec4, std::uint32_t, std::uint32_t, Vec2, Vec2>> all;
     for (const Overlay::Batch& batch : overlay.batches) {
-      all.emplace_back(batch.texture.get(), batch.clip, batch.first_index, batch.index_count);
+      all.emplace_back(batch.texture.get(), batch.clip, batch.first_index, batch.index_count, batch.low, batch.high);
+      Vec2 low(kInfinity), high(-kInfinity);
+      for (std::uint32_t i = batch.first_index; i < batch.first_index + batch.index_count; ++i) {
+        low = glm::min(low, overlay.corners[overlay.indices[i]].position);
+        high = glm::max(high, overlay.corners[overlay.indices[i]].position);
+      }
+      EXPECT_EQ(batch.low, low);
+      EXPECT_EQ(batch.high, high);
     }
     return all;
   };

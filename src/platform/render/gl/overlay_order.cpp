@@ -18,14 +18,9 @@ void OverlayOrder::Arrange(const Overlay& overlay) {
   indices.clear();
   runs.clear();
   for (const Overlay::Batch& batch : overlay.batches) {
-    const bool small = batch.index_count <= kMostIconIndices;
-    if (waiting_.empty() && !small) {
-      Append(batch);  // Its box is wanted only to wait or to be tested against icons that wait.
-      continue;
-    }
-    const Box box = BoxOf(batch.first_index, batch.index_count);
+    const Box box{batch.low, batch.high};
     if (CoversAnIcon(batch, box)) AppendIcons();
-    if (small && !runs.empty() && !Alike(batch, *runs.back().like)) {
+    if (batch.index_count <= kMostIconIndices && !runs.empty() && !Alike(batch, *runs.back().like)) {
       waiting_.push_back({&batch, box});
     } else {
       Append(batch);
