@@ -75,15 +75,9 @@ std::size_t Label::CaretAt(float offset) const {
 void Label::Paint(Brush& brush, const Surroundings& surroundings) const {
   if (empty() || color.a <= 0) return;
   LayOut(surroundings.placement.box.size());
-  const Look look{.layout = layout_count_,
-                  .color = color,
-                  .icon_color = icon_color,
-                  .shadow = shadow,
-                  .align = align,
-                  .vertical_align = vertical_align,
-                  .placement = surroundings.placement,
-                  .alpha = surroundings.alpha,
-                  .scale = Canvas::scale()};
+  const Placement& placement = surroundings.placement;
+  const Look look{layout_count_,  color,     icon_color,         shadow,         align,
+                  vertical_align, placement, surroundings.alpha, Canvas::scale()};
   if (painted_as_ == look && brush.Repeat(painting_)) return;
   painted_as_ = look;
   brush.Record(painting_, [&] {
