@@ -20,6 +20,13 @@ struct Overlay {
     Vec4 clip{};         ///< x, y, width and height in pixels.
     std::uint32_t first_index = 0;
     std::uint32_t index_count = 0;
+    /// What its triangles' corners span, in pixels; whoever adds a triangle widens it.
+    Vec2 low{kInfinity}, high{-kInfinity};
+
+    void Include(const Vec2& low_corner, const Vec2& high_corner) {
+      low = glm::min(low, low_corner);
+      high = glm::max(high, high_corner);
+    }
   };
 
   /// A texture of the batches and a point of it that is white. Triangles that sample it only there are plain.

@@ -53,6 +53,7 @@ void Atlas::Reset(bool grow) {
   pen_ = {kWhitePatch + kPatchMargin, 0};
   shelf_height_ = kWhitePatch + kPatchMargin;
   full_ = false;
+  ++generation_;
 }
 
 const Atlas::Entry& Atlas::Find(Typeface typeface, std::uint32_t glyph, float pixels_per_em, bool halo) {

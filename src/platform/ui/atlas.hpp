@@ -29,6 +29,8 @@ class Atlas {
   bool full() const { return full_; }
   /// Forgets every glyph; with `grow`, makes more room as well.
   void Reset(bool grow);
+  /// Counts the Resets, after which what was found before is no longer where it was.
+  unsigned generation() const { return generation_; }
 
  private:
   static constexpr int kWhitePatch = 4;
@@ -43,6 +45,7 @@ class Atlas {
   IVec2 pen_{};
   int shelf_height_ = 0;
   bool full_ = false;
+  unsigned generation_ = 0;
 };
 
 }  // namespace pelvanto

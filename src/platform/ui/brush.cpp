@@ -26,12 +26,25 @@ std::uint32_t Brush::Begin(const TexturePtr& texture) {
   if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip_) {
     batches.push_back({texture, clip_, std::uint32_t(overlay_.indices.size()), 0});
   }
+  // Shapes of one texture that follow each other are one part, since the clip stays as it is.
+  if (recording_) {
+    std::vector<Painting::Part>& parts = recording_->parts_;
+    const bool atlas = texture == atlas_.texture();
+    if (parts.empty() || parts.back().atlas != atlas || (!atlas && parts.back().texture != texture)) {
+      parts.push_back({atlas, atlas ? nullptr : texture, std::uint32_t(overlay_.indices.size()) - recorded_index_});
+    }
+  }
   return std::uint32_t(overlay_.corners.size());
 }
 
 void Brush::Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   overlay_.indices.insert(overlay_.indices.end(), {a, b, c});
-  overlay_.batches.back().index_count += 3;
+  Overlay::Batch& batch = overlay_.batches.back();
+  batch.index_count += 3;
+  for (const std::uint32_t index : {a, b, c}) {
+    const Vec2& position = overlay_.corners[index].position;
+    batch.Include(position, position);
+  }
 }
 
 void Brush::Fan(const TexturePtr& texture, std::span<const Overlay::Corner> corners) {
@@ -67,6 +80,54 @@ void Brush::Fill(std::span<const Point> edge) {
   const Ring rings[] = {{0.5f, 1}, {-0.5f, 0}};
   const std::uint32_t first = Rings(edge, rings, true);
   for (std::uint32_t i = 2; i < edge.size(); ++i) Triangle(first, first + 2 * (i - 1), first + 2 * i);
+}
+
+void Brush::StartRecording(Painting& painting) {
+  recording_ = &painting;
+  painting.parts_.clear();
+  painting.atlas_ = &atlas_;
+  painting.atlas_generation_ = atlas_.generation();
+  recorded_corner_ = std::uint32_t(overlay_.corners.size());
+  recorded_index_ = std::uint32_t(overlay_.indices.size());
+}
+
+void Brush::StopRecording() {
+  Painting& painting = *std::exchange(recording_, nullptr);
+  painting.corners_.assign(overlay_.corners.begin() + recorded_corner_, overlay_.corners.end());
+  painting.indices_.clear();
+  for (auto index = overlay_.indices.begin() + recorded_index_; index != overlay_.indices.end(); ++index) {
+    painting.indices_.push_back(*index - recorded_corner_);
+  }
+  std::vector<Painting::Part>& parts = painting.parts_;
+  for (std::size_t i = 0, index = 0; i < parts.size(); ++i) {
+    for (; index < (i + 1 < parts.size() ? parts[i + 1].first_index : painting.indices_.size()); ++index) {
+      const Vec2& position = painting.corners_[painting.indices_[index]].position;
+      parts[i].low = glm::min(parts[i].low, position);
+      parts[i].high = glm::max(parts[i].high, position);
+    }
+  }
+}
+
+bool Brush::Repeat(const Painting& painting) {
+  if (painting.atlas_ != &atlas_ || painting.atlas_generation_ != atlas_.generation()) return false;
+  const auto first_corner = std::uint32_t(overlay_.corners.size());
+  overlay_.corners.insert(overlay_.corners.end(), painting.corners_.begin(), painting.corners_.end());
+  const std::vector<Painting::Part>& parts = painting.parts_;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    Begin(parts[i].atlas ? atlas_.texture() : parts[i].texture);
+    const auto first = painting.indices_.begin() + parts[i].first_index;
+    const auto end =
+        i + 1 < parts.size() ? painting.indices_.begin() + parts[i + 1].first_index : painting.indices_.end();
+    const std::size_t from = overlay_.indices.size();
+    overlay_.indices.insert(overlay_.indices.end(), first, end);
+    for (auto index = overlay_.indices.begin() + std::ptrdiff_t(from); index != overlay_.indices.end(); ++index) {
+      *index += first_corner;
+    }
+    Overlay::Batch& batch = overlay_.batches.back();
+    batch.index_count += std::uint32_t(end - first);
+    batch.Include(parts[i].low, parts[i].high);
+  }
+  return true;
 }
 
 void Brush::Stroke(std::span<const Point> edge, float width, bool closed) {

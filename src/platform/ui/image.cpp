@@ -135,8 +135,32 @@ class Figure {
 
 }  // namespace
 
+Image::Look Image::LookIn(const Surroundings& surroundings) const {
+  const bool sized = texture && preserve_aspect;
+  return {.texture = texture.get(),
+          .texture_size = sized ? texture->size() : IVec2(),
+          .color = color,
+          .fade_to = fade_to.value_or(color),
+          .preserve_aspect = preserve_aspect,
+          .fades_down = fades_down,
+          .uv = uv,
+          .fill_amount = fill_amount,
+          .fill = fill,
+          .corner_radius = corner_radius,
+          .slant = slant,
+          .outline = outline,
+          .placement = surroundings.placement,
+          .wash = surroundings.wash,
+          .alpha = surroundings.alpha};
+}
+
+// A rounded panel takes many points, and most images stay as they are from one frame to the next.
 void Image::Paint(Brush& brush, const Surroundings& surroundings) const {
-  if (fill_amount > 0) Figure(*this, surroundings, brush).Paint();
+  if (fill_amount <= 0) return;
+  const Look look = LookIn(surroundings);
+  if (painted_as_ == look && brush.Repeat(painting_)) return;
+  painted_as_ = look;
+  brush.Record(painting_, [&] { Figure(*this, surroundings, brush).Paint(); });
 }
 
 }  // namespace pelvanto

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/render/texture.hpp"
+#include "platform/ui/brush.hpp"
 #include "platform/ui/element.hpp"
 
 namespace pelvanto {
@@ -37,8 +38,29 @@ class Image : public Element {
   float outline = 0;
 
  private:
+  /// All that its shapes follow from, but for the atlas.
+  struct Look {
+    const Texture* texture = nullptr;
+    IVec2 texture_size{};
+    Color color, fade_to;
+    bool preserve_aspect = false, fades_down = false;
+    Area uv;
+    float fill_amount = 0;
+    Fill fill = Fill::kHorizontal;
+    float corner_radius = 0, slant = 0, outline = 0;
+    Placement placement;
+    Color wash;
+    float alpha = 0;
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+
   void Paint(Brush& brush, const Surroundings& surroundings) const override;
   bool StopsPointers() const override { return blocks_pointers; }
+  Look LookIn(const Surroundings& surroundings) const;
+
+  // What it was last painted from, and how.
+  mutable std::optional<Look> painted_as_;
+  mutable Brush::Painting painting_;
 };
 
 }  // namespace pelvanto

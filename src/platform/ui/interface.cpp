@@ -24,9 +24,9 @@ void Walk(Object& object, Surroundings surroundings, std::vector<const Element*>
   surroundings.wash = kTransparent;
   elements.clear();
   for (const Component* component : object.components()) {
-    if (const auto* element = dynamic_cast<const Element*>(component); element && element->running()) {
-      elements.push_back(element);
-    }
+    // Nearly every object has a Rect, which is final and no element: it needs no search of its bases.
+    if (!component->running() || typeid(*component) == typeid(Rect)) continue;
+    if (const auto* element = dynamic_cast<const Element*>(component)) elements.push_back(element);
   }
   for (const Element* element : elements) element->Influence(surroundings);
   if (!visit(object, surroundings, std::span<const Element* const>(elements))) return;

@@ -31,6 +31,7 @@ void Label::LayOut(const Vec2& room) const {
   const TextLayout::Style style{bold, italic, capitals, markup, tracking, line_height};
   const Fitting fitting{room, font_size, smallest_share, wrap};
   if (shaped_as_ == style && fitted_as_ == fitting) return;
+  ++layout_count_;
   if (shaped_as_ != style) layout_.Shape(text_, icon_, style);
   shaped_as_ = style;
   fitted_as_ = fitting;
@@ -70,11 +71,19 @@ std::size_t Label::CaretAt(float offset) const {
   return std::string::npos;
 }
 
+// Most labels say the same in the same place from one frame to the next, so their corners are kept.
 void Label::Paint(Brush& brush, const Surroundings& surroundings) const {
   if (empty() || color.a <= 0) return;
   LayOut(surroundings.placement.box.size());
-  if (shadow) PaintGlyphs(brush, surroundings, true);
-  PaintGlyphs(brush, surroundings, false);
+  const Placement& placement = surroundings.placement;
+  const Look look{layout_count_,  color,     icon_color,         shadow,         align,
+                  vertical_align, placement, surroundings.alpha, Canvas::scale()};
+  if (painted_as_ == look && brush.Repeat(painting_)) return;
+  painted_as_ = look;
+  brush.Record(painting_, [&] {
+    if (shadow) PaintGlyphs(brush, surroundings, true);
+    PaintGlyphs(brush, surroundings, false);
+  });
 }
 
 void Label::PaintGlyphs(Brush& brush, const Surroundings& surroundings, bool halo) const {

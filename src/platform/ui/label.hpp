@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/color.hpp"
+#include "platform/ui/brush.hpp"
 #include "platform/ui/element.hpp"
 #include "platform/ui/markup.hpp"
 #include "platform/ui/text_layout.hpp"
@@ -62,6 +63,20 @@ class Label : public Element {
     friend bool operator==(const Fitting&, const Fitting&) = default;
   };
 
+  /// All that its glyphs' corners follow from, but for the atlas.
+  struct Look {
+    unsigned layout = 0;
+    Color color;
+    std::optional<Color> icon_color;
+    bool shadow = false;
+    Align align = Align::kStart;
+    Align vertical_align = Align::kStart;
+    Placement placement;
+    float alpha = 0;
+    float scale = 0;
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+
   void Paint(Brush& brush, const Surroundings& surroundings) const override;
   void PaintGlyphs(Brush& brush, const Surroundings& surroundings, bool halo) const;
   void LayOut(const Vec2& room) const;
@@ -76,6 +91,9 @@ class Label : public Element {
   mutable Fitting fitted_as_;
   mutable float fitted_size_ = 0;
   mutable bool clipped_ = false;
+  mutable unsigned layout_count_ = 0;  // Of the times it was laid out afresh.
+  mutable std::optional<Look> painted_as_;
+  mutable Brush::Painting painting_;
 };
 
 }  // namespace pelvanto

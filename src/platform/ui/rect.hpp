@@ -14,6 +14,7 @@ struct Area {
   bool Contains(const Vec2& point) const {
     return point.x >= min.x && point.y >= min.y && point.x < max.x && point.y < max.y;
   }
+  friend bool operator==(const Area&, const Area&) = default;
 };
 
 /// A rectangle as it lies on the screen: `box` is in its own units, about its pivot.
@@ -30,6 +31,7 @@ struct Placement {
   /// The upright area that holds it, in pixels.
   Area bounds() const;
   bool upright() const { return x_axis.y == 0 && y_axis.x == 0; }
+  friend bool operator==(const Placement&, const Placement&) = default;
 };
 
 /// Where an interface object lies within its parent's rectangle, in canvas units with y up. The object's own local

@@ -406,6 +406,7 @@ TEST_F(Rendering, IconsInRowsAreDrawnTogetherYetStayUnderWhatCoversThem) {
   Overlay overlay;
   const auto add = [&](const TexturePtr& texture, Vec2 corner, float side) {
     overlay.batches.push_back({texture, {0, 0, kSide, kSide}, std::uint32_t(overlay.indices.size()), 3});
+    overlay.batches.back().Include(corner, corner + side);
     for (const Vec2& offset : {Vec2(0), Vec2(side, 0), Vec2(0, side)}) {
       overlay.indices.push_back(std::uint32_t(overlay.corners.size()));
       overlay.corners.push_back({corner + offset});

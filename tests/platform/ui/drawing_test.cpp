@@ -172,6 +172,84 @@ TEST_F(DrawingTest, ShapesMasksAndGroupsReachTheScreenInFewBatches) {
   EXPECT_EQ(overlay.batches.size(), 2u);
 }
 
+// An element keeps what it painted while nothing it was painted from changes, so what is drawn again after a change
+// must be what a fresh element would draw.
+TEST_F(DrawingTest, AnElementPaintedAgainAfterAChangeShowsWhatAFreshOneWould) {
+  struct Elements {
+    Rect& group;
+    Label& label;
+    Image& panel;
+  };
+  const auto make = [&] {
+    Rect& group = AddRect(canvas, {100, 100}, {600, 300});
+    Label& label = Add<Label>(group.object(), {20, 20}, {300, 60});
+    label.shadow = true;
+    label.SetText("lap <color=#FF8000>2</color> of 3");
+    label.SetIcon("flag");
+    Image& panel = Add<Image>(group.object(), {20, 120}, {300, 100});
+    panel.corner_radius = 20;
+    panel.outline = 3;
+    return Elements{group, label, panel};
+  };
+  const auto drawn = [&] {
+    Overlay overlay;
+    world.Use<Interface>().Draw(overlay);
+    return overlay;
+  };
+  const auto corners = [](const Overlay& overlay) {
+    std::vector<std::tuple<Vec2, Vec2, Rgba>> all;
+    for (const Overlay::Corner& corner : overlay.corners) all.emplace_back(corner.position, corner.uv, corner.color);
+    return all;
+  };
+  // With the span of each batch's corners, which must be what its triangles reach.
+  const auto batches = [](const Overlay& overlay) {
+    std::vector<std::tuple<const Texture*, Vec4, std::uint32_t, std::uint32_t, Vec2, Vec2>> all;
+    for (const Overlay::Batch& batch : overlay.batches) {
+      all.emplace_back(batch.texture.get(), batch.clip, batch.first_index, batch.index_count, batch.low, batch.high);
+      Vec2 low(kInfinity), high(-kInfinity);
+      for (std::uint32_t i = batch.first_index; i < batch.first_index + batch.index_count; ++i) {
+        low = glm::min(low, overlay.corners[overlay.indices[i]].position);
+        high = glm::max(high, overlay.corners[overlay.indices[i]].position);
+      }
+      EXPECT_EQ(batch.low, low);
+      EXPECT_EQ(batch.high, high);
+    }
+    return all;
+  };
+
+  const std::pair<std::string_view, std::function<void(Elements&)>> changes[] = {
+      {"nothing", [](Elements&) {}},
+      {"text", [](Elements& e) { e.label.SetText("last lap"); }},
+      {"colour", [](Elements& e) { e.label.color = kBlack; }},
+      {"alignment", [](Elements& e) { e.label.align = Label::Align::kEnd; }},
+      {"size", [](Elements& e) { e.label.font_size = 20; }},
+      {"fill", [](Elements& e) { e.panel.fill_amount = 0.5f; }},
+      {"corners", [](Elements& e) { e.panel.corner_radius = 5; }},
+      {"gradient", [](Elements& e) { e.panel.fade_to = kBlack; }},
+      {"place", [](Elements& e) { e.group.position.x += 7.5f; }},
+      {"turn", [](Elements& e) { e.group.object().SetLocalRotation(AngleAxis(10, kForward)); }},
+      {"opacity", [](Elements& e) { e.group.object().Add<CanvasGroup>().alpha = 0.5f; }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    Elements painted = make();
+    Tick();
+    drawn();
+    change(painted);
+    Tick();
+    const Overlay again = drawn();
+    painted.group.object().SetActive(false);
+    Elements fresh = make();
+    change(fresh);
+    Tick();
+    const Overlay first = drawn();
+    EXPECT_EQ(corners(again), corners(first));
+    EXPECT_EQ(again.indices, first.indices);
+    EXPECT_EQ(batches(again), batches(first));
+    fresh.group.object().SetActive(false);
+  }
+}
+
 // The first glyph packed lies beside the white patch that plain shapes draw with; filtering must not bleed it in.
 TEST_F(DrawingTest, TheFirstGlyphOfTheAtlasShowsNothingOfItsNeighbour) {
   Label& label = Add<Label>(canvas, {100, 100}, {100, 40});

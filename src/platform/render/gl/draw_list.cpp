@@ -20,8 +20,9 @@ struct Box {
 };
 
 bool IsDrawable(const MeshRenderer& renderer, const View& view) {
-  return renderer.mesh && renderer.material && !renderer.mesh->data().indices.empty() &&
-         view.camera.layers >> renderer.object().layer() & 1;
+  // The layer first, since a camera such as the mini-map's sees few of them.
+  return view.camera.layers >> renderer.object().layer() & 1 && renderer.mesh && renderer.material &&
+         !renderer.mesh->data().indices.empty();
 }
 
 bool CastsShadow(const MeshRenderer& renderer) {
@@ -65,6 +66,10 @@ auto Likeness(const DrawList::Draw& draw) {
   const MeshRenderer* loner =
       draw.first_picked || !draw.renderer->overrides.entries().empty() ? draw.renderer : nullptr;
   return std::tuple(draw.renderer->material.get(), draw.mesh->get(), loner, draw.shadowed, draw.mirrored, draw.moving);
+}
+
+auto Ordering(const DrawList::Draw& item) {
+  return std::tuple(item.stage, item.stage == kBlended ? item.order : 0, Likeness(item), item.order);
 }
 
 // The inside of one of the view's projections, in the axes of a renderer's mesh, but only the planes that its box
@@ -220,12 +225,15 @@ void DrawList::Add(const MeshRenderer& renderer, const MeshPtr& mesh, float reac
 }
 
 void DrawList::Arrange(const View& view) {
-  std::ranges::sort(items_, {}, [](const Draw& item) {
-    return std::tuple(item.stage, item.stage == kBlended ? item.order : 0, Likeness(item), item.order);
-  });
+  // Each item's place is worked out once, not at each comparison; the order is the same as the items' own would be.
+  static std::vector<std::pair<decltype(Ordering(items_.front())), std::size_t>> sorted;
+  sorted.clear();
+  for (std::size_t i = 0; i < items_.size(); ++i) sorted.emplace_back(Ordering(items_[i]), i);
+  std::ranges::sort(sorted, {}, &decltype(sorted)::value_type::first);
   draws_.clear();
   instances_.clear();
-  for (const Draw& item : items_) {
+  for (const auto& [ordering, i] : sorted) {
+    const Draw& item = items_[i];
     if (!draws_.empty() && Likeness(draws_.back()) == Likeness(item)) {
       ++draws_.back().instance_count;
     } else {

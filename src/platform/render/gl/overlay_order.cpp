@@ -18,7 +18,7 @@ void OverlayOrder::Arrange(const Overlay& overlay) {
   indices.clear();
   runs.clear();
   for (const Overlay::Batch& batch : overlay.batches) {
-    const Box box = BoxOf(batch.first_index, batch.index_count);
+    const Box box{batch.low, batch.high};
     if (CoversAnIcon(batch, box)) AppendIcons();
     if (batch.index_count <= kMostIconIndices && !runs.empty() && !Alike(batch, *runs.back().like)) {
       waiting_.push_back({&batch, box});
@@ -38,23 +38,30 @@ OverlayOrder::Box OverlayOrder::BoxOf(std::uint32_t first_index, std::uint32_t c
   return box;
 }
 
-bool OverlayOrder::CoversAnIcon(const Overlay::Batch& batch, const Box& box) const {
-  const auto touches_an_icon = [this](const Box& part) {
-    return std::ranges::any_of(waiting_, [&](const Icon& icon) { return icon.box.Touches(part); });
-  };
-  if (!touches_an_icon(box)) return false;
+// A triangle lies within its batch's box, so only the icons that the box touches can be under it.
+bool OverlayOrder::CoversAnIcon(const Overlay::Batch& batch, const Box& box) {
+  near_.clear();
+  for (const Icon& icon : waiting_) {
+    if (icon.box.Touches(box)) near_.push_back(&icon.box);
+  }
+  if (near_.empty()) return false;
   for (std::uint32_t i = 0; i < batch.index_count; i += 3) {
-    if (touches_an_icon(BoxOf(batch.first_index + i, 3))) return true;
+    const Box part = BoxOf(batch.first_index + i, 3);
+    if (std::ranges::any_of(near_, [&](const Box* icon) { return icon->Touches(part); })) return true;
   }
   return false;
 }
 
 void OverlayOrder::Append(const Overlay::Batch& batch) {
+  if (batch.index_count == 0) return;
+  if (!batch.texture || batch.texture.get() != overlay_->white.texture) {
+    return Append(batch, batch.first_index, batch.index_count, false);  // Nothing in it is plain.
+  }
   const std::uint32_t end = batch.first_index + batch.index_count;
   for (std::uint32_t from = batch.first_index, to = from; from < end; from = to) {
-    const bool plain = IsPlain(batch, from);
+    const bool plain = IsPlain(from);
     float area = 0;
-    for (; to < end && IsPlain(batch, to) == plain; to += 3) area += AreaOf(to);
+    for (; to < end && IsPlain(to) == plain; to += 3) area += plain ? AreaOf(to) : 0;
     Append(batch, from, to - from, plain && area >= kLeastPlainArea);
   }
 }
@@ -68,11 +75,9 @@ void OverlayOrder::Append(const Overlay::Batch& batch, std::uint32_t first_index
   runs.back().index_count += count;
 }
 
-bool OverlayOrder::IsPlain(const Overlay::Batch& batch, std::uint32_t first_index) const {
-  const Overlay::White& white = overlay_->white;
-  if (!batch.texture || batch.texture.get() != white.texture) return false;
+bool OverlayOrder::IsPlain(std::uint32_t first_index) const {
   return std::ranges::all_of(std::span(overlay_->indices).subspan(first_index, 3),
-                             [&](std::uint32_t index) { return overlay_->corners[index].uv == white.uv; });
+                             [&](std::uint32_t index) { return overlay_->corners[index].uv == overlay_->white.uv; });
 }
 
 float OverlayOrder::AreaOf(std::uint32_t first_index) const {

@@ -33,15 +33,17 @@ class OverlayOrder {
   };
 
   Box BoxOf(std::uint32_t first_index, std::uint32_t count) const;
-  bool CoversAnIcon(const Overlay::Batch& batch, const Box& box) const;
+  bool CoversAnIcon(const Overlay::Batch& batch, const Box& box);
   void Append(const Overlay::Batch& batch);
   void Append(const Overlay::Batch& batch, std::uint32_t first_index, std::uint32_t count, bool plain);
-  bool IsPlain(const Overlay::Batch& batch, std::uint32_t first_index) const;
+  /// Of a triangle of a batch that has the white patch's texture.
+  bool IsPlain(std::uint32_t first_index) const;
   float AreaOf(std::uint32_t first_index) const;
   void AppendIcons();
 
   const Overlay* overlay_ = nullptr;
   std::vector<Icon> waiting_;
+  std::vector<const Box*> near_;  // Of the icons waiting, those that a batch's box touches.
 };
 
 }  // namespace pelvanto::gl
