@@ -68,6 +68,22 @@ vec3 Albedo(vec3 texel) {
   return albedo * v_color.rgb;
 }
 
+#if SHADOWED && SOFT_SHADOWS && FINE_DERIVATIVES
+// How much of the sun's light the shadow map lets through, softened. Each pixel of a 2 x 2 block takes one filtered tap
+// a texel out towards its own corner of the block, turned a little so that no two line up, and the block shares the
+// four through the derivatives. Where a pixel spans more than a texel or so, its neighbours' taps would smear thin
+// shadows, so it keeps to its own, taken nearer its centre.
+float SharedOpenness() {
+  vec2 reach = vec2(length(dFdx(v_shadow.xy)), length(dFdy(v_shadow.xy))) / u_shadow_settings.y;
+  vec2 shared = 0.5 * clamp(1.5 - reach, 0.0, 1.0);
+  vec2 corner = fract(gl_FragCoord.xy * 0.5) * 4.0 - 2.0;
+  vec2 towards = mat2(0.92, 0.38, -0.38, 0.92) * (corner * shared) * (1.5 * u_shadow_settings.y);
+  float open = textureLod(u_shadow, v_shadow + vec3(towards, 0.0), 0.0);
+  open -= corner.x * dFdx(open) * shared.x;
+  return open - corner.y * dFdy(open) * shared.y;
+}
+#endif
+
 // How much of the sun's light arrives here.
 float Sunlight() {
   float light = 1.0;
@@ -77,6 +93,9 @@ float Sunlight() {
 #if SHADOWED
   vec2 off_centre = abs(v_shadow.xy - 0.5);
   float inside = Saturate((0.495 - max(off_centre.x, off_centre.y)) * 14.0);
+#if SOFT_SHADOWS && FINE_DERIVATIVES
+  light *= 1.0 - (1.0 - SharedOpenness()) * inside * u_shadow_settings.x;
+#else
   if (inside > 0.0) {
 #if SOFT_SHADOWS
     // Three filtered taps a third of a turn apart, a texel out.
@@ -89,6 +108,7 @@ float Sunlight() {
 #endif
     light *= 1.0 - (1.0 - open) * inside * u_shadow_settings.x;
   }
+#endif
 #endif
   return light;
 }
