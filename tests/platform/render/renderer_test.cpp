@@ -452,6 +452,14 @@ TEST_F(Rendering, EdgesAreSmoothedAndSmearedOnlyOnRequest) {
   const auto count_greys = [&] {
     return std::ranges::count_if(Picture().pixels, [](Rgba pixel) { return pixel.g > 20 && pixel.g < 235; });
   };
+  // Its one edge in sight runs down the middle, along the pixels and between two of a 2 x 2 block, and has no steps to
+  // smooth.
+  Object& half = Add(kWhite, {-4.875f, 0, 4}, 10).object();
+  environment.quality.anti_aliasing = true;
+  EXPECT_EQ(count_greys(), 0);
+  environment.quality.anti_aliasing = false;
+  half.SetActive(false);
+
   Add(kWhite, {0, 0, 4}, 3).object().SetRotation(FromEuler(0, 0, 20));
   EXPECT_EQ(count_greys(), 0);
   environment.quality.anti_aliasing = true;
