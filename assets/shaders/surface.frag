@@ -69,18 +69,28 @@ vec3 Albedo(vec3 texel) {
 }
 
 #if SHADOWED && SOFT_SHADOWS && FINE_DERIVATIVES
-// How much of the sun's light the shadow map lets through, softened. Each pixel of a 2 x 2 block takes one filtered tap
-// a texel out towards its own corner of the block, turned a little so that no two line up, and the block shares the
-// four through the derivatives. Where a pixel spans more than a texel or so, its neighbours' taps would smear thin
-// shadows, so it keeps to its own, taken nearer its centre.
+// The sums over a 2 x 2 block of pixels, from each pixel's own values and the derivatives.
+vec3 BlockSum(vec3 value, vec2 corner) {
+  vec3 pair = 2.0 * value - corner.x * dFdx(value);
+  return 2.0 * pair - corner.y * dFdy(pair);
+}
+
+// How much of the sun's light the shadow map lets through, softened. The four pixels of a 2 x 2 block take one filtered
+// tap each, a texel out from the block's centre towards their own corners, turned a little so that no two line up, and
+// share them through the derivatives. Each pixel takes their mean and the slope across them towards its own place.
+// Where the block spans more than a few texels, what lies by its centre is no guide to its corners, and each pixel
+// keeps to its own tap, taken about its own place.
 float SharedOpenness() {
-  vec2 reach = vec2(length(dFdx(v_shadow.xy)), length(dFdy(v_shadow.xy))) / u_shadow_settings.y;
-  vec2 shared = 0.5 * clamp(1.5 - reach, 0.0, 1.0);
   vec2 corner = fract(gl_FragCoord.xy * 0.5) * 4.0 - 2.0;
-  vec2 towards = mat2(0.92, 0.38, -0.38, 0.92) * (corner * shared) * (1.5 * u_shadow_settings.y);
-  float open = textureLod(u_shadow, v_shadow + vec3(towards, 0.0), 0.0);
-  open -= corner.x * dFdx(open) * shared.x;
-  return open - corner.y * dFdy(open) * shared.y;
+  vec3 from_centre = (corner.x * dFdx(v_shadow) + corner.y * dFdy(v_shadow)) * 0.5;
+  float spread = 0.75 * u_shadow_settings.y;
+  float shared = Saturate(3.0 - length(from_centre.xy) / u_shadow_settings.y);
+  from_centre *= shared;
+  const mat2 kTurn = mat2(0.92, 0.38, -0.38, 0.92);
+  float open = textureLod(u_shadow, v_shadow - from_centre + vec3(kTurn * corner * spread, 0.0), 0.0);
+  vec3 sums = BlockSum(vec3(open, open * corner), corner);
+  vec2 place = clamp(transpose(kTurn) * from_centre.xy / spread, -1.0, 1.0);
+  return mix(open, Saturate((sums.x + dot(place, sums.yz)) * 0.25), shared);
 }
 #endif
 
