@@ -10,38 +10,21 @@ in vec2 v_uv;
 out vec4 o_color;
 
 const float kFaintestEdge = 0.035;
+const float kEdgeReach = 1.1;  // Pixels.
 const float kLongestSmear = 0.02;
 
 vec4 At(vec2 uv) { return textureLod(u_main, uv, 0.0); }
 float Luma(vec3 color) { return dot(color, vec3(0.3, 0.55, 0.15)); }
 
 // Blurs along an edge and never across it. Each pixel of a 2 x 2 block reads the block's corner on its side, so the
-// derivatives give the slope of the brightness over 4 x 4 pixels for the price of one lookup. One side of the blur is
-// the pixel of the block that lies most nearly along the edge, which the derivatives give as well, and a lookup as far
-// the other way is the other.
+// derivatives give the slope of the brightness over 4 x 4 pixels for the price of one lookup.
 vec3 SmoothEdge(vec3 centre) {
   vec2 outward = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
   float corner = Luma(At(v_uv + outward * u_texel).rgb);
   vec2 along = vec2(-dFdy(corner), dFdx(corner));
   float contrast = length(along);
-  along /= contrast + 1e-4;
-
-  vec2 inward = -2.0 * outward;
-  vec3 beside_x = centre + inward.x * dFdx(centre);
-  vec3 beside_y = centre + inward.y * dFdy(centre);
-  vec3 diagonal = beside_x + inward.y * dFdy(beside_x);
-  // How nearly each of them lies along the edge.
-  vec3 fit = abs(vec3(along * inward, dot(along, inward) * 0.7071));
-  vec3 beside = beside_x;
-  vec2 step = vec2(inward.x, 0.0);
-  if (fit.y > fit.x && fit.y >= fit.z) {
-    beside = beside_y;
-    step = vec2(0.0, inward.y);
-  } else if (fit.z > fit.x) {
-    beside = diagonal;
-    step = inward;
-  }
-  vec3 blurred = (beside + At(v_uv - along * dot(along, step) * u_texel).rgb) * 0.5;
+  along *= u_texel * (kEdgeReach / (contrast + 1e-4));
+  vec3 blurred = (At(v_uv + along).rgb + At(v_uv - along).rgb) * 0.5;
   return mix(centre, blurred, 0.6 * Saturate(contrast / kFaintestEdge - 1.0));
 }
 
