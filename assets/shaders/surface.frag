@@ -69,12 +69,6 @@ vec3 Albedo(vec3 texel) {
 }
 
 #if SHADOWED && SOFT_SHADOWS && FINE_DERIVATIVES
-// The sums over a 2 x 2 block of pixels, from each pixel's own values and the derivatives.
-vec3 BlockSum(vec3 value, vec2 corner) {
-  vec3 pair = 2.0 * value - corner.x * dFdx(value);
-  return 2.0 * pair - corner.y * dFdy(pair);
-}
-
 // How much of the sun's light the shadow map lets through, softened. The four pixels of a 2 x 2 block take one filtered
 // tap each, a texel out from the block's centre towards their own corners, turned a little so that no two line up, and
 // share them through the derivatives. Each pixel takes their mean and the slope across them towards its own place.
@@ -88,9 +82,12 @@ float SharedOpenness() {
   from_centre *= shared;
   const mat2 kTurn = mat2(0.92, 0.38, -0.38, 0.92);
   float open = textureLod(u_shadow, v_shadow - from_centre + vec3(kTurn * corner * spread, 0.0), 0.0);
-  vec3 sums = BlockSum(vec3(open, open * corner), corner);
+  // The taps of the neighbours beside, above or below, and across.
+  float beside = open - corner.x * dFdx(open), above = open - corner.y * dFdy(open);
+  float across = beside - corner.y * dFdy(beside);
+  vec2 slope = corner * vec2(open - beside + above - across, open + beside - above - across);
   vec2 place = clamp(transpose(kTurn) * from_centre.xy / spread, -1.0, 1.0);
-  return mix(open, Saturate((sums.x + dot(place, sums.yz)) * 0.25), shared);
+  return mix(open, Saturate((open + beside + above + across + dot(place, slope)) * 0.25), shared);
 }
 #endif
 
