@@ -68,6 +68,29 @@ vec3 Albedo(vec3 texel) {
   return albedo * v_color.rgb;
 }
 
+#if SHADOWED && SOFT_SHADOWS && FINE_DERIVATIVES
+// How much of the sun's light the shadow map lets through, softened. The four pixels of a 2 x 2 block take one filtered
+// tap each, a texel out from the block's centre towards their own corners, turned a little so that no two line up, and
+// share them through the derivatives. Each pixel takes their mean and the slope across them towards its own place.
+// Where the block spans more than a few texels, what lies by its centre is no guide to its corners, and each pixel
+// keeps to its own tap, taken about its own place.
+float SharedOpenness() {
+  vec2 corner = fract(gl_FragCoord.xy * 0.5) * 4.0 - 2.0;
+  vec3 from_centre = (corner.x * dFdx(v_shadow) + corner.y * dFdy(v_shadow)) * 0.5;
+  float spread = 0.75 * u_shadow_settings.y;
+  float shared = Saturate(3.0 - length(from_centre.xy) / u_shadow_settings.y);
+  from_centre *= shared;
+  const mat2 kTurn = mat2(0.92, 0.38, -0.38, 0.92);
+  float open = textureLod(u_shadow, v_shadow - from_centre + vec3(kTurn * corner * spread, 0.0), 0.0);
+  // The taps of the neighbours beside, above or below, and across.
+  float beside = open - corner.x * dFdx(open), above = open - corner.y * dFdy(open);
+  float across = beside - corner.y * dFdy(beside);
+  vec2 slope = corner * vec2(open - beside + above - across, open + beside - above - across);
+  vec2 place = clamp(transpose(kTurn) * from_centre.xy / spread, -1.0, 1.0);
+  return mix(open, Saturate((open + beside + above + across + dot(place, slope)) * 0.25), shared);
+}
+#endif
+
 // How much of the sun's light arrives here.
 float Sunlight() {
   float light = 1.0;
@@ -77,6 +100,9 @@ float Sunlight() {
 #if SHADOWED
   vec2 off_centre = abs(v_shadow.xy - 0.5);
   float inside = Saturate((0.495 - max(off_centre.x, off_centre.y)) * 14.0);
+#if SOFT_SHADOWS && FINE_DERIVATIVES
+  light *= 1.0 - (1.0 - SharedOpenness()) * inside * u_shadow_settings.x;
+#else
   if (inside > 0.0) {
 #if SOFT_SHADOWS
     // Three filtered taps a third of a turn apart, a texel out.
@@ -89,6 +115,7 @@ float Sunlight() {
 #endif
     light *= 1.0 - (1.0 - open) * inside * u_shadow_settings.x;
   }
+#endif
 #endif
   return light;
 }

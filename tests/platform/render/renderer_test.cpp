@@ -128,6 +128,31 @@ TEST_F(Rendering, TheSunCastsShadowsOnlyWhereTheyAreAllowed) {
   EXPECT_EQ(Centre().g, sunlit);
 }
 
+// The pixels of a 2 x 2 block share their lookups of a soft shadow: any that took a neighbour's the wrong way would
+// stand out of the ramp as a step back.
+TEST_F(Rendering, ASoftShadowFadesSteadilyAcrossItsEdge) {
+  world.AddObject("sun").SetRotation(FromEuler(0, 45, 0)).Add<Light>();
+  environment.quality.shadow_resolution = 64;  // Texels of a few pixels on the wall, so that the edge is wide.
+  environment.quality.shadow_distance = 20;
+  Add(MakeMaterial(Shading::kMatte), {0, 0, 6}, 12);
+  Add(kRed, {-6, 0, 0}, 4);
+  const Bitmap picture = Picture();
+  std::vector<int> row(kSide);
+  for (int x = 0; x < kSide; ++x) row[x] = picture.at(x, kSide / 2).g;
+  const auto [darkest, lightest] = std::ranges::minmax(row);
+  ASSERT_GT(lightest - darkest, 60);
+  int turns = 0, between = 0, last_step = 0;
+  for (int x = 1; x < kSide; ++x) {
+    between += row[x] > darkest + 5 && row[x] < lightest - 5;
+    const int step = row[x] - row[x - 1];
+    if (std::abs(step) <= 1) continue;
+    turns += last_step != 0 && (step > 0) != (last_step > 0);
+    last_step = step;
+  }
+  EXPECT_EQ(turns, 1) << testing::PrintToString(row);
+  EXPECT_GE(between, 4) << testing::PrintToString(row);
+}
+
 TEST_F(Rendering, OnlyCastersWhoseShadowsMayFallInSightAreDrawn) {
   world.AddObject("sun").SetRotation(FromEuler(0, 45, 0)).Add<Light>();
   Add(MakeMaterial(Shading::kMatte), {0, 0, 6}, 12);
@@ -499,6 +524,14 @@ TEST_F(Rendering, EdgesAreSmoothedAndSmearedOnlyOnRequest) {
   const auto count_greys = [&] {
     return std::ranges::count_if(Picture().pixels, [](Rgba pixel) { return pixel.g > 20 && pixel.g < 235; });
   };
+  // Its one edge in sight runs down the middle, along the pixels and between two of a 2 x 2 block, and has no steps to
+  // smooth.
+  Object& half = Add(kWhite, {-4.875f, 0, 4}, 10).object();
+  environment.quality.anti_aliasing = true;
+  EXPECT_EQ(count_greys(), 0);
+  environment.quality.anti_aliasing = false;
+  half.SetActive(false);
+
   Add(kWhite, {0, 0, 4}, 3).object().SetRotation(FromEuler(0, 0, 20));
   EXPECT_EQ(count_greys(), 0);
   environment.quality.anti_aliasing = true;

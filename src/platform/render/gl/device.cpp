@@ -48,6 +48,7 @@ void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(featur
 
 Device::Device()
     : software(Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe")),
+      fine_derivatives(Mentions(GL_RENDERER, "llvmpipe")),
       has_anisotropy(!software && Mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")),
       has_compression(!software && Mentions(GL_EXTENSIONS, "GL_EXT_texture_compression_s3tc")) {
   glDisable(GL_DITHER);
@@ -84,8 +85,9 @@ DriverTimer::DriverTimer(Device& device) : total_(device.statistics.driver_secon
 DriverTimer::~DriverTimer() { total_ += ThreadSeconds(); }
 
 Program::Program(Device& device, std::string_view name, std::string_view defines) : name_(glCreateProgram()) {
-  AttachStage(name_, GL_VERTEX_SHADER, fmt::format("{}.vert", name), defines);
-  AttachStage(name_, GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), defines);
+  const std::string all = fmt::format("#define FINE_DERIVATIVES {:d}\n{}", device.fine_derivatives, defines);
+  AttachStage(name_, GL_VERTEX_SHADER, fmt::format("{}.vert", name), all);
+  AttachStage(name_, GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), all);
   glLinkProgram(name_);
   GLint linked = 0;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);

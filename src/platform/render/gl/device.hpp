@@ -80,6 +80,9 @@ struct Device {
 
   /// Drawn by the processor, where multisampling, anisotropic filtering and compressed textures are all slow.
   bool software = false;
+  /// Derivatives are taken for each row and column of a 2 x 2 block, so that each pixel can tell its neighbours'
+  /// values. Every shader has it as FINE_DERIVATIVES.
+  bool fine_derivatives = false;
   bool has_anisotropy = false;
   bool has_compression = false;
   DrawStatistics statistics;
