@@ -56,7 +56,7 @@ class CubeFace {
     std::swap(nearest_, farthest_round_);  // What is nearest is needed no more.
   }
 
-  /// Whether the triangle, grown by a pixel and a half, is as near as the farthest of what shows round some pixel.
+  /// Whether the triangle, grown by kGrowth, is as near as the farthest of what shows round some pixel.
   bool Shows(const std::array<Vec3, 3>& corners) {
     return Cover(corners, kGrowth,
                  [&](float* /*nearest*/, float* round, int x, float w) { return w >= round[x] * (1 - kDepthSlack); });
