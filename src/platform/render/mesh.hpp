@@ -62,6 +62,7 @@ class Mesh {
   const Bounds& bounds() const { return bounds_; }
   /// A sprawling mesh is culled section by section. Any other has none.
   std::span<const MeshSection> sections() const { return sections_; }
+  float section_span() const { return section_span_; }
   void Set(MeshData data);
   /// Has `change` alter the data in place, which reuses its memory.
   void Edit(const auto& change) {

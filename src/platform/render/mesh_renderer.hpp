@@ -32,6 +32,13 @@ class MeshRenderer : public Component {
   /// If set, drawn in place of `mesh` from `middle_distance` to `max_distance`.
   MeshPtr middle_mesh;
   float middle_distance = kInfinity;
+  /// A cut of `whole` that leaves out what cannot be seen from anywhere in `eyes`, a box in the object's axes.
+  struct Within {
+    Bounds eyes;
+    MeshPtr whole, mesh;
+  };
+  /// Drawn in place of `mesh` while the eye is in one of their boxes and `mesh` is its `whole`. Shadows keep `mesh`.
+  std::vector<Within> seen_within;
   /// Metres added to its distance when solids are put near to far. A piece that lies inside another, such as a rim in
   /// its tyre, is best drawn after it, so that the pixels it has hidden need no shading.
   float drawn_beyond = 0;

@@ -130,6 +130,7 @@ CarModel AddPlayerModel(Object& object, int model) {
   if (!DesignOf(model).closed()) AddDisplay(car.cockpit);
   AddLiveMirrors(car.cockpit, DetailsOf(car), model);
   AddViewPoints(car.cockpit, object, model);
+  CutForViewPoints(car, model);
   return car;
 }
 

@@ -2,11 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <span>
+
 #include "art/cars/car_art.hpp"
 #include "art/cars/cockpit.hpp"
 #include "art/figures/driver_figure.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/seen_from.hpp"
+#include "platform/scene/resources.hpp"
 #include "platform/ui/world_text.hpp"
 #include "scenes/cars/chassis.hpp"
 #include "scenes/race/race_cameras.hpp"
@@ -31,6 +36,14 @@ const ViewPoint kStockCarEye{{-0.36f, 1.09f, -0.32f}, 6};
 const Views kClosedViews{{0, 1.5f, -0.5f}, {kStockCarEye, kStockCarEye, kStockCarEye}};
 
 constexpr float kStockWheelRadius = 0.165f;
+
+constexpr std::size_t kFirstCockpitView = 2;
+// A cut is drawn while the eye is this near its point: the camera shakes up and down at speed, by a millimetre at most,
+// and the rest is for the rounding far from the world's origin.
+const Vec3 kEyeRoom{0.0005f, 0.0015f, 0.0005f};
+// The sides of the cube that the bodywork is drawn on to find what an eye sees, in pixels: about as fine as the
+// screen's at 720 lines, which the margin that each triangle is given makes up for at finer ones.
+constexpr int kSightResolution = 1024;
 
 MeshData SteeringWheel(const CarDesign& design) {
   if (design.closed()) return RoundWheel(kStockWheelRadius);
@@ -86,6 +99,41 @@ void AddLampsToDial(CockpitModel& cockpit, Object& dial) {
         Tinted(Pebble({0.3f * float(i - 1), -0.55f, -0.02f}, {0.11f, 0.11f, 0.04f}, 2, 10), Color::Hex(kLampColors[i]));
     cockpit.shift_lights[i] = &AddShiftLight(dial, lamp);
   }
+}
+
+using CutsOfParts = std::vector<std::vector<MeshRenderer::Within>>;
+
+/// For each of `parts`, a cut for each of `eyes`, which are in the world as `parts` are; `car` is the space where they
+/// hide each other.
+CutsOfParts CutFor(std::span<MeshRenderer* const> parts, const Mat4& car, std::span<const Vec3> eyes) {
+  const Mat4 to_car = glm::inverse(car);
+  std::vector<MeshData> in_car(parts.size());
+  std::vector<const MeshData*> meshes;
+  for (std::size_t part = 0; part < parts.size(); ++part) {
+    in_car[part].Append(parts[part]->mesh->data(), to_car * parts[part]->object().matrix());
+    meshes.push_back(&in_car[part]);
+  }
+  CutsOfParts cuts(parts.size());
+  for (const Vec3& eye : eyes) {
+    std::vector<std::vector<bool>> seen;
+    MarkSeenFrom(meshes, Vec3(to_car * Vec4(eye, 1)), kSightResolution, seen);
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+      const MeshPtr& whole = parts[part]->mesh;
+      const Vec3 eye_in_part(glm::inverse(parts[part]->object().matrix()) * Vec4(eye, 1));
+      const Bounds room{eye_in_part - kEyeRoom, eye_in_part + kEyeRoom};
+      const MeshData& data = whole->data();
+      MeshData cut{.vertices = data.vertices, .indices = {}};
+      for (std::size_t first = 0; first + 2 < data.indices.size(); first += 3) {
+        const auto corner = [&](std::size_t i) { return data.vertices[data.indices[first + i]].position; };
+        if (seen[part][first / 3] && FacesSomeOf(corner(0), corner(1), corner(2), room)) {
+          cut.indices.insert(cut.indices.end(),
+                             {data.indices[first], data.indices[first + 1], data.indices[first + 2]});
+        }
+      }
+      cuts[part].push_back({room, whole, MakeMesh(std::move(cut), whole->section_span())});
+    }
+  }
+  return cuts;
 }
 
 }  // namespace
@@ -148,10 +196,26 @@ void AddViewPoints(CockpitModel& cockpit, Object& car, int model) {
   };
   cockpit.view_points[0] = cockpit.view_points[1] = add("ObjetivoCamaraExterior", views.chase);
   for (int i = 0; i < 3; ++i) {
-    cockpit.view_points[2 + i] =
+    cockpit.view_points[kFirstCockpitView + i] =
         add(fmt::format("ObjetivoCamaraCabina_{}", i), views.cockpit[i].at, FromEuler(views.cockpit[i].pitch, 0, 0));
   }
   add("ObjetivoCamaraRetrovisor", {0, design.closed() ? 1.55f : 1.35f, -0.9f}, FromEuler(6, 180, 0));
+}
+
+void CutForViewPoints(const CarModel& car, int model) {
+  const Object& details = *car.mesh->FindChild("Elementos");
+  std::vector<MeshRenderer*> fixed{car.body, car.halo, details.Get<MeshRenderer>(),
+                                   details.FindChild("Metal")->Get<MeshRenderer>()};
+  std::erase(fixed, nullptr);
+  std::vector<Vec3> eyes;
+  for (std::size_t view = kFirstCockpitView; view < car.cockpit.view_points.size(); ++view) {
+    const Vec3 eye = car.cockpit.view_points[view]->position();
+    if (std::ranges::find(eyes, eye) == eyes.end()) eyes.push_back(eye);
+  }
+  const auto cuts = Resources::Cached<CutsOfParts>(fmt::format("cars/cockpit_cuts_{}", model), [&] {
+    return std::make_shared<CutsOfParts>(CutFor(fixed, car.mesh->matrix(), eyes));
+  });
+  for (std::size_t part = 0; part < fixed.size(); ++part) fixed[part]->seen_within = (*cuts)[part];
 }
 
 }  // namespace pelvanto

@@ -325,6 +325,28 @@ TEST_F(Rendering, OfASprawlingMeshOnlyTheSectionsInSightAreDrawn) {
   EXPECT_EQ(statistics().draw_calls - empty.draw_calls, 1);
 }
 
+TEST_F(Rendering, ACutIsDrawnOnlyWhileTheEyeIsInItsRoomAndTheMeshIsItsWhole) {
+  environment.quality.shadows = Shadows::kNone;
+  Picture();
+  const DrawStatistics empty = statistics();
+  MeshRenderer& renderer = Add(kRed, {0, 0, 5}, 4);
+  MeshData half = square->data();
+  half.indices.resize(3);
+  // The eye, at the origin, is at (0, 0, -1.25) in the square's axes.
+  renderer.seen_within.push_back(
+      {.eyes = {{-0.1f, -0.1f, -1.3f}, {0.1f, 0.1f, -1.2f}}, .whole = square, .mesh = MakeMesh(half)});
+  const auto drawn = [&] {
+    Picture();
+    return statistics().triangles - empty.triangles;
+  };
+  EXPECT_EQ(drawn(), 1);
+  camera.object().SetPosition({0, 0, 0.5f});
+  EXPECT_EQ(drawn(), 2);
+  camera.object().SetPosition({});
+  renderer.mesh = MakeMesh(square->data());
+  EXPECT_EQ(drawn(), 2) << "a changed mesh is drawn whole";
+}
+
 TEST_F(Rendering, CamerasFillTheirViewportsAndTargetsUpright) {
   Add(MakeMaterial(Shading::kUnlit, kWhite, RedOverBlue()), {0, 0, -1}, 3).object().SetRotation(FromEuler(0, 180, 0));
   auto& mirror = world.AddObject("mirror").SetRotation(FromEuler(0, 180, 0)).Add<Camera>();

@@ -33,6 +33,18 @@ const MeshPtr& ShadowMesh(const MeshRenderer& renderer) {
   return renderer.shadow_mesh ? renderer.shadow_mesh : renderer.mesh;
 }
 
+// Its own mesh, or the cut of it made for where the eye is.
+const MeshPtr& MeshSeenFrom(const MeshRenderer& renderer, const Vec3& eye) {
+  if (renderer.seen_within.empty()) return renderer.mesh;
+  const Vec3 local(glm::inverse(renderer.object().matrix()) * Vec4(eye, 1));
+  for (const MeshRenderer::Within& within : renderer.seen_within) {
+    const Bounds& box = within.eyes;
+    const bool inside = glm::all(glm::greaterThanEqual(local, box.min)) && glm::all(glm::lessThanEqual(local, box.max));
+    if (inside && within.whole == renderer.mesh) return within.mesh;
+  }
+  return renderer.mesh;
+}
+
 // Empty when the camera would not draw it, whichever way it looked.
 std::optional<Box> Locate(const MeshRenderer& renderer, const View& view) {
   if (!IsDrawable(renderer, view)) return std::nullopt;
@@ -46,7 +58,7 @@ std::optional<Box> Locate(const MeshRenderer& renderer, const View& view) {
   const bool middle = renderer.middle_mesh && range >= renderer.middle_distance;
   const MeshPtr& mesh = range >= renderer.max_distance ? renderer.distant_mesh
                         : middle                       ? renderer.middle_mesh
-                                                       : renderer.mesh;
+                                                       : MeshSeenFrom(renderer, view.eye.position);
   if (!mesh || range < renderer.min_distance) return std::nullopt;
 
   const Vec3 half = bounds.size() * 0.5f;
