@@ -7,6 +7,7 @@
 #include "menus/results/logica_escena_resumen_carrera.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "presentation/interface/efecto_numeros_progresivos.hpp"
+#include "race/grid/gestionador_parrilla.hpp"
 #include "state/variables_globales_coches.hpp"
 #include "state/variables_globales_estadisticas.hpp"
 #include "state/variables_globales_opciones.hpp"
@@ -213,7 +214,8 @@ TEST_F(SummaryTest, TheSixteenthTrophyStandsForEveryLaterTitle) {
   EXPECT_TRUE(trophies.at(15)->active());
 }
 
-TEST_F(SummaryTest, StandingsMarkThePlayerAmongNamesakes) {
+// The main menu gives the player the better place when level on points, so the table must too.
+TEST_F(SummaryTest, StandingsMarkThePlayerAmongNamesakesAheadOfThoseLevelOnPoints) {
   Estado::array_pilotos[0].SetNombrePiloto("Ana");
   Estado::array_pilotos[1].SetNombrePiloto("Ana");
   for (const int driver : {0, 1, 2}) Estado::SetPuntuacionMundial(driver, 3, driver == 2 ? 20 : 10);
@@ -222,14 +224,36 @@ TEST_F(SummaryTest, StandingsMarkThePlayerAmongNamesakes) {
   for (const int row : {1, 2}) {
     EXPECT_THAT(TextsIn(drivers.array_filas[row]->object()),
                 IsSupersetOf({std::to_string(row + 1), std::string("Ana"), std::string("10")}));
-    EXPECT_EQ(drivers.array_filas[row]->color == drivers.color_casilla_player, row == 2);
+    EXPECT_EQ(drivers.array_filas[row]->color == drivers.color_casilla_player, row == 1);
   }
+  EXPECT_EQ(Estado::ObtenerPosicionJugador(), 2);
 
   Estado::SetPuntuacionMundial(3, 4, 1);
   session->Load(kConstructores);
   const auto& teams = Find<ListadoClasificacionConstructores>();
   EXPECT_EQ(TextsIn(teams.array_filas[0]->object()).back(), "21");
   EXPECT_EQ(teams.array_iconos_equipos[0]->texture, Estado::array_equipos[1].icono_equipo);
+}
+
+TEST_F(SummaryTest, TheQualifyingTableListsTheGridAndMarksThePlayerWhenTimesAreEqual) {
+  // The player shares a time with the second driver, and a third is faster than both.
+  for (Piloto& driver : Estado::array_pilotos)
+    driver.mejor_tiempo_clasificacion_piloto = 80.0f + float(driver.indice_piloto);
+  Estado::array_pilotos[0].mejor_tiempo_clasificacion_piloto =
+      Estado::array_pilotos[1].mejor_tiempo_clasificacion_piloto = 70;
+  Estado::array_pilotos[2].mejor_tiempo_clasificacion_piloto = 60;
+  GestionadorParrilla::ActualizarPosicionesPilotosPorMejorTiempoClasificacion();
+  Estado::array_pilotos[0].SetNombrePiloto("Ana");
+
+  Estado::modo_juego = TipoModoJuego::Clasificacion;
+  session->Load(kResumen);
+  const auto& table = Find<ListadoResumenCarreraClasificacion>();
+  for (const Piloto& driver : Estado::array_pilotos) {
+    const Image& row = *table.array_filas[driver.posicion_clasificacion];
+    EXPECT_EQ(TextsIn(row.object()).at(1), driver.nombre_piloto) << driver.indice_piloto;
+    EXPECT_EQ(row.color == table.color_casilla_player, driver.indice_piloto == 0) << driver.indice_piloto;
+  }
+  EXPECT_EQ(Estado::array_pilotos[0].posicion_clasificacion, 1);
 }
 
 TEST_F(SummaryTest, PracticeLapsAreListedFastestFirst) {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kSinDato[] = "--";
 constexpr float kNoRegistrado = -1;
+constexpr double kVentajaEmpate = 0.5;  // Less than a point.
 
 }  // namespace
 
@@ -22,9 +23,8 @@ void Listado::ActualizarListado() {
 
   for (int puesto = 0; puesto < int(filas.size()); ++puesto) {
     Fila& fila = filas[puesto];
-    const bool marcada = EsCasillaPlayer(fila, puesto);
     if (fila.celdas.front().empty()) fila.celdas.front() = std::to_string(puesto + 1);
-    if (marcada) array_filas[puesto]->color = color_casilla_player;
+    if (fila.jugador) array_filas[puesto]->color = color_casilla_player;
     if (!array_iconos_equipos.empty()) {
       array_iconos_equipos.at(puesto)->texture = VariablesGlobales::array_equipos.at(fila.equipo).icono_equipo;
     }
@@ -59,7 +59,8 @@ void Listado::AnotarPuntos(Fila& fila, int carreras, const std::function<int(int
     fila.celdas.push_back(std::to_string(puntos(carrera)));
   }
   fila.celdas.push_back(std::to_string(total));
-  fila.clave = -double(total);
+  // Level on points, the player leads, as the main menu and the title count it.
+  fila.clave = -double(total) - (fila.jugador ? kVentajaEmpate : 0);
 }
 
 Listado::Fila ListadoClasificacion::ObtenerFila(int piloto) const {
@@ -122,16 +123,13 @@ void ListadoResumenCarreraClasificacion::OnStart() {
 Listado::Fila ListadoResumenCarreraClasificacion::ObtenerFila(int piloto) const {
   const Piloto& datos = VariablesGlobales::array_pilotos.at(piloto);
   Fila fila = FilaDePiloto(piloto);
-  fila.clave = datos.mejor_tiempo_clasificacion_piloto;
+  // The grid's order, which has already put equal times in roster order.
+  fila.clave = datos.posicion_clasificacion;
   for (const float tiempo : datos.array_tiempos_clasificacion_piloto) {
     const std::string& texto = Cronometro::FormatearTiempo(tiempo);
     fila.celdas.push_back(texto == Cronometro::texto_no_time ? kSinDato : texto);
   }
   return fila;
-}
-
-bool ListadoResumenCarreraClasificacion::EsCasillaPlayer(const Fila&, int puesto) const {
-  return puesto == Jugador().posicion_clasificacion;
 }
 
 }  // namespace pelvanto

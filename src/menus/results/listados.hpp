@@ -34,7 +34,6 @@ class Listado : public Component {
   static void AnotarPuntos(Fila& fila, int carreras, const std::function<int(int carrera)>& puntos);
 
   virtual Fila ObtenerFila(int indice) const = 0;
-  virtual bool EsCasillaPlayer(const Fila& fila, int /*puesto*/) const { return fila.jugador; }
   void ActualizarListado();
 
  private:
@@ -67,11 +66,10 @@ class ListadoEntrenamiento : public Listado {
   Fila ObtenerFila(int vuelta) const override;
 };
 
-/// Position, driver and five lap times. It stays empty outside qualifying.
+/// Position, driver and five lap times, in the order of the grid. It stays empty outside qualifying.
 class ListadoResumenCarreraClasificacion : public Listado {
   void OnStart() override;
   Fila ObtenerFila(int piloto) const override;
-  bool EsCasillaPlayer(const Fila& fila, int puesto) const override;
 };
 
 }  // namespace pelvanto

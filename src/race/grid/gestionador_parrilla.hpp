@@ -31,7 +31,8 @@ class GestionadorParrilla : public Component {
   /// Null when it is no computer car.
   ControlMonoplazaIA* GetScriptCocheSegunTag(const Object& coche) const;
 
-  void ActualizarPosicionesPilotosPorMejorTiempoClasificacion();
+  /// Grid slots and race positions by best qualifying time; equal times keep roster order.
+  static void ActualizarPosicionesPilotosPorMejorTiempoClasificacion();
   /// Gives the drivers their race positions by one of their times; equal times keep roster order.
   static void OrdenarPilotos(float Piloto::*tiempo);
   /// Fits the starting tyre that the player chose.
