@@ -39,10 +39,19 @@ void FillTopBar(const MenuScreen& screen, const MainMenu& menu) {
   menu.logica.texto_modo_conduccion_activado = Text(handling, kHeading.Sized(28)).AlignedRight();
   menu.datos.creditos_barra_superior = screen.credits;
 
-  const Box tools = Row(row, kTightGap).Set(&Stack::fits_children, true).Width(3 * kControlHeight + 2 * kTightGap);
-  IconButton(tools, "BotonRecordsOnline", "leaderboard").OnClick(menu.logica, &Logica::BotonRecordsOnline);
-  IconButton(tools, "BotonGuardadoNube", "cloud_sync").OnClick(menu.logica, &Logica::BotonGuardadoNube);
-  IconButton(tools, "BotonInformacionJuego", "help_outline").OnClick(menu.logica, &Logica::BotonInformacionJuego);
+  // Worded, for a bare icon would not say which of them holds the lap records and which the cloud save.
+  constexpr float kToolWidth = 216;
+  const Box tools = Row(row, kTightGap).Set(&Stack::fits_children, true).Width(3 * kToolWidth + 2 * kTightGap);
+  const auto tool = [&](const char* name, const std::string& text, const char* icon, void (Logica::*handler)()) {
+    TextButton(tools, name, text, icon)
+        .Width(kToolWidth)
+        .OnClick(menu.logica, handler)
+        .caption()
+        .Set(&Label::font_size, 24.0f);
+  };
+  tool("BotonRecordsOnline", TextoJuego::boton_records, "leaderboard", &Logica::BotonRecordsOnline);
+  tool("BotonGuardadoNube", TextoJuego::boton_guardado_nube, "cloud_sync", &Logica::BotonGuardadoNube);
+  tool("BotonInformacionJuego", TextoJuego::boton_guia, "help_outline", &Logica::BotonInformacionJuego);
 }
 
 void AddLinks(Box body, Logica& logica) {
