@@ -92,6 +92,7 @@ void RaceInterface::AddVoices() const {
 
 void RaceInterface::AddPitMarker() const {
   const Box marker = hud.Child("IndicadorPitlane").At(kMiddle, {76, 40});
+  marker.object().SetSiblingIndex(0);  // Beneath the instruments, which it crosses when the box lies up to the right.
   PitMark(marker);
   Icon(marker, "arrow_drop_down", 56, kAccent).At(kBottom, {56, 56}, {0, -33});
   auto& indicator = canvas.Add<IndicadorPitlane>();
