@@ -205,9 +205,12 @@ vec3 ShadeGlossy(vec3 albedo, float sunlight, out vec3 gloss) {
   float rim = fresnel * u_glossiness * u_glossiness * u_glossiness * 0.7;
   gloss = (Surroundings(mirrored, roughness) * (tint + rim) + sun * tint * Highlight(facing, roughness)) * occlusion;
 #if WET
+  gloss *= 0.5;
+#if WATER
   float grain = sqrt(albedo.g);
   body *= 1.0 - 0.5 * u_reflect_color.a;
-  gloss = mix(gloss * 0.5, WaterFilm(mirrored, grain) * (0.03 + fresnel * grazing * 0.6), Wetness(grain));
+  gloss = mix(gloss, WaterFilm(mirrored, grain) * (0.03 + fresnel * grazing * 0.6), Wetness(grain));
+#endif
 #endif
   return body;
 #endif

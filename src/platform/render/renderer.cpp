@@ -135,8 +135,8 @@ void Renderer::Passes::WarmUp(World& world, const Camera& camera) {
   post.Begin(view, Destination(camera));
   seen.GatherSamples(renderers, view, false);
   surfaces.Load(seen);
-  surfaces.Draw(seen.solid(), view);
-  surfaces.Draw(seen.translucent(), view);
+  surfaces.DrawSamples(seen.solid(), view);
+  surfaces.DrawSamples(seen.translucent(), view);
   sky.Draw(view);
   sprites.GatherSamples(world.FindComponents<ParticleSystem>(true));
   sprites.DrawParticles(view);

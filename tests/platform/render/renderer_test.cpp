@@ -589,6 +589,24 @@ TEST_F(Rendering, ALoadResetsTheSettingsAndBuildsTheShadersOfHiddenObjects) {
   EXPECT_EQ(statistics().shaders_built, built);
 }
 
+TEST_F(Rendering, ARoadThatMayGetWetHasItsShadersBeforeTheRainAndAfterIt) {
+  MaterialPtr road = MakeMaterial(Shading::kLit, kBlack);
+  road->Set(property::kReflectColor, kWhite.WithAlpha(0));
+  world.RegisterScene("scene", [&](World&) {
+    world.AddObject("camera").Add<Camera>();
+    Add(road, {0, 0, 3}, 9).object().SetRotation(FromEuler(70, 0, 0));
+  });
+  world.LoadScene("scene");
+  const Rgba dry = Centre();
+  const int built = statistics().shaders_built;
+  road->Set(property::kCube, Plain(kGreen));
+  road->Set(property::kReflectColor, kWhite);
+  EXPECT_GT(Centre().g, dry.g + 40);
+  road->Set(property::kCube, nullptr);
+  EXPECT_EQ(Centre(), dry);
+  EXPECT_EQ(statistics().shaders_built, built);
+}
+
 TEST_F(Rendering, ACompressedTextureKeepsItsPicture) {
   gl::Device device;
   device.has_compression = true;

@@ -8,7 +8,7 @@ namespace {
 constexpr std::array<std::string_view, Surface::kFeatureCount> kMacros{
     "MAIN_MAP",  "LIVERY_MAP", "BUMP_MAP",     "DETAIL_MAP",   "WET",        "LAYER_MAP", "UNLIT",
     "GLOSSY",    "PAINT",      "CUTOUT",       "BLENDED",      "EMISSIVE",   "TWO_SIDED", "CLOUDS",
-    "LIGHT_MAP", "SHADOWED",   "SOFT_SHADOWS", "LAST_PICTURE", "DEPTH_ONLY", "FACES_EYE"};
+    "LIGHT_MAP", "SHADOWED",   "SOFT_SHADOWS", "LAST_PICTURE", "DEPTH_ONLY", "FACES_EYE", "WATER"};
 
 // Paint duller than this, such as cloth, shows no clouds.
 constexpr float kLeastMirroringGloss = 0.5f;
@@ -79,7 +79,6 @@ void Surface::ChooseFeatures(const View& view, bool shadowed, bool moving) {
   Want(kBumpMap, textures[kBumpUnit] && normal_map_keyword_ != 0 && glossy && full);
   Want(kDetailMap, textures[kDetailUnit] && full);
   Want(kWet, wet);
-  Want(kLastPicture, wet && view.buffered());
   Want(kLayerMap, textures[kLayerUnit] && textures[kWeightsUnit]);
   Want(kUnlit, !lit);
   Want(kGlossy, glossy);
@@ -97,6 +96,14 @@ void Surface::ChooseFeatures(const View& view, bool shadowed, bool moving) {
 
   if (!textures[kCubeUnit]) values[kReflectColor].a = 0;
   values[kSwitches] = {material.fog, material.blend != Blend::kAdditive, !moving, brightness_};
+  ChooseWater(wet && values[kReflectColor].a > 0, view);
+}
+
+// A dry surface that may get wet has no film to work out, which would take one or two lookups a pixel.
+void Surface::ChooseWater(bool water, const View& view) {
+  features &= ~(1u << kWater | 1u << kLastPicture);
+  Want(kWater, water);
+  Want(kLastPicture, water && view.buffered());
 }
 
 void Surface::ChooseDepthFeatures() {

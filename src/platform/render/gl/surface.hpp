@@ -35,6 +35,7 @@ class Surface {
     kLastPicture,
     kDepthOnly,
     kFacesEye,
+    kWater,  // On a surface that may get wet (kWet), when there is any.
     kFeatureCount
   };
   /// The places in `u_values`.
@@ -55,6 +56,8 @@ class Surface {
   Surface(const Material& material, const Properties* overrides);
 
   void ChooseFeatures(const View& view, bool shadowed, bool moving);
+  /// With or without the water that a surface that may get wet has on it.
+  void ChooseWater(bool water, const View& view);
   void ChooseDepthFeatures();
   bool Has(Feature feature) const { return features >> feature & 1; }
   std::string Defines() const;

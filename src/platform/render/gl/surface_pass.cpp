@@ -49,18 +49,34 @@ void SurfacePass::LoadPickedIndices(const DrawList& list) {
 }
 
 void SurfacePass::Draw(std::span<const DrawList::Draw> draws, const View& view) {
+  for (const DrawList::Draw& draw : draws) DrawAs(Chosen(draw, view), draw, view);
+}
+
+// A surface that may get wet is drawn both wet and dry, so that no shader is built when the weather turns.
+void SurfacePass::DrawSamples(std::span<const DrawList::Draw> draws, const View& view) {
   for (const DrawList::Draw& draw : draws) {
-    const Material& material = *draw.renderer->material;
-    Surface surface(material, &draw.renderer->overrides);
-    surface.ChooseFeatures(view, draw.shadowed, draw.moving);
-    Use(surface, view);
-    DrawState state = StateOf(material);
-    state.cull = !material.two_sided;
-    state.clockwise = draw.mirrored == view.upside_down;
-    state.Apply();
-    Submit(draw);
-    device_.KeepRasteriserBusy();
+    Surface surface = Chosen(draw, view);
+    DrawAs(surface, draw, view);
+    if (!surface.Has(Surface::kWet)) continue;
+    surface.ChooseWater(!surface.Has(Surface::kWater), view);
+    DrawAs(surface, draw, view);
   }
+}
+
+Surface SurfacePass::Chosen(const DrawList::Draw& draw, const View& view) {
+  Surface surface(*draw.renderer->material, &draw.renderer->overrides);
+  surface.ChooseFeatures(view, draw.shadowed, draw.moving);
+  return surface;
+}
+
+void SurfacePass::DrawAs(const Surface& surface, const DrawList::Draw& draw, const View& view) {
+  Use(surface, view);
+  DrawState state = StateOf(surface.material);
+  state.cull = !surface.material.two_sided;
+  state.clockwise = draw.mirrored == view.upside_down;
+  state.Apply();
+  Submit(draw);
+  device_.KeepRasteriserBusy();
 }
 
 void SurfacePass::DrawDepth(std::span<const DrawList::Draw> draws, const View& view) {

@@ -19,12 +19,16 @@ class SurfacePass {
   /// Uploads the instances and indices that the list's draws refer to.
   void Load(const DrawList& list);
   void Draw(std::span<const DrawList::Draw> draws, const View& view);
+  /// Draws them in every look that they may take in the scene, so that their shaders are built.
+  void DrawSamples(std::span<const DrawList::Draw> draws, const View& view);
   void DrawDepth(std::span<const DrawList::Draw> draws, const View& view);
   /// Readies a mesh that is given in the world and seen from both sides, and counts the draw.
   void UseInWorld(const GlMesh& mesh, const Material& material, const View& view, int triangles);
 
  private:
   void LoadPickedIndices(const DrawList& list);
+  static Surface Chosen(const DrawList::Draw& draw, const View& view);
+  void DrawAs(const Surface& surface, const DrawList::Draw& draw, const View& view);
   void Use(const Surface& surface, const View& view);
   void PointAtInstance(int first) const;
   void Submit(const DrawList::Draw& draw);
