@@ -1,5 +1,7 @@
 // Finds contacts and trigger overlaps after a step, and tells the components concerned.
 
+#include <numeric>
+
 #include "platform/physics/physics_impl.hpp"
 
 namespace pelvanto {
@@ -26,11 +28,23 @@ auto FindTouch(Touches& touches, const Collider* a, const Collider* b) {
 
 }  // namespace
 
+std::uint8_t Physics::Impl::UnusedBit(void (Component::*hook)(const Contact&)) {
+  return hook == &Component::OnContactStay ? Component::kContactStayHook : 0;
+}
+
+std::uint8_t Physics::Impl::UnusedBit(void (Component::*hook)(Collider&)) {
+  return hook == &Component::OnTriggerStay ? Component::kTriggerStayHook : 0;
+}
+
+// Most components of a car hear none of the contacts and overlaps that go on for as long as it races.
 template <class Argument>
 void Physics::Impl::Tell(Object& object, void (Component::*hook)(Argument&), Argument& argument) {
+  const std::uint8_t unused = UnusedBit(hook);
   for (std::size_t i = 0; object.active() && i < object.components().size(); ++i) {
     Component& component = *object.components()[i];
-    if (component.created_) world_.Call(component, [&] { (component.*hook)(argument); });
+    if (component.created_ && !(component.unused_hooks_ & unused)) {
+      world_.Call(component, [&] { (component.*hook)(argument); });
+    }
   }
 }
 
@@ -114,9 +128,11 @@ void Physics::Impl::FindOverlaps() {
   }
   found_overlaps_.clear();
   if (solid_boxes_.empty()) return;
+  SortSolidsAlongX();
   for (Collider* trigger : triggers_) {
     const OrientedBox box(*trigger);
-    for (const OrientedBox& solid : solid_boxes_) {
+    for (const std::size_t near : SolidsNear(box)) {
+      const OrientedBox& solid = solid_boxes_[near];
       const float reach = box.radius + solid.radius;
       if (SquaredLength(solid.centre - box.centre) > reach * reach || solid.body == box.body) continue;
       if (dynamics.layers.Meet(*trigger, *solid.collider) && box.Overlaps(solid)) {
@@ -124,6 +140,27 @@ void Physics::Impl::FindOverlaps() {
       }
     }
   }
+}
+
+// A trigger then looks only at the solids within its reach along x: most of them are far from every car.
+void Physics::Impl::SortSolidsAlongX() {
+  solids_along_x_.resize(solid_boxes_.size());
+  std::iota(solids_along_x_.begin(), solids_along_x_.end(), std::size_t(0));
+  std::ranges::sort(solids_along_x_, {}, [&](std::size_t solid) { return solid_boxes_[solid].along_x(); });
+  widest_solid_ = std::ranges::max(solid_boxes_, {}, &OrientedBox::radius).radius;
+}
+
+// In the order of solid_boxes_, so that overlaps are found and reported in the same order as by a look at every one.
+std::span<const std::size_t> Physics::Impl::SolidsNear(const OrientedBox& box) {
+  // A little more than the reach, so that the exact test below still decides every sphere at its edge.
+  constexpr float kSlack = 1e-3f;
+  const float reach = (box.radius + widest_solid_) * (1 + kSlack) + kSlack;
+  const auto along_x = [&](std::size_t solid) { return solid_boxes_[solid].along_x(); };
+  const auto first = std::ranges::lower_bound(solids_along_x_, box.centre.x - reach, {}, along_x);
+  const auto last = std::ranges::upper_bound(first, solids_along_x_.end(), box.centre.x + reach, {}, along_x);
+  near_solids_.assign(first, last);
+  std::ranges::sort(near_solids_);
+  return near_solids_;
 }
 
 // A hook may deactivate a collider, which ends its overlaps at once: overlaps_ is always what has been reported.
