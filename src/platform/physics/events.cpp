@@ -1,7 +1,5 @@
 // Finds contacts and trigger overlaps after a step, and tells the components concerned.
 
-#include <numeric>
-
 #include "platform/physics/physics_impl.hpp"
 
 namespace pelvanto {
@@ -108,7 +106,8 @@ Physics::Impl::OrientedBox::OrientedBox(Collider& collider)
 // Two boxes overlap unless a face of either, or a pair of their edges, gives an axis that separates them.
 bool Physics::Impl::OrientedBox::Overlaps(const OrientedBox& other) const {
   const Vec3 between = other.centre - centre;
-  const auto separates = [&](const Vec3& axis) {
+  // Asked up to fifteen times for each pair that comes near enough.
+  const auto separates = [&](const Vec3& axis) __attribute__((always_inline)) {
     const Vec3 reach = glm::abs(axis * half_axes) + glm::abs(axis * other.half_axes);
     return std::abs(glm::dot(between, axis)) > reach.x + reach.y + reach.z;
   };
@@ -144,9 +143,9 @@ void Physics::Impl::FindOverlaps() {
 
 // A trigger then looks only at the solids within its reach along x: most of them are far from every car.
 void Physics::Impl::SortSolidsAlongX() {
-  solids_along_x_.resize(solid_boxes_.size());
-  std::iota(solids_along_x_.begin(), solids_along_x_.end(), std::size_t(0));
-  std::ranges::sort(solids_along_x_, {}, [&](std::size_t solid) { return solid_boxes_[solid].along_x(); });
+  solids_along_x_.clear();
+  for (std::size_t i = 0; i < solid_boxes_.size(); ++i) solids_along_x_.push_back({solid_boxes_[i].along_x(), i});
+  std::ranges::sort(solids_along_x_, {}, &SolidAlongX::x);
   widest_solid_ = std::ranges::max(solid_boxes_, {}, &OrientedBox::radius).radius;
 }
 
@@ -155,10 +154,11 @@ std::span<const std::size_t> Physics::Impl::SolidsNear(const OrientedBox& box) {
   // A little more than the reach, so that the exact test below still decides every sphere at its edge.
   constexpr float kSlack = 1e-3f;
   const float reach = (box.radius + widest_solid_) * (1 + kSlack) + kSlack;
-  const auto along_x = [&](std::size_t solid) { return solid_boxes_[solid].along_x(); };
-  const auto first = std::ranges::lower_bound(solids_along_x_, box.centre.x - reach, {}, along_x);
-  const auto last = std::ranges::upper_bound(first, solids_along_x_.end(), box.centre.x + reach, {}, along_x);
-  near_solids_.assign(first, last);
+  const float farthest = box.centre.x + reach;
+  near_solids_.clear();
+  // Written so that a box out of bounds looks at every solid.
+  auto near = std::ranges::lower_bound(solids_along_x_, box.centre.x - reach, {}, &SolidAlongX::x);
+  for (; near != solids_along_x_.end() && !(near->x > farthest); ++near) near_solids_.push_back(near->solid);
   std::ranges::sort(near_solids_);
   return near_solids_;
 }

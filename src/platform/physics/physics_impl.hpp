@@ -84,7 +84,12 @@ class Physics::Impl {
   std::vector<Touch> touches_, earlier_touches_;
   std::vector<Overlap> overlaps_, found_overlaps_;
   std::vector<OrientedBox> solid_boxes_;
-  std::vector<std::size_t> solids_along_x_, near_solids_;
+  struct SolidAlongX {
+    float x;
+    std::size_t solid;  // In solid_boxes_.
+  };
+  std::vector<SolidAlongX> solids_along_x_;
+  std::vector<std::size_t> near_solids_;
   float widest_solid_ = 0;  // The largest radius of solid_boxes_.
 };
 
