@@ -26,11 +26,23 @@ auto FindTouch(Touches& touches, const Collider* a, const Collider* b) {
 
 }  // namespace
 
+std::uint8_t Physics::Impl::UnusedBit(void (Component::*hook)(const Contact&)) {
+  return hook == &Component::OnContactStay ? Component::kContactStayHook : 0;
+}
+
+std::uint8_t Physics::Impl::UnusedBit(void (Component::*hook)(Collider&)) {
+  return hook == &Component::OnTriggerStay ? Component::kTriggerStayHook : 0;
+}
+
+// Most components of a car hear none of the contacts and overlaps that go on for as long as it races.
 template <class Argument>
 void Physics::Impl::Tell(Object& object, void (Component::*hook)(Argument&), Argument& argument) {
+  const std::uint8_t unused = UnusedBit(hook);
   for (std::size_t i = 0; object.active() && i < object.components().size(); ++i) {
     Component& component = *object.components()[i];
-    if (component.created_) world_.Call(component, [&] { (component.*hook)(argument); });
+    if (component.created_ && !(component.unused_hooks_ & unused)) {
+      world_.Call(component, [&] { (component.*hook)(argument); });
+    }
   }
 }
 
@@ -94,7 +106,8 @@ Physics::Impl::OrientedBox::OrientedBox(Collider& collider)
 // Two boxes overlap unless a face of either, or a pair of their edges, gives an axis that separates them.
 bool Physics::Impl::OrientedBox::Overlaps(const OrientedBox& other) const {
   const Vec3 between = other.centre - centre;
-  const auto separates = [&](const Vec3& axis) {
+  // Asked up to fifteen times for each pair that comes near enough.
+  const auto separates = [&](const Vec3& axis) __attribute__((always_inline)) {
     const Vec3 reach = glm::abs(axis * half_axes) + glm::abs(axis * other.half_axes);
     return std::abs(glm::dot(between, axis)) > reach.x + reach.y + reach.z;
   };
@@ -114,9 +127,11 @@ void Physics::Impl::FindOverlaps() {
   }
   found_overlaps_.clear();
   if (solid_boxes_.empty()) return;
+  SortSolidsAlongX();
   for (Collider* trigger : triggers_) {
     const OrientedBox box(*trigger);
-    for (const OrientedBox& solid : solid_boxes_) {
+    for (const std::size_t near : SolidsNear(box)) {
+      const OrientedBox& solid = solid_boxes_[near];
       const float reach = box.radius + solid.radius;
       if (SquaredLength(solid.centre - box.centre) > reach * reach || solid.body == box.body) continue;
       if (dynamics.layers.Meet(*trigger, *solid.collider) && box.Overlaps(solid)) {
@@ -124,6 +139,28 @@ void Physics::Impl::FindOverlaps() {
       }
     }
   }
+}
+
+// A trigger then looks only at the solids within its reach along x: most of them are far from every car.
+void Physics::Impl::SortSolidsAlongX() {
+  solids_along_x_.clear();
+  for (std::size_t i = 0; i < solid_boxes_.size(); ++i) solids_along_x_.push_back({solid_boxes_[i].along_x(), i});
+  std::ranges::sort(solids_along_x_, {}, &SolidAlongX::x);
+  widest_solid_ = std::ranges::max(solid_boxes_, {}, &OrientedBox::radius).radius;
+}
+
+// In the order of solid_boxes_, so that overlaps are found and reported in the same order as by a look at every one.
+std::span<const std::size_t> Physics::Impl::SolidsNear(const OrientedBox& box) {
+  // A little more than the reach, so that the exact test below still decides every sphere at its edge.
+  constexpr float kSlack = 1e-3f;
+  const float reach = (box.radius + widest_solid_) * (1 + kSlack) + kSlack;
+  const float farthest = box.centre.x + reach;
+  near_solids_.clear();
+  // Written so that a box out of bounds looks at every solid.
+  auto near = std::ranges::lower_bound(solids_along_x_, box.centre.x - reach, {}, &SolidAlongX::x);
+  for (; near != solids_along_x_.end() && !(near->x > farthest); ++near) near_solids_.push_back(near->solid);
+  std::ranges::sort(near_solids_);
+  return near_solids_;
 }
 
 // A hook may deactivate a collider, which ends its overlaps at once: overlaps_ is always what has been reported.

@@ -44,6 +44,8 @@ class Physics::Impl {
   struct OrientedBox {
     explicit OrientedBox(Collider& collider);
     bool Overlaps(const OrientedBox& other) const;
+    /// In a strict order even for one that has gone out of bounds, which then meets no trigger.
+    float along_x() const { return std::isnan(centre.x) ? -kInfinity : centre.x; }
 
     Collider* collider;
     const Body* body;
@@ -60,10 +62,15 @@ class Physics::Impl {
 
   void FindTouches();
   void FindOverlaps();
+  void SortSolidsAlongX();
+  std::span<const std::size_t> SolidsNear(const OrientedBox& box);
   void ReportTouches();
   void ReportOverlaps();
   void Report(const Touch& touch, void (Component::*hook)(const Contact&));
   void Report(const Overlap& overlap, void (Component::*hook)(Collider&));
+  /// The bit by which a component says that it does not use the hook, or 0.
+  static std::uint8_t UnusedBit(void (Component::*hook)(const Contact&));
+  static std::uint8_t UnusedBit(void (Component::*hook)(Collider&));
   template <class Argument>
   void Tell(Object& object, void (Component::*hook)(Argument&), Argument& argument);
 
@@ -77,6 +84,13 @@ class Physics::Impl {
   std::vector<Touch> touches_, earlier_touches_;
   std::vector<Overlap> overlaps_, found_overlaps_;
   std::vector<OrientedBox> solid_boxes_;
+  struct SolidAlongX {
+    float x;
+    std::size_t solid;  // In solid_boxes_.
+  };
+  std::vector<SolidAlongX> solids_along_x_;
+  std::vector<std::size_t> near_solids_;
+  float widest_solid_ = 0;  // The largest radius of solid_boxes_.
 };
 
 inline Physics::Impl& PhysicsOf(const Component& component) { return component.world().Use<Physics>().impl(); }

@@ -97,6 +97,8 @@ namespace {
 
 /// Metres around the wheels that a body's area takes in: at full speed it lasts several steps, and at rest for good.
 constexpr float kAreaMargin = 5;
+/// It also reaches as far ahead as the body goes in this time, which at speed makes it last three times as long. s
+constexpr float kAreaLead = 0.2f;
 /// Metres by which a triangle may lie beyond the box and still be met, since rays pass a little over its edges.
 constexpr float kEdgeMargin = 0.5f;
 
@@ -116,11 +118,17 @@ bool OnLayers(const Collider& collider, LayerMask layers) { return layers & Mask
 
 }  // namespace
 
-void GroundProbe::Gather(const Bounds& box, LayerMask layers, GroundArea& area) {
-  if (area.generation != generation_ || !Within(box, area.bounds)) Survey(Grown(box, kAreaMargin), area);
+void GroundProbe::Gather(const Bounds& box, const Vec3& velocity, LayerMask layers, GroundArea& area) {
+  if (area.generation != generation_ || !Within(box, area.bounds)) {
+    Bounds surveyed = Grown(box, kAreaMargin);
+    surveyed.Include(surveyed.min + velocity * kAreaLead);
+    surveyed.Include(surveyed.max + velocity * kAreaLead);
+    Survey(surveyed, area);
+  }
 
   triangles_.clear();
   solids_.clear();
+  widest_triangle_ = area.widest_triangle;
   const Bounds near = Grown(box, kEdgeMargin);
   for (const GroundTriangle& triangle : area.triangles) {
     if (Touch(triangle.bounds, near) && OnLayers(*triangle.collider, layers)) triangles_.push_back(&triangle);
@@ -144,16 +152,21 @@ void GroundProbe::Survey(const Bounds& box, GroundArea& area) const {
       triangle.bounds.Include(triangle.corner + triangle.edge_1);
       triangle.bounds.Include(triangle.corner + triangle.edge_2);
       triangles->push_back(triangle);
+      const Vec3 size = triangle.bounds.size();
+      *widest = std::max({*widest, size.x, size.y, size.z});
     }
     std::vector<GroundTriangle>* triangles;
+    float* widest;
     const btTransform* place;
     Collider* collider;
   } collector;
   collector.triangles = &area.triangles;
+  collector.widest = &area.widest_triangle;
 
   area.bounds = box;
   area.generation = generation_;
   area.triangles.clear();
+  area.widest_triangle = 0;
   area.solids.clear();
   const btVector3 min = ToBullet(box.min), max = ToBullet(box.max);
   ForEachStanding(broadphase_, min, max, [&](Collider& collider, btCollisionObject& object) {
@@ -170,9 +183,17 @@ void GroundProbe::Survey(const Bounds& box, GroundArea& area) const {
 
 std::optional<RayHit> GroundProbe::Cast(const Vec3& origin, const Vec3& direction, float length) const {
   constexpr float kSeam = 1e-3f;  // Triangles overlap by this share, so that no ray slips between two.
+  // A triangle is met only near where the ray passes: within its seam, which reaches out by up to four seams of its
+  // width, and a centimetre for rounding. The exact test is left to the few that are.
+  constexpr float kRounding = 0.01f;  // m
+  Bounds passes;
+  passes.Include(origin);
+  passes.Include(origin + direction * length);
+  passes = Grown(passes, 4 * kSeam * widest_triangle_ + kRounding);
   NearestHit nearest{origin, direction, length};
   for (const GroundTriangle* each : triangles_) {
     const GroundTriangle& triangle = *each;
+    if (!Touch(triangle.bounds, passes)) continue;
     const Vec3& normal = triangle.normal;
     const float facing = -glm::dot(direction, normal);
     if (facing == 0) continue;

@@ -29,8 +29,9 @@ class GroundProbe {
   GroundProbe(btBroadphaseInterface& broadphase, const std::uint64_t& generation)
       : broadphase_(broadphase), generation_(generation) {}
 
-  /// Takes what lies in the box from the body's area, which is gathered afresh only once the box leaves it.
-  void Gather(const Bounds& box, LayerMask layers, GroundArea& area);
+  /// Takes what lies in the box from the body's area, which is gathered afresh, ahead of the body going at that
+  /// velocity, only once the box leaves it.
+  void Gather(const Bounds& box, const Vec3& velocity, LayerMask layers, GroundArea& area);
   std::optional<RayHit> Cast(const Vec3& origin, const Vec3& direction, float length) const;
 
  private:
@@ -39,6 +40,7 @@ class GroundProbe {
   btBroadphaseInterface& broadphase_;
   const std::uint64_t& generation_;
   std::vector<const GroundTriangle*> triangles_;
+  float widest_triangle_ = 0;  // Of those, or more.
   std::vector<Collider*> solids_;
 };
 

@@ -41,6 +41,7 @@ struct GroundArea {
   Bounds bounds;
   std::uint64_t generation = 0;  // Of the standing colliders it was gathered from.
   std::vector<GroundTriangle> triangles;
+  float widest_triangle = 0;  ///< The largest side of their bounds.
   std::vector<Collider*> solids;
 };
 

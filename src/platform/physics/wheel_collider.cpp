@@ -90,7 +90,7 @@ void WheelCollider::Simulate(Body& body, std::span<WheelCollider* const> wheels,
     reach.Include(pose.position + pose.rotation * (wheel->mount_ - span));
     layers |= wheel->ground_layers;
   }
-  ground.Gather(reach, layers, body.state().ground);
+  ground.Gather(reach, body.velocity(), layers, body.state().ground);
 
   std::array<Patch, kMostWheels> patches;
   const float resting_load = body.mass * kGravity / float(wheels.size());

@@ -58,7 +58,8 @@ class Component : public Tracked {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  // The three defaults below take the component off that hook's list, so that an unused hook costs nothing.
+  // The defaults that mark a hook unused take the component off that hook's list, or out of its reports, so that it
+  // costs nothing.
   virtual void OnPhysicsStep() { unused_hooks_ |= kStepHook; }
   virtual void OnFrame() { unused_hooks_ |= kFrameHook; }
   virtual void OnLateFrame() { unused_hooks_ |= kLateHook; }
@@ -74,10 +75,10 @@ class Component : public Tracked {
 
   // Contacts reach the object of the collider's body; triggers reach both that and the collider's own object.
   virtual void OnContactBegin(const Contact&) {}
-  virtual void OnContactStay(const Contact&) {}
+  virtual void OnContactStay(const Contact&) { unused_hooks_ |= kContactStayHook; }
   virtual void OnContactEnd(const Contact&) {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) { unused_hooks_ |= kTriggerStayHook; }
   virtual void OnTriggerExit(Collider& /*other*/) {}
 
  private:
@@ -85,7 +86,13 @@ class Component : public Tracked {
   friend class Physics;
   friend class World;
 
-  enum Hook : std::uint8_t { kStepHook = 1, kFrameHook = 2, kLateHook = 4 };
+  enum Hook : std::uint8_t {
+    kStepHook = 1,
+    kFrameHook = 2,
+    kLateHook = 4,
+    kContactStayHook = 8,
+    kTriggerStayHook = 16
+  };
 
   Object* object_ = nullptr;
   std::uint64_t serial_ = 0;  // The order of creation.

@@ -15,6 +15,7 @@ class Feeler : public Component {
  public:
   std::vector<std::string> events;
   Vec3 first_impulse{}, first_velocity{}, first_normal{};
+  int stays = 0;
 
  private:
   void Note(const std::string& event) {
@@ -30,7 +31,10 @@ class Feeler : public Component {
   }
   void OnContactEnd(const Contact& contact) override { Note("end " + contact.other->name()); }
   void OnTriggerEnter(Collider& other) override { events.push_back("enter " + other.object().name()); }
-  void OnTriggerStay(Collider&) override { Note("stay"); }
+  void OnTriggerStay(Collider&) override {
+    Note("stay");
+    ++stays;
+  }
   void OnTriggerExit(Collider& other) override { events.push_back("exit " + other.object().name()); }
 };
 
@@ -265,6 +269,18 @@ TEST_F(PhysicsTest, ATriggerReportsAnExitHoweverTheOverlapEnds) {
     RunFor(0.1f);
     EXPECT_THAT(std::exchange(feeler.events, {}), ElementsAre("enter car", "stay", "exit car"));
   }
+}
+
+// It does not listen to the contact that goes on, and is told no more of it; the overlap it still hears.
+TEST_F(PhysicsTest, AnOverlapIsHeardAtEveryStepBesideAContactThatIsIgnored) {
+  world.AddObject("gate").SetLocalScale(Vec3(10)).Add<BoxCollider>().is_trigger = true;
+  Object& crate = world.AddObject("crate").SetPosition({0, 0.5f, 0});
+  crate.Add<Body>().mass = 100;
+  crate.Add<BoxCollider>();
+  const Feeler& feeler = crate.Add<Feeler>();
+  RunFor(1);
+  EXPECT_THAT(feeler.events, ElementsAre("begin ground", "enter gate", "stay"));
+  EXPECT_GE(feeler.stays, 45);
 }
 
 TEST_F(PhysicsTest, ABodyIsShownMovingEvenlyWhenFramesAndStepsDiffer) {

@@ -1,7 +1,5 @@
 #include "platform/render/gl/overlay_order.hpp"
 
-#include <span>
-
 namespace pelvanto::gl {
 namespace {
 
@@ -29,11 +27,12 @@ void OverlayOrder::Arrange(const Overlay& overlay) {
   AppendIcons();
 }
 
-OverlayOrder::Box OverlayOrder::BoxOf(std::uint32_t first_index, std::uint32_t count) const {
+OverlayOrder::Box OverlayOrder::BoxOf(std::uint32_t first_index) const {
   Box box;
-  for (const std::uint32_t index : std::span(overlay_->indices).subspan(first_index, count)) {
-    box.min = glm::min(box.min, overlay_->corners[index].position);
-    box.max = glm::max(box.max, overlay_->corners[index].position);
+  for (int i = 0; i < 3; ++i) {
+    const Vec2& position = CornerOf(first_index + i).position;
+    box.min = glm::min(box.min, position);
+    box.max = glm::max(box.max, position);
   }
   return box;
 }
@@ -46,7 +45,7 @@ bool OverlayOrder::CoversAnIcon(const Overlay::Batch& batch, const Box& box) {
   }
   if (near_.empty()) return false;
   for (std::uint32_t i = 0; i < batch.index_count; i += 3) {
-    const Box part = BoxOf(batch.first_index + i, 3);
+    const Box part = BoxOf(batch.first_index + i);
     if (std::ranges::any_of(near_, [&](const Box* icon) { return icon->Touches(part); })) return true;
   }
   return false;
@@ -61,7 +60,8 @@ void OverlayOrder::Append(const Overlay::Batch& batch) {
   for (std::uint32_t from = batch.first_index, to = from; from < end; from = to) {
     const bool plain = IsPlain(from);
     float area = 0;
-    for (; to < end && IsPlain(to) == plain; to += 3) area += plain ? AreaOf(to) : 0;
+    // The area only decides whether the run is large enough.
+    for (; to < end && IsPlain(to) == plain; to += 3) area += plain && area < kLeastPlainArea ? AreaOf(to) : 0;
     Append(batch, from, to - from, plain && area >= kLeastPlainArea);
   }
 }
@@ -76,13 +76,14 @@ void OverlayOrder::Append(const Overlay::Batch& batch, std::uint32_t first_index
 }
 
 bool OverlayOrder::IsPlain(std::uint32_t first_index) const {
-  return std::ranges::all_of(std::span(overlay_->indices).subspan(first_index, 3),
-                             [&](std::uint32_t index) { return overlay_->corners[index].uv == overlay_->white.uv; });
+  const Vec2& white = overlay_->white.uv;
+  return CornerOf(first_index).uv == white && CornerOf(first_index + 1).uv == white &&
+         CornerOf(first_index + 2).uv == white;
 }
 
 float OverlayOrder::AreaOf(std::uint32_t first_index) const {
-  const auto corner = [&](std::uint32_t i) { return overlay_->corners[overlay_->indices[first_index + i]].position; };
-  const Vec2 along = corner(1) - corner(0), across = corner(2) - corner(0);
+  const Vec2& first = CornerOf(first_index).position;
+  const Vec2 along = CornerOf(first_index + 1).position - first, across = CornerOf(first_index + 2).position - first;
   return std::abs(along.x * across.y - along.y * across.x) / 2;
 }
 

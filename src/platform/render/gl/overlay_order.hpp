@@ -32,7 +32,9 @@ class OverlayOrder {
     Box box;
   };
 
-  Box BoxOf(std::uint32_t first_index, std::uint32_t count) const;
+  /// Of the triangle whose indices begin there.
+  Box BoxOf(std::uint32_t first_index) const;
+  const Overlay::Corner& CornerOf(std::uint32_t index) const { return overlay_->corners[overlay_->indices[index]]; }
   bool CoversAnIcon(const Overlay::Batch& batch, const Box& box);
   void Append(const Overlay::Batch& batch);
   void Append(const Overlay::Batch& batch, std::uint32_t first_index, std::uint32_t count, bool plain);
