@@ -97,8 +97,8 @@ namespace {
 
 /// Metres around the wheels that a body's area takes in: at full speed it lasts several steps, and at rest for good.
 constexpr float kAreaMargin = 5;
-/// It also reaches as far ahead as the body goes in this time, which at speed makes it last three times as long. s
-constexpr float kAreaLead = 0.2f;
+/// It also reaches as far ahead as the body goes in this time, which at speed makes it last three times as long.
+constexpr float kAreaLead = 0.2f;  // s
 /// Metres by which a triangle may lie beyond the box and still be met, since rays pass a little over its edges.
 constexpr float kEdgeMargin = 0.5f;
 
