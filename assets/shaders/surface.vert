@@ -21,7 +21,7 @@ out vec3 v_shadow;
 // Haze lies low, so that hilltops and towers stand out of it.
 const float kHazeHeight = 260.0;
 // Metres from the eye beyond which crossed cards that face it become one (Material::faces_eye).
-const float kCrossedWithin = 160.0;
+const float kCrossedWithin = CROSSED_WITHIN;
 
 void main() {
   vec4 local = vec4(a_position, 1.0);

@@ -14,6 +14,8 @@ namespace pelvanto {
 namespace {
 
 constexpr int kComputerCars = 21;
+// Of each pool of the contact shadow; from where the far model stands in, its soft edge hides the corners of fewer.
+constexpr int kShadowSides = 12, kFarShadowSides = 8;
 
 std::string BodyPath(int model) { return fmt::format("MaterialesPlayer/MaterialCarroceriaPlayerCoche_{}", model); }
 std::string HaloPath(int model) {
@@ -36,18 +38,17 @@ MeshData MirrorGlass(const CarDesign& design) {
   return mesh;
 }
 
-/// Soft pools of dark under the body and each tyre, in vertex alpha.
-MeshData ContactShadow(const CarDesign& design) {
+/// Soft pools of dark under the body and each tyre, in vertex alpha, each with that many `sides`.
+MeshData ContactShadow(const CarDesign& design, int sides) {
   MeshData mesh;
   const auto pool = [&](Vec2 centre, Vec2 core, float blur, float dark) {
-    constexpr int kSides = 12;
     const auto add = [&](Vec2 offset, float alpha) {
       return mesh.Add({.position = {centre.x + offset.x, 0.012f, centre.y + offset.y},
                        .color = Rgba::From(kBlack.WithAlpha(alpha))});
     };
     const std::uint32_t hub = add({}, dark);
-    for (int j = 0; j <= kSides; ++j) {
-      const Vec2 out = Squircle(2 * kPi * (float(j) + 0.5f) / kSides, 3.5f);
+    for (int j = 0; j <= sides; ++j) {
+      const Vec2 out = Squircle(2 * kPi * (float(j) + 0.5f) / float(sides), 3.5f);
       const std::uint32_t inner = add(out * core, dark), outer = add(out * (core + blur), 0);
       if (j == 0) continue;
       mesh.AddTriangle(hub, inner - 2, inner);
@@ -93,7 +94,8 @@ CarMeshes BuildMeshes(const CarDesign& design) {
           .middle_rim = MakeMesh(RimMesh(design.wheels, 8)),
           .middle_helmet = MakeMesh(HelmetShell(8)),
           .mirrors = MakeMesh(MirrorGlass(design)),
-          .contact_shadow = MakeMesh(ContactShadow(design)),
+          .contact_shadow = MakeMesh(ContactShadow(design, kShadowSides)),
+          .far_contact_shadow = MakeMesh(ContactShadow(design, kFarShadowSides)),
           .exhaust = near.exhaust,
           .rain_light = near.rain_light};
 }

@@ -14,7 +14,7 @@ struct CarMeshes {
   MeshPtr helmet, visor;
   /// A computer car's, for a few car lengths away.
   MeshPtr middle_paint, middle_carbon, middle_halo, middle_tyre, middle_rim, middle_helmet;
-  MeshPtr mirrors, contact_shadow;
+  MeshPtr mirrors, contact_shadow, far_contact_shadow;
   Vec3 exhaust, rain_light;
 };
 

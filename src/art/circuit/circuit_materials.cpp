@@ -79,6 +79,7 @@ CircuitMaterials::CircuitMaterials(const CircuitFile& file, const CircuitLook& l
   set(kFacade, Matte(facades[0]));
   set(kTrees, Blended(Matte(TreeTexture(look)), Blend::kCutout));
   (*this)[kTrees]->faces_eye = true;
+  set(kTreeCrosses, (*this)[kTrees]);
   set(kBushes, (*this)[kTrees]);
   set(kChevrons, Unlit(ChevronTexture()));
   set(kLampBase, Matte(lamp_bases[0]));

@@ -32,11 +32,22 @@ void ForEachStep(const Track& track, const Band& band, Visit visit) {
   }
 }
 
-/// Adds one step of a band as `columns` quads: a wide strip twists where the road both turns and climbs.
-void AddStep(MeshData& mesh, const Track& track, const Band& band, Vec2 ends, int columns,
-             const std::function<void(Vertex&, float distance, float offset, float across)>& dress = {}) {
-  const auto first = std::uint32_t(mesh.vertices.size());
-  for (const float distance : {ends.x, ends.y}) {
+using Dress = std::function<void(Vertex&, float distance, float offset, float across)>;
+
+/// The row of vertices that the last step of a band ended with.
+struct StepEnd {
+  const MeshData* mesh = nullptr;
+  float distance = 0;
+  std::uint32_t first = 0;
+};
+
+/// Adds one step of a band as `columns` quads: a wide strip twists where the road both turns and climbs. Given the
+/// `end` of the last step, it starts from that row of vertices if it is where this step begins, and then moves `end`
+/// on: a band shades half as many vertices.
+void AddStep(MeshData& mesh, const Track& track, const Band& band, Vec2 ends, int columns, const Dress& dress = {},
+             StepEnd* end = nullptr) {
+  const auto add_row = [&](float distance) {
+    const auto first = std::uint32_t(mesh.vertices.size());
     const float inner = band.inner(distance), outer = std::max(inner, band.outer(distance));
     for (int column = 0; column <= columns; ++column) {
       const float across = float(column) / float(columns), offset = Lerp(inner, outer, across);
@@ -44,11 +55,17 @@ void AddStep(MeshData& mesh, const Track& track, const Band& band, Vec2 ends, in
       if (dress) dress(vertex, distance, offset, across);
       mesh.Add(vertex);
     }
-  }
-  for (std::uint32_t near = first; near < first + columns; ++near) {
-    const std::uint32_t far = near + columns + 1;
+    return first;
+  };
+  const auto row = std::uint32_t(columns + 1);
+  const bool follows = end && end->mesh == &mesh && end->distance == ends.x && end->first + row == mesh.vertices.size();
+  const std::uint32_t first = follows ? end->first : add_row(ends.x);
+  const std::uint32_t last = add_row(ends.y);
+  for (std::uint32_t column = 0; column < row - 1; ++column) {
+    const std::uint32_t near = first + column, far = last + column;
     band.side == kRightSide ? mesh.AddQuad(near, far, far + 1, near + 1) : mesh.AddQuad(near + 1, far + 1, far, near);
   }
+  if (end) *end = {&mesh, ends.y, last};
 }
 
 /// The bands of one side, from the centreline out.
@@ -142,21 +159,22 @@ void LayRoad(Site& site) {
 
   const CrossSection section(site.layout, site.layout.pit.side);
   const Band pits = section.PitAsphalt();
-  ForEachStep(track, pits, [&](float from, float to) {
-    AddStep(mesh, track, pits, {from, to}, 1, [&](Vertex& vertex, float distance, float offset, float) {
-      vertex.uv = {Sign(pits.side) * offset / kAsphaltSize.x, distance / repeat};
-    });
-  });
+  const auto dress = [&](Vertex& vertex, float distance, float offset, float) {
+    vertex.uv = {Sign(pits.side) * offset / kAsphaltSize.x, distance / repeat};
+  };
+  StepEnd end;
+  ForEachStep(track, pits, [&](float from, float to) { AddStep(mesh, track, pits, {from, to}, 1, dress, &end); });
 }
 
 void LayBand(Site& site, Finish finish, const Band& band, Color color, int columns = 1) {
   const float repeat = WholeRepeat(site.track, finish == Finish::kKerb ? 4 : finish == Finish::kLawn ? 24 : 8);
+  const auto dress = [&](Vertex& vertex, float distance, float offset, float across) {
+    vertex.uv = {finish == Finish::kKerb ? across : offset / repeat, distance / repeat};
+    vertex.color = Rgba::From(color.Scaled(Daylight(site.layout, distance)));
+  };
+  StepEnd end;
   ForEachStep(site.track, band, [&](float from, float to) {
-    AddStep(site.MeshFor(finish, site.track.At(from).position), site.track, band, {from, to}, columns,
-            [&](Vertex& vertex, float distance, float offset, float across) {
-              vertex.uv = {finish == Finish::kKerb ? across : offset / repeat, distance / repeat};
-              vertex.color = Rgba::From(color.Scaled(Daylight(site.layout, distance)));
-            });
+    AddStep(site.MeshFor(finish, site.track.At(from).position), site.track, band, {from, to}, columns, dress, &end);
   });
 }
 
@@ -202,13 +220,14 @@ void LayOutfield(Site& site, Side side) {
 
   // The shoulder dives into the landscape, wherever that lies.
   const Band shoulder{side, section.FromWall(kWallThickness), section.FromWall(kShoulder + 2)};
+  const auto dress = [&](Vertex& vertex, float, float, float across) {
+    if (across > 0) vertex.position.y = site.landscape.Height(OnMap(vertex.position)) - 0.3f;
+    vertex.uv = OnMap(vertex.position) / 24.0f;
+    vertex.color = Rgba::From(open_color);
+  };
+  StepEnd end;
   ForEachStep(site.track, shoulder, [&](float from, float to) {
-    AddStep(site.MeshFor(open, site.track.At(from).position), site.track, shoulder, {from, to}, 1,
-            [&](Vertex& vertex, float, float, float across) {
-              if (across > 0) vertex.position.y = site.landscape.Height(OnMap(vertex.position)) - 0.3f;
-              vertex.uv = OnMap(vertex.position) / 24.0f;
-              vertex.color = Rgba::From(open_color);
-            });
+    AddStep(site.MeshFor(open, site.track.At(from).position), site.track, shoulder, {from, to}, 1, dress, &end);
   });
 }
 

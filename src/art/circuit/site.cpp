@@ -1,5 +1,9 @@
 #include "art/circuit/site.hpp"
 
+#include <numbers>
+
+#include "platform/render/material.hpp"
+
 namespace pelvanto {
 namespace {
 
@@ -19,6 +23,12 @@ Batching BatchingOf(Finish finish) {
     case kGravel:
     case kTarmac: return {700, kInfinity};
     case kTrees: return {600, 2400};
+    case kTreeCrosses: {
+      // So that a square is drawn wherever a card of it may be crossed: from any corner, with room for the cards that
+      // stand out of it and for an eye well above or below them.
+      constexpr float kSquare = 300, kLeeway = 40;
+      return {kSquare, Material::kCrossedWithin + kLeeway + kSquare * std::numbers::sqrt2_v<float> / 2};
+    }
     case kMassive:
     case kFacade: return {900, kInfinity};
     default: return {kInfinity, kInfinity};

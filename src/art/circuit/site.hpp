@@ -29,6 +29,8 @@ enum class Finish {
   kGarage,
   kFacade,
   kTrees,
+  /// The second of a tree's two crossed cards, drawn only where it may still be crossed (Material::faces_eye).
+  kTreeCrosses,
   kBushes,
   kChevrons,
   kLampBase,

@@ -181,10 +181,10 @@ class Planter {
     const Vec3 foot = site_.landscape.Ground(point) - kUp * (finish == Finish::kBushes ? 0.2f * height : 0.3f);
     const float light = random_.Range(0.78f, 1);
     const Color tint{light * random_.Range(0.88f, 1), light, light * random_.Range(0.85f, 1)};
-    MeshData& mesh = site_.MeshFor(finish, foot);
     const float turn = random_.Range(0, 2 * kPi);
-    if (facing) return PlantFacing(mesh, species, cell, foot, height, Rgba::From(tint));
+    if (facing) return PlantFacing(site_.MeshFor(finish, foot), species, cell, foot, height, Rgba::From(tint));
     for (const float card : {1.0f, 2.0f}) {
+      MeshData& mesh = site_.MeshFor(card == 2 && finish == Finish::kTrees ? Finish::kTreeCrosses : finish, foot);
       const float angle = turn + (card - 1) * kPi / 2;
       const Vec3 across(std::cos(angle), 0, std::sin(angle));
       const auto corner = [&](float x, float y) {

@@ -98,9 +98,11 @@ struct Material : Properties {
   /// as the sides of a round crown would be. A vertex's normal says how, in the mesh's axes: (r, 0, 0) for a card that
   /// always faces the eye, whose vertex lies r to the right of its upright in both x and z (which bounds it however it
   /// turns); (x, s, z) for one of two crossed cards, whose vertex lies (x, 0, z) from its upright, on its left for a
-  /// negative s. They stay crossed near by; from afar the first (s = ±1) faces the eye and the second (s = ±2) shrinks
-  /// away.
+  /// negative s. They stay crossed within kCrossedWithin; beyond, the first (s = ±1) faces the eye and the second (s =
+  /// ±2) shrinks away.
   bool faces_eye = false;
+  /// Metres across the ground from the eye.
+  static constexpr float kCrossedWithin = 160;
 
   void EnableKeyword(std::string_view keyword) { Set(keyword, 1.0f); }
 };

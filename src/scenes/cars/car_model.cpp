@@ -114,6 +114,10 @@ void ShowPlainFromAfar(const CarModel& car, const CarMeshes& meshes) {
   }
   car.body->distant_mesh = meshes.far_paint;
   DetailsOf(car).Get<MeshRenderer>()->distant_mesh = meshes.far_carbon;
+  auto& shadow = *car.shadow->Get<MeshRenderer>();
+  shadow.model = car.mesh;
+  shadow.max_distance = kFineWithin;
+  shadow.distant_mesh = meshes.far_contact_shadow;
 }
 
 }  // namespace

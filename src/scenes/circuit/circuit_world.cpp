@@ -118,7 +118,7 @@ void AddBatches(Object& circuit, Site& site, const CircuitMaterials& materials, 
     const bool casts_shadows = finish == kPlain || finish == kMassive || finish == kAdverts;
     MeshRenderer& renderer = AddMesh(parent_of(finish), "Decorado", std::move(mesh), materials[finish], casts_shadows);
     renderer.max_distance = BatchingOf(finish).seen_within;
-    renderer.receives_shadows = finish != kTrees && finish != kBushes && finish != kFence;
+    renderer.receives_shadows = finish != kTrees && finish != kTreeCrosses && finish != kBushes && finish != kFence;
     if (finish == kBushes) terrain.AddDetail(renderer);
   }
 }

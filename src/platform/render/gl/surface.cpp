@@ -117,7 +117,7 @@ void Surface::ChooseDepthFeatures() {
 std::string Surface::Defines() const {
   std::string defines;
   for (int i = 0; i < kFeatureCount; ++i) defines += fmt::format("#define {} {:d}\n", kMacros[i], Has(Feature(i)));
-  return defines;
+  return defines + fmt::format("#define CROSSED_WITHIN {:.1f}\n", Material::kCrossedWithin);
 }
 
 }  // namespace pelvanto::gl
