@@ -164,6 +164,8 @@ TEST_F(SummaryTest, TheVideoBonusIsPaidOnceAndCountedUpTo) {
   summary.VideoRecompensaCompletado();
   Press("BotonObtenerRecompensa");
   session->Run(3);
+  EXPECT_TRUE(summary.panel_sustituto_ver_video->active());
+  EXPECT_FALSE(CanPress("BotonVerVideo"));
   EXPECT_EQ(Estado::GetCreditos(), balance);
   EXPECT_EQ(summary.guitext_valor_dinero_total->text(), fmt::format("{},{:03}", balance / 1000, balance % 1000));
 }

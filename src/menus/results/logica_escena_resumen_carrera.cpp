@@ -159,6 +159,7 @@ void LogicaEscenaResumenCarrera::VideoRecompensaCompletado() {
 
 void LogicaEscenaResumenCarrera::BotonCerrarPanelRecompensaVideo() {
   CerrarPanel(*panel_recompensa_conseguida);
+  panel_sustituto_ver_video->SetActive(true);  // Where the offer was, so that the player sees it has paid.
   EscribirDinero();
   script_efecto_numeros_progresivos->ActivarEfectosNumerosProgresivo();
 }
