@@ -38,7 +38,15 @@ class Landscape {
 
   int columns() const { return int(xs_.size()); }
   MeshData BuildGrid() const;
-  Patch CutPatch(const MeshData& grid, IVec2 first, IVec2 cells) const;
+  /// Points about the road from which the land may be seen. Between them the eye is within their hull.
+  std::vector<Vec3> EyeReach() const;
+  /// Wholly between the walls, where the road, the kerbs and the run-off cover it.
+  bool UnderTrack(const std::array<Vec3, 3>& corners) const;
+  /// Leaves out the triangles that face away from every eye, which are never drawn, and those under the track.
+  void LeaveOutUnseen(MeshData& mesh, const std::vector<Vec3>& eyes) const;
+  /// For each cell of the grid, row by row, whether the walls cross it so that cut in four it would leave out enough.
+  std::vector<bool> CellsAcrossWalls() const;
+  Patch CutPatch(const MeshData& grid, IVec2 first, IVec2 cells, const std::vector<bool>& across_walls) const;
   Triangle TriangleAt(const Vec2& point) const;
   float Shape(const Vec2& point) const;
   float RoadLevelAround(const Vec2& point) const;
