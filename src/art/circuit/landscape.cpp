@@ -194,6 +194,26 @@ Landscape::Triangle Landscape::TriangleAt(const Vec2& point) const {
   return {{first, first + 1, opposite}, {1 - u, u - v, v}};
 }
 
+float Landscape::LowestAbout(const Vec2& point) const {
+  const IVec2 first(CellAlong(xs_, point.x).first / 2 * 2, CellAlong(zs_, point.y).first / 2 * 2);
+  const IVec2 last = glm::min(first + 2, IVec2(columns(), int(zs_.size())) - 1);
+  float lowest = kInfinity;
+  for (int row = first.y; row <= last.y; ++row) {
+    for (int column = first.x; column <= last.x; ++column)
+      lowest = std::min(lowest, heights_[row * columns() + column]);
+  }
+  return lowest;
+}
+
+float Landscape::LowestAlong(const Vec2& from, const Vec2& to) const {
+  constexpr float kSampleStep = 1;
+  const int steps = std::max(1, int(std::ceil(glm::distance(from, to) / kSampleStep)));
+  float lowest = kInfinity;
+  for (int step = 0; step <= steps; ++step)
+    lowest = std::min(lowest, LowestAbout(Lerp(from, to, float(step) / float(steps))));
+  return lowest;
+}
+
 float Landscape::Height(const Vec2& point) const {
   const auto [corners, weights] = TriangleAt(point);
   return glm::dot(weights, Vec3(heights_[corners[0]], heights_[corners[1]], heights_[corners[2]]));
