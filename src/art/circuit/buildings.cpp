@@ -5,7 +5,7 @@
 namespace pelvanto {
 namespace {
 
-constexpr float kFoundation = 14;  // Deep enough for any hillside.
+constexpr float kFoundation = 14;  // Deep enough for any hillside. A wall starts just below the land (Buried).
 constexpr float kOldTownStoreys = 9;
 
 void AddTownBuilding(Site& site, const Pose& frame, const Vec2& plan, float stature) {
@@ -82,19 +82,33 @@ void FillBlocks(Site& site) {
   }
 }
 
+/// How far the foot of a wall, from `from` to `to` in the axes of `frame`, may rise and stay under the land all along.
+/// What lies below the land is hidden by it, but only after it has been shaded, as the land is drawn last.
+float Buried(const Site& site, const Pose& frame, const Vec3& from, const Vec3& to) {
+  constexpr float kLeeway = 1;  // For a slope between the places sampled.
+  const Vec3 start = Within(frame, from), end = Within(frame, to);
+  if (glm::distance(frame.rotation * kUp, kUp) > 1e-4f) return 0;
+  return std::max(0.0f, site.landscape.LowestAlong(OnMap(start), OnMap(end)) - kLeeway - std::max(start.y, end.y));
+}
+
 }  // namespace
 
 void AddBlock(Site& site, const Pose& frame, const Vec3& base, const Vec3& size, Facade facade, Color tint) {
   constexpr float kColumnWidth = 20, kColumnHeight = 8 * kStoreyHeight;
   const float left = float(facade) / kFacadeStyles, top = float(site.random.Int(0, 8)) / 8;
   for (int quarter = 0; quarter < 4; ++quarter) {
-    const Sculptor wall = site.Sculpt(Finish::kFacade, frame).At(base, FromEuler(0, 90.0f * float(quarter), 0));
+    const Quat turn = FromEuler(0, 90.0f * float(quarter), 0);
+    const Sculptor wall = site.Sculpt(Finish::kFacade, frame).At(base, turn);
     const float width = quarter % 2 ? size.z : size.x, depth = quarter % 2 ? size.x : size.z;
     const float panels = std::max(1.0f, std::round(width / kColumnWidth));
     const float bays = std::clamp(std::round(6 * width / panels / kColumnWidth), 1.0f, 6.0f);
     const UvRect uv{{left, top}, {left + bays / 6 / kFacadeStyles, top + size.y / kColumnHeight}};
     for (float panel = 0; panel < panels; ++panel) {
-      wall.Panel({((panel + 0.5f) / panels - 0.5f) * width, 0, -depth / 2}, {width / panels, size.y}, tint, uv);
+      const Vec3 foot(((panel + 0.5f) / panels - 0.5f) * width, 0, -depth / 2), half = kRight * (width / panels / 2);
+      const float buried = Buried(site, frame, base + turn * (foot - half), base + turn * (foot + half));
+      if (buried >= size.y) continue;
+      wall.Panel(foot + kUp * buried, {width / panels, size.y - buried}, tint,
+                 {uv.min, uv.max - Vec2(0, buried / kColumnHeight)});
     }
   }
   site.Sculpt(Finish::kMassive, frame).Box(base + kUp * size.y, {size.x + 0.6f, 0.8f, size.z + 0.6f}, tint * kConcrete);

@@ -1,5 +1,8 @@
 #include "art/circuit/landscape.hpp"
 
+#include <map>
+#include <optional>
+
 #include "platform/core/random.hpp"
 
 namespace pelvanto {
@@ -19,6 +22,81 @@ std::vector<float> GridLines(float from, float to) {
     lines.push_back(lines.back() + cell);
   }
   return lines;
+}
+
+/// The cell of a grid's `lines` that holds `value`, and how far across it that lies.
+std::pair<int, float> CellAlong(const std::vector<float>& lines, float value) {
+  const int index = int(std::upper_bound(lines.begin() + 1, lines.end() - 1, value) - lines.begin()) - 1;
+  return {index, InverseLerp(lines[index], lines[index + 1], value)};
+}
+
+Vertex Halfway(const Vertex& a, const Vertex& b) {
+  const auto mean = [](std::uint8_t x, std::uint8_t y) { return std::uint8_t((x + y + 1) / 2); };
+  return {
+      (a.position + b.position) * 0.5f,
+      (a.normal + b.normal) * 0.5f,
+      (a.uv + b.uv) * 0.5f,
+      {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b), mean(a.color.a, b.color.a)}};
+}
+
+/// The vertex halfway along an edge, made once for both cells that share it.
+class Midpoints {
+ public:
+  explicit Midpoints(MeshData& mesh) : mesh_(mesh) {}
+
+  std::uint32_t Between(std::uint32_t a, std::uint32_t b) {
+    const auto [at, added] = made_.try_emplace(std::minmax(a, b), std::uint32_t(mesh_.vertices.size()));
+    if (added) mesh_.Add(Halfway(mesh_.vertices[a], mesh_.vertices[b]));
+    return at->second;
+  }
+
+ private:
+  MeshData& mesh_;
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> made_;
+};
+
+/// A triangle of which each edge, from one corner to the next, may have a vertex `halfway` along it, where it meets
+/// a cell cut in four: fanned from the first of them, it leaves no crack.
+void AddSplitTriangle(MeshData& mesh, const std::array<std::uint32_t, 3>& corners,
+                      const std::array<std::optional<std::uint32_t>, 3>& halfway) {
+  std::vector<std::uint32_t> outline;
+  std::size_t fan = 0;
+  for (int i = 0; i < 3; ++i) {
+    outline.push_back(corners[i]);
+    if (!halfway[i]) continue;
+    if (fan == 0) fan = outline.size();
+    outline.push_back(*halfway[i]);
+  }
+  const std::size_t count = outline.size();
+  for (std::size_t i = 1; i + 1 < count; ++i)
+    mesh.AddTriangle(outline[fan % count], outline[(fan + i) % count], outline[(fan + i + 1) % count]);
+}
+
+/// Which of a cell and its four neighbours (to the left, ahead, right and behind) the walls cross.
+struct Crossed {
+  bool cell, left, ahead, right, behind;
+};
+
+/// A cell of the grid from its `corners` (a, b, c, d: the quad's order), as two triangles across a to c, or four
+/// quads where the walls cross it, so that what lies under the track can be left out more closely. The new vertices
+/// lie on a to c and on the edges, so the land keeps its shape.
+void AddCell(MeshData& mesh, Midpoints& midpoints, const std::array<std::uint32_t, 4>& corners,
+             const Crossed& crossed) {
+  const auto [a, b, c, d] = corners;
+  const auto halfway = [&](bool split, std::uint32_t from, std::uint32_t to) {
+    return split ? std::optional(midpoints.Between(from, to)) : std::nullopt;
+  };
+  if (!crossed.cell) {
+    AddSplitTriangle(mesh, {a, b, c}, {halfway(crossed.left, a, b), halfway(crossed.ahead, b, c), std::nullopt});
+    AddSplitTriangle(mesh, {a, c, d}, {std::nullopt, halfway(crossed.right, c, d), halfway(crossed.behind, d, a)});
+    return;
+  }
+  const std::uint32_t ab = midpoints.Between(a, b), bc = midpoints.Between(b, c), cd = midpoints.Between(c, d),
+                      da = midpoints.Between(d, a), middle = midpoints.Between(a, c);
+  mesh.AddQuad(a, ab, middle, da);
+  mesh.AddQuad(ab, b, bc, middle);
+  mesh.AddQuad(middle, bc, c, cd);
+  mesh.AddQuad(da, middle, cd, d);
 }
 
 /// About -1..1.
@@ -109,15 +187,31 @@ void Landscape::SinkBelowRoad() {
 }
 
 Landscape::Triangle Landscape::TriangleAt(const Vec2& point) const {
-  const auto cell = [](const std::vector<float>& lines, float value) {
-    const int index = int(std::upper_bound(lines.begin() + 1, lines.end() - 1, value) - lines.begin()) - 1;
-    return std::pair(index, InverseLerp(lines[index], lines[index + 1], value));
-  };
-  const auto [column, u] = cell(xs_, point.x);
-  const auto [row, v] = cell(zs_, point.y);
+  const auto [column, u] = CellAlong(xs_, point.x);
+  const auto [row, v] = CellAlong(zs_, point.y);
   const int first = row * columns() + column, opposite = first + columns() + 1;
   if (v > u) return {{first, first + columns(), opposite}, {1 - v, v - u, u}};
   return {{first, first + 1, opposite}, {1 - u, u - v, v}};
+}
+
+float Landscape::LowestAbout(const Vec2& point) const {
+  const IVec2 first(CellAlong(xs_, point.x).first / 2 * 2, CellAlong(zs_, point.y).first / 2 * 2);
+  const IVec2 last = glm::min(first + 2, IVec2(columns(), int(zs_.size())) - 1);
+  float lowest = kInfinity;
+  for (int row = first.y; row <= last.y; ++row) {
+    for (int column = first.x; column <= last.x; ++column)
+      lowest = std::min(lowest, heights_[row * columns() + column]);
+  }
+  return lowest;
+}
+
+float Landscape::LowestAlong(const Vec2& from, const Vec2& to) const {
+  constexpr float kSampleStep = 1;
+  const int steps = std::max(1, int(std::ceil(glm::distance(from, to) / kSampleStep)));
+  float lowest = kInfinity;
+  for (int step = 0; step <= steps; ++step)
+    lowest = std::min(lowest, LowestAbout(Lerp(from, to, float(step) / float(steps))));
+  return lowest;
 }
 
 float Landscape::Height(const Vec2& point) const {
@@ -164,40 +258,143 @@ MeshData Landscape::BuildGrid() const {
   return mesh;
 }
 
-Landscape::Patch Landscape::CutPatch(const MeshData& grid, IVec2 first, IVec2 cells) const {
+std::vector<bool> Landscape::CellsAcrossWalls() const {
+  // A cell cut in four costs six triangles more, and some of its neighbours' too, so it must spare as many.
+  constexpr int kLeastLeftOut = 3;
+  const IVec2 cells(columns() - 1, int(zs_.size()) - 1);
+  std::vector<bool> across(std::size_t(cells.x) * cells.y);
+  for (int y = 0; y < cells.y; ++y) {
+    for (int x = 0; x < cells.x; ++x) {
+      const Vec2 low(xs_[x], zs_[y]), high(xs_[x + 1], zs_[y + 1]);
+      // Far from the walls, one look tells.
+      if (layout_.track.Locate((low + high) / 2.0f).beyond_wall > glm::distance(low, high)) continue;
+      const auto at = [&](float u, float v) { return Vec3(Lerp(low.x, high.x, u), 0, Lerp(low.y, high.y, v)); };
+      int left_out = 0;
+      for (const Vec2& quarter : {Vec2(0, 0), Vec2(0, 0.5f), Vec2(0.5f, 0.5f), Vec2(0.5f, 0)}) {
+        const Vec3 a = at(quarter.x, quarter.y), b = at(quarter.x, quarter.y + 0.5f),
+                   c = at(quarter.x + 0.5f, quarter.y + 0.5f), d = at(quarter.x + 0.5f, quarter.y);
+        left_out += UnderTrack({a, b, c}) + UnderTrack({a, c, d});
+      }
+      const bool whole = UnderTrack({at(0, 0), at(0, 1), at(1, 1)}) && UnderTrack({at(0, 0), at(1, 1), at(1, 0)});
+      across[std::size_t(y) * cells.x + x] = !whole && left_out >= kLeastLeftOut;
+    }
+  }
+  return across;
+}
+
+Landscape::Patch Landscape::CutPatch(const MeshData& grid, IVec2 first, IVec2 cells,
+                                     const std::vector<bool>& across_walls) const {
+  // Cells go in blocks, so that the sections that the mesh is cut into are squat and cull well.
+  constexpr IVec2 kBlock(4, 3);
   Patch patch;
+  for (int y = 0; y <= cells.y; ++y) {
+    for (int x = 0; x <= cells.x; ++x) patch.fine.Add(grid.vertices[(first.y + y) * columns() + first.x + x]);
+  }
   const auto index = [&](IVec2 at) { return std::uint32_t(at.y * (cells.x + 1) + at.x); };
   // The coarse mesh moves odd vertices onto even ones, except on the border, where it must meet its neighbours.
   const auto merged = [&](IVec2 at) { return index(at.x % cells.x == 0 || at.y % cells.y == 0 ? at : at / 2 * 2); };
-  for (int y = 0; y <= cells.y; ++y) {
-    for (int x = 0; x <= cells.x; ++x) {
-      const Vertex* vertex = &grid.vertices[(first.y + y) * columns() + first.x + x];
-      patch.fine.Add(*vertex);
-      if (x == 0 || y == 0) continue;
-      const IVec2 a(x - 1, y - 1), b(x - 1, y), c(x, y), d(x, y - 1);
-      patch.fine.AddQuad(index(a), index(b), index(c), index(d));
-      for (const auto& [i, j, k] :
-           {std::array{merged(a), merged(b), merged(c)}, std::array{merged(a), merged(c), merged(d)}}) {
-        if (i != j && j != k && i != k) patch.coarse.AddTriangle(i, j, k);
+  const int grid_cells = columns() - 1;
+  const auto across = [&](IVec2 cell) {
+    cell += first;
+    return cell.x >= 0 && cell.y >= 0 && cell.x < grid_cells && cell.y < int(zs_.size()) - 1 &&
+           across_walls[std::size_t(cell.y) * grid_cells + cell.x];
+  };
+  Midpoints midpoints(patch.fine);
+  const auto add_cell = [&](IVec2 c) {
+    const IVec2 a = c - 1, b(c.x - 1, c.y), d(c.x, c.y - 1);
+    AddCell(patch.fine, midpoints, {index(a), index(b), index(c), index(d)},
+            {across(a), across(a - IVec2(1, 0)), across(a + IVec2(0, 1)), across(a + IVec2(1, 0)),
+             across(a - IVec2(0, 1))});
+    for (const auto& [i, j, k] :
+         {std::array{merged(a), merged(b), merged(c)}, std::array{merged(a), merged(c), merged(d)}}) {
+      if (i != j && j != k && i != k) patch.coarse.AddTriangle(i, j, k);
+    }
+    if (merged(c) == index(c)) return;
+    const Vertex* vertex = &patch.fine.vertices[index(c)];
+    const int step = c.x % 2 + c.y % 2 * (cells.x + 1);
+    patch.error =
+        std::max(patch.error, std::abs(vertex->position.y - (vertex[-step].position.y + vertex[step].position.y) / 2));
+  };
+  for (IVec2 block{}; block.y < cells.y; block.y += kBlock.y) {
+    for (block.x = 0; block.x < cells.x; block.x += kBlock.x) {
+      const IVec2 end = glm::min(block + kBlock, cells);
+      for (IVec2 cell(0, block.y); cell.y < end.y; ++cell.y) {
+        for (cell.x = block.x; cell.x < end.x; ++cell.x) add_cell(cell + 1);
       }
-      if (merged(c) == index(c)) continue;
-      const int step = x % 2 + y % 2 * columns();
-      patch.error = std::max(patch.error,
-                             std::abs(vertex->position.y - (vertex[-step].position.y + vertex[step].position.y) / 2));
     }
   }
   patch.coarse.vertices = patch.fine.vertices;
   return patch;
 }
 
+std::vector<Vec3> Landscape::EyeReach() const {
+  // The chase view and the cars' own cameras, the race's opening shot that circles the car, and the overview from
+  // above the start line.
+  constexpr float kBeyondWall = 20, kBelow = 2, kAbove = 100;
+  const Track& track = layout_.track;
+  std::vector<Vec3> eyes;
+  for (int i = 0; i < track.count(); ++i) {
+    for (const Side side : kSides) {
+      const Vec3 ground = track.Point(float(i) * track.spacing(), Sign(side) * (track[i].wall[side] + kBeyondWall));
+      for (const float height : {-kBelow, kAbove}) eyes.push_back(ground + kUp * height);
+    }
+  }
+  return eyes;
+}
+
+bool Landscape::UnderTrack(const std::array<Vec3, 3>& corners) const {
+  constexpr float kSampleStep = 4;
+  const auto between_walls = [&](const Vec3& point) { return layout_.track.Locate(OnMap(point)).beyond_wall < 0; };
+  if (!std::ranges::all_of(corners, between_walls)) return false;
+  // A chord across a bend may leave the track between its corners.
+  float longest = 0;
+  for (int i = 0; i < 3; ++i) longest = std::max(longest, glm::distance(corners[i], corners[(i + 1) % 3]));
+  const int steps = int(std::ceil(longest / kSampleStep));
+  for (int i = 0; i <= steps; ++i) {
+    for (int j = 0; i + j <= steps; ++j) {
+      const Vec3 point = corners[0] + (corners[1] - corners[0]) * (float(i) / float(steps)) +
+                         (corners[2] - corners[0]) * (float(j) / float(steps));
+      if (!between_walls(point)) return false;
+    }
+  }
+  return true;
+}
+
+void Landscape::LeaveOutUnseen(MeshData& mesh, const std::vector<Vec3>& eyes) const {
+  std::size_t last_seer = 0;  // Neighbours are mostly seen from the same place.
+  const auto seen_from = [&](std::size_t eye, const Vec3& corner, const Vec3& up) {
+    return glm::dot(eyes[eye] - corner, up) > 0 && (last_seer = eye, true);
+  };
+  const auto faces_an_eye = [&](const std::array<Vec3, 3>& corners) {
+    Vec3 up = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+    if (up.y < 0) up = -up;
+    if (seen_from(last_seer, corners[0], up)) return true;
+    for (std::size_t eye = 0; eye < eyes.size(); ++eye) {
+      if (seen_from(eye, corners[0], up)) return true;
+    }
+    return false;
+  };
+  std::vector<std::uint32_t> kept;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const std::span<const std::uint32_t> triangle(&mesh.indices[i], 3);
+    const std::array<Vec3, 3> corners = {mesh.vertices[triangle[0]].position, mesh.vertices[triangle[1]].position,
+                                         mesh.vertices[triangle[2]].position};
+    if (faces_an_eye(corners) && !UnderTrack(corners)) kept.insert(kept.end(), triangle.begin(), triangle.end());
+  }
+  mesh.indices = std::move(kept);
+}
+
 std::vector<Landscape::Patch> Landscape::BuildPatches() const {
   constexpr int kPatchCells = 24;
   const MeshData grid = BuildGrid();
+  const std::vector<Vec3> eyes = EyeReach();
+  const std::vector<bool> across_walls = CellsAcrossWalls();
   const IVec2 cells(columns() - 1, int(zs_.size()) - 1);
   std::vector<Patch> patches;
   for (IVec2 first{}; first.y < cells.y; first.y += kPatchCells) {
     for (first.x = 0; first.x < cells.x; first.x += kPatchCells) {
-      patches.push_back(CutPatch(grid, first, glm::min(cells - first, kPatchCells)));
+      Patch& patch = patches.emplace_back(CutPatch(grid, first, glm::min(cells - first, kPatchCells), across_walls));
+      for (MeshData* mesh : {&patch.fine, &patch.coarse}) LeaveOutUnseen(*mesh, eyes);
     }
   }
   return patches;

@@ -15,6 +15,8 @@ class Landscape {
   Landscape(const CircuitLayout& layout, const CircuitLook& look);
 
   float Height(const Vec2& point) const;
+  /// As low as the land lies anywhere along a line, close enough or lower, however finely it is drawn.
+  float LowestAlong(const Vec2& from, const Vec2& to) const;
   Vec3 Ground(const Vec2& point) const { return {point.x, Height(point), point.y}; }
   float water_level() const { return water_level_; }
   bool UnderWater(const Vec2& point) const;
@@ -38,8 +40,18 @@ class Landscape {
 
   int columns() const { return int(xs_.size()); }
   MeshData BuildGrid() const;
-  Patch CutPatch(const MeshData& grid, IVec2 first, IVec2 cells) const;
+  /// Points about the road from which the land may be seen. Between them the eye is within their hull.
+  std::vector<Vec3> EyeReach() const;
+  /// Wholly between the walls, where the road, the kerbs and the run-off cover it.
+  bool UnderTrack(const std::array<Vec3, 3>& corners) const;
+  /// Leaves out the triangles that face away from every eye, which are never drawn, and those under the track.
+  void LeaveOutUnseen(MeshData& mesh, const std::vector<Vec3>& eyes) const;
+  /// For each cell of the grid, row by row, whether the walls cross it so that cut in four it would leave out enough.
+  std::vector<bool> CellsAcrossWalls() const;
+  Patch CutPatch(const MeshData& grid, IVec2 first, IVec2 cells, const std::vector<bool>& across_walls) const;
   Triangle TriangleAt(const Vec2& point) const;
+  /// The lowest corner of the cells, two by two, that the plainer mesh joins into one about the point.
+  float LowestAbout(const Vec2& point) const;
   float Shape(const Vec2& point) const;
   float RoadLevelAround(const Vec2& point) const;
   float Relief(const Vec2& point, float from_road) const;
