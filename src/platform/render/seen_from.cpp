@@ -213,7 +213,7 @@ void MarkSeenFrom(std::span<const MeshData* const> meshes, const Vec3& eye, int 
                   std::vector<std::vector<bool>>& seen, float slack) {
   seen.resize(meshes.size());
   for (std::size_t m = 0; m < meshes.size(); ++m) seen[m].resize(meshes[m]->indices.size() / 3);
-  // From behind, a triangle is culled and hides nothing; but one seen nearly edge-on may yet show.
+  // From behind, a triangle is culled and hides nothing.
   const auto for_each_facing = [&](float edge_on, const auto& visit) {
     for (std::size_t m = 0; m < meshes.size(); ++m) {
       const MeshData& mesh = *meshes[m];
@@ -232,9 +232,11 @@ void MarkSeenFrom(std::span<const MeshData* const> meshes, const Vec3& eye, int 
     face.Turn(axes);
     for_each_facing(0, [&](const std::array<Vec3, 3>& corners, auto /*seen*/) { face.Draw(corners); });
     face.Finish();
-    for_each_facing(kEdgeOn, [&](const std::array<Vec3, 3>& corners, std::vector<bool>::reference is_seen) {
-      if (!is_seen && face.Shows(corners, kGrowth + slack)) is_seen = true;
-    });
+    // Between the places tried with a slack, one may turn to face the eye.
+    for_each_facing(slack > 0 ? kEdgeOn : 0,
+                    [&](const std::array<Vec3, 3>& corners, std::vector<bool>::reference is_seen) {
+                      if (!is_seen && face.Shows(corners, kGrowth + slack)) is_seen = true;
+                    });
   };
   if (const std::optional<Cone> cone = ConeAbout(meshes, eye)) {
     // One face that looks at them all will do, with pixels as fine.

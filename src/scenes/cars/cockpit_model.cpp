@@ -203,11 +203,17 @@ std::vector<MeshRenderer::Within> CutFacing(MeshRenderer& part, Object& gate, st
   }
   pose(-1);
   const std::vector<bool> all(part.mesh->data().indices.size() / 3, true);
+  // The eye may be anywhere in the gate's box, which is placed in the part as it is at rest.
+  const Mat4 gate_to_part = glm::inverse(part.object().matrix()) * gate.matrix();
   std::vector<MeshRenderer::Within> cuts;
   for (std::size_t eye = 0; eye < eyes.size(); ++eye) {
+    const Bounds room = Around(in_gate[eye], kEyeRoom);
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 at = glm::mix(room.min, room.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1));
+      in_part[eye].emplace_back(gate_to_part * Vec4(at, 1));
+    }
     const Bounds seen_from = Around(in_part[eye], kEyeRoom + kBetween);
-    cuts.push_back(
-        {Around(in_gate[eye], kEyeRoom), part.mesh, CutOf(part, all, spins ? SpunAbout(seen_from) : seen_from), &gate});
+    cuts.push_back({room, part.mesh, CutOf(part, all, spins ? SpunAbout(seen_from) : seen_from), &gate});
   }
   return cuts;
 }
