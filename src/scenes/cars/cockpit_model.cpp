@@ -10,7 +10,6 @@
 #include "art/cars/car_art.hpp"
 #include "art/cars/cockpit.hpp"
 #include "art/figures/driver_figure.hpp"
-#include "driving/ruedas.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/seen_from.hpp"
@@ -181,16 +180,10 @@ Bounds Around(std::span<const Vec3> points, const Vec3& margin) {
   return {box.min - margin, box.max + margin};
 }
 
-/// The box that holds `box` however it turns about the x axis.
-Bounds SpunAbout(const Bounds& box) {
-  const float reach = glm::length(glm::max(glm::abs(Vec2(box.min.y, box.min.z)), glm::abs(Vec2(box.max.y, box.max.z))));
-  return {{box.min.x, -reach, -reach}, {box.max.x, reach, reach}};
-}
-
 /// For `part`, which `pose` puts in `poses` places, a cut for each of `eyes` (in the world) that keeps what faces the
-/// eye in any of them, its box in the axes of `gate`. A part that `spins` may also take any turn about its x axis.
+/// eye in any of them, its box in the axes of `gate`.
 std::vector<MeshRenderer::Within> CutFacing(MeshRenderer& part, Object& gate, std::span<const Vec3> eyes, int poses,
-                                            const Posing& pose, bool spins = false) {
+                                            const Posing& pose) {
   // Between the places tried, the eye moves by far less than this against the part.
   const Vec3 kBetween{0.01f};
   std::vector<std::vector<Vec3>> in_part(eyes.size()), in_gate(eyes.size());
@@ -212,8 +205,7 @@ std::vector<MeshRenderer::Within> CutFacing(MeshRenderer& part, Object& gate, st
       const Vec3 at = glm::mix(room.min, room.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1));
       in_part[eye].emplace_back(gate_to_part * Vec4(at, 1));
     }
-    const Bounds seen_from = Around(in_part[eye], kEyeRoom + kBetween);
-    cuts.push_back({room, part.mesh, CutOf(part, all, spins ? SpunAbout(seen_from) : seen_from), &gate});
+    cuts.push_back({room, part.mesh, CutOf(part, all, Around(in_part[eye], kEyeRoom + kBetween)), &gate});
   }
   return cuts;
 }
@@ -283,25 +275,6 @@ CutsOfParts CutSteering(const CarModel& car, std::span<const Vec3> eyes, float l
   return CutSeen(parts, *car.mesh, eyes, 2 * steps + 1, turn, kSlack);
 }
 
-/// A front wheel spins, steers and rides the suspension. Its hub is the gate, so that a wheel torn off is drawn whole.
-CutsOfParts CutFrontWheel(const WheelModel& wheel, std::span<const Vec3> eyes) {
-  // Degrees and metres either way, beyond any that the wheel reaches. The cockpit's points lie farther apart in height
-  // than twice the travel, so that each cut's box holds the eye from its own point only.
-  constexpr float kSteer = 20, kTravel = 0.05f;
-  constexpr int kSteps = 20;  // of the steering to either side
-  const Vec3 rest = wheel.hub->local_position();
-  const auto place = [&](int i) {
-    const int step = i / 2 - kSteps;
-    const float steer = i < 0 ? 0 : float(step) / float(kSteps);
-    const float travel = i < 0 ? 0 : i % 2 ? kTravel : -kTravel;
-    wheel.hub->SetLocalPosition(rest + kUp * travel).SetLocalRotation(AngleAxis(kSteer * steer, kUp));
-  };
-  CutsOfParts cuts;
-  for (MeshRenderer* part : {wheel.tyre, wheel.tyre->object().FindChild("Llanta")->Get<MeshRenderer>()})
-    cuts.push_back(CutFacing(*part, *wheel.hub, eyes, 2 * (2 * kSteps + 1), place, true));
-  return cuts;
-}
-
 /// What moves in the car, in the order of CutMoving's cuts, each with the gate that its cuts' boxes are in.
 std::vector<std::pair<MeshRenderer*, Object*>> MovingParts(const CarModel& car) {
   std::vector<std::pair<MeshRenderer*, Object*>> parts{{car.cockpit.wheel_vibration->Get<MeshRenderer>(), car.mesh}};
@@ -309,12 +282,6 @@ std::vector<std::pair<MeshRenderer*, Object*>> MovingParts(const CarModel& car) 
     parts.emplace_back(arm.hand->FindChild("Guante")->Get<MeshRenderer>(), car.mesh);
   parts.emplace_back(car.helmet_shell, car.mesh);
   parts.emplace_back(car.helmet_shell->object().FindChild("Visera")->Get<MeshRenderer>(), car.mesh);
-  for (int i = 0; i < kNumeroRuedas; ++i) {
-    if (!EsDelantera(i)) continue;  // The rear wheels are out of sight.
-    const WheelModel& wheel = car.wheels[i];
-    parts.emplace_back(wheel.tyre, wheel.hub);
-    parts.emplace_back(wheel.tyre->object().FindChild("Llanta")->Get<MeshRenderer>(), wheel.hub);
-  }
   return parts;
 }
 
@@ -324,9 +291,6 @@ CutsOfParts CutMoving(const CarModel& car, std::span<const Vec3> eyes, int model
                      EfectoMovimientoOnboard::kVibracionMaximaVolante;
   CutsOfParts cuts = CutSteering(car, eyes, lock);
   std::ranges::move(CutHelmet(car, eyes), std::back_inserter(cuts));
-  for (int i = 0; i < kNumeroRuedas; ++i) {
-    if (EsDelantera(i)) std::ranges::move(CutFrontWheel(car.wheels[i], eyes), std::back_inserter(cuts));
-  }
   return cuts;
 }
 
