@@ -32,10 +32,13 @@ class MeshRenderer : public Component {
   /// If set, drawn in place of `mesh` from `middle_distance` to `max_distance`.
   MeshPtr middle_mesh;
   float middle_distance = kInfinity;
-  /// A cut of `whole` that leaves out what cannot be seen from anywhere in `eyes`, a box in the object's axes.
+  /// A cut of `whole` that leaves out what cannot be seen from anywhere in `eyes`, a box in the axes of `frame`, or of
+  /// the object if it has none: a piece that moves within a model is cut for all the places it may take, its box in the
+  /// model's axes.
   struct Within {
     Bounds eyes;
     MeshPtr whole, mesh;
+    Handle<Object> frame;
   };
   /// Drawn in place of `mesh` while the eye is in one of their boxes and `mesh` is its `whole`. Shadows keep `mesh`.
   std::vector<Within> seen_within;

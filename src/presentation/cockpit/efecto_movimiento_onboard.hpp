@@ -8,21 +8,28 @@ namespace pelvanto {
 /// are degrees, and each smoothing is a rate a second.
 class EfectoMovimientoOnboard : public ComponenteCabina {
  public:
+  /// Degrees that the wheel shakes by about its column at most.
+  static constexpr float kVibracionMaximaVolante = 1.5f;
+  /// Degrees about x and z: the helmet leans by at most the first and the second more while idling, and shakes by at
+  /// most the third about its own centre.
+  static inline const Vec3 kInclinacionMaximaCasco{2, 0, 20}, kVaivenCasco{0.5f, 0, 0.5f},
+      kVibracionMaximaCasco{0.2f, 0, 0.8f};
+
   Handle<Object> casco, casco_hijo;  ///< The first leans and the second vibrates.
   Handle<Object> volante;
   Handle<Object> objetivo_camara_cabina;
 
   float intervalo_cambio_vibracion_casco = 0.07f;  ///< s
-  float amplitud_vibracion_casco_x = 0.2f, amplitud_vibracion_casco_z = 0.8f;
+  float amplitud_vibracion_casco_x = kVibracionMaximaCasco.x, amplitud_vibracion_casco_z = kVibracionMaximaCasco.z;
   float suavizado_vibracion_casco = 14;
   float intervalo_cambio_vibracion_volante = 0.04f;  ///< s
-  float amplitud_vibracion_volante_z = 1.5f;
+  float amplitud_vibracion_volante_z = kVibracionMaximaVolante;
   float suavizado_vibracion_volante = 20;
 
-  float inclinacion_max_casco_z = 20, velocidad_suavizado_casco_z = 6;
-  float inclinacion_max_casco_x = 2, velocidad_suavizado_casco_x = 6;
+  float inclinacion_max_casco_z = kInclinacionMaximaCasco.z, velocidad_suavizado_casco_z = 6;
+  float inclinacion_max_casco_x = kInclinacionMaximaCasco.x, velocidad_suavizado_casco_x = 6;
   float frecuencia_idle_casco_x = 1.8f, frecuencia_idle_casco_z = 1.3f;  ///< rad/s
-  float amplitud_idle_casco_x = 0.5f, amplitud_idle_casco_z = 0.5f;
+  float amplitud_idle_casco_x = kVaivenCasco.x, amplitud_idle_casco_z = kVaivenCasco.z;
   float velocidad_suavizado_idle_casco = 20;
 
   float multiplicador_objetivo_camara_y = 3;

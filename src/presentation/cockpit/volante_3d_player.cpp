@@ -8,7 +8,6 @@
 namespace pelvanto {
 
 void Volante3DPlayer::Iniciar() {
-  constexpr float kGiroMaximoNascar = 120;
   ComponenteCabina::Iniciar();
   if (Referencias::coche_seleccionado == kModeloNascar) maximo_giro_permitido = kGiroMaximoNascar;
 }

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <span>
 
 #include "art/cars/car_art.hpp"
@@ -13,6 +15,8 @@
 #include "platform/render/seen_from.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/ui/world_text.hpp"
+#include "presentation/cockpit/efecto_movimiento_onboard.hpp"
+#include "presentation/cockpit/volante_3d_player.hpp"
 #include "scenes/cars/chassis.hpp"
 #include "scenes/race/race_cameras.hpp"
 
@@ -102,37 +106,191 @@ void AddLampsToDial(CockpitModel& cockpit, Object& dial) {
 }
 
 using CutsOfParts = std::vector<std::vector<MeshRenderer::Within>>;
+using Seen = std::vector<std::vector<bool>>;
 
-/// For each of `parts`, a cut for each of `eyes`, which are in the world as `parts` are; `car` is the space where they
-/// hide each other.
-CutsOfParts CutFor(std::span<MeshRenderer* const> parts, const Mat4& car, std::span<const Vec3> eyes) {
-  const Mat4 to_car = glm::inverse(car);
+/// Leaves out the vertices that no triangle uses, and keeps the order of the rest.
+void KeepUsedVertices(MeshData& mesh) {
+  constexpr std::uint32_t kUnused = ~0u;
+  std::vector<std::uint32_t> renumbered(mesh.vertices.size(), kUnused);
+  for (const std::uint32_t index : mesh.indices) renumbered[index] = 0;
+  std::uint32_t kept = 0;
+  for (std::size_t vertex = 0; vertex < mesh.vertices.size(); ++vertex) {
+    if (renumbered[vertex] == kUnused) continue;
+    mesh.vertices[kept] = mesh.vertices[vertex];
+    renumbered[vertex] = kept++;
+  }
+  mesh.vertices.resize(kept);
+  for (std::uint32_t& index : mesh.indices) index = renumbered[index];
+}
+
+/// The triangles of `part`'s mesh that are `seen` and, if there is a `room`, face some point of it, in its axes.
+MeshPtr CutOf(const MeshRenderer& part, const std::vector<bool>& seen, const std::optional<Bounds>& room = {}) {
+  const MeshData& data = part.mesh->data();
+  MeshData cut{.vertices = data.vertices, .indices = {}};
+  for (std::size_t first = 0; first + 2 < data.indices.size(); first += 3) {
+    const auto corner = [&](std::size_t i) { return data.vertices[data.indices[first + i]].position; };
+    if (seen[first / 3] && (!room || FacesSomeOf(corner(0), corner(1), corner(2), *room)))
+      cut.indices.insert(cut.indices.end(), {data.indices[first], data.indices[first + 1], data.indices[first + 2]});
+  }
+  KeepUsedVertices(cut);
+  return MakeMesh(std::move(cut), part.mesh->section_span());
+}
+
+/// Marks in `seen` what of `parts`, as they are placed now, shows from `eye`; `to_car` takes them to the space where
+/// they hide each other, which `eye` is in.
+void MarkSeen(std::span<MeshRenderer* const> parts, const Mat4& to_car, std::span<const Vec3> eyes,
+              std::vector<Seen>& seen, float slack = 0) {
   std::vector<MeshData> in_car(parts.size());
   std::vector<const MeshData*> meshes;
   for (std::size_t part = 0; part < parts.size(); ++part) {
     in_car[part].Append(parts[part]->mesh->data(), to_car * parts[part]->object().matrix());
     meshes.push_back(&in_car[part]);
   }
+  seen.resize(eyes.size());
+  for (std::size_t eye = 0; eye < eyes.size(); ++eye)
+    MarkSeenFrom(meshes, eyes[eye], kSightResolution, seen[eye], slack);
+}
+
+/// For each of `parts`, a cut for each of `eyes`, which are in the world as `parts` are; `car` is the space where they
+/// hide each other.
+CutsOfParts CutFor(std::span<MeshRenderer* const> parts, const Mat4& car, std::span<const Vec3> eyes) {
+  const Mat4 to_car = glm::inverse(car);
+  std::vector<Vec3> eyes_in_car;
+  for (const Vec3& eye : eyes) eyes_in_car.emplace_back(to_car * Vec4(eye, 1));
+  std::vector<Seen> seen;
+  MarkSeen(parts, to_car, eyes_in_car, seen);
   CutsOfParts cuts(parts.size());
-  for (const Vec3& eye : eyes) {
-    std::vector<std::vector<bool>> seen;
-    MarkSeenFrom(meshes, Vec3(to_car * Vec4(eye, 1)), kSightResolution, seen);
+  for (std::size_t eye = 0; eye < eyes.size(); ++eye) {
     for (std::size_t part = 0; part < parts.size(); ++part) {
-      const MeshPtr& whole = parts[part]->mesh;
-      const Vec3 eye_in_part(glm::inverse(parts[part]->object().matrix()) * Vec4(eye, 1));
+      const Vec3 eye_in_part(glm::inverse(parts[part]->object().matrix()) * Vec4(eyes[eye], 1));
       const Bounds room{eye_in_part - kEyeRoom, eye_in_part + kEyeRoom};
-      const MeshData& data = whole->data();
-      MeshData cut{.vertices = data.vertices, .indices = {}};
-      for (std::size_t first = 0; first + 2 < data.indices.size(); first += 3) {
-        const auto corner = [&](std::size_t i) { return data.vertices[data.indices[first + i]].position; };
-        if (seen[part][first / 3] && FacesSomeOf(corner(0), corner(1), corner(2), room)) {
-          cut.indices.insert(cut.indices.end(),
-                             {data.indices[first], data.indices[first + 1], data.indices[first + 2]});
-        }
-      }
-      cuts[part].push_back({room, whole, MakeMesh(std::move(cut), whole->section_span())});
+      cuts[part].push_back({room, parts[part]->mesh, CutOf(*parts[part], seen[eye][part], room)});
     }
   }
+  return cuts;
+}
+
+/// Puts moving parts in the place numbered `i`, or back at rest for -1.
+using Posing = std::function<void(int i)>;
+
+/// The box that holds `points`, grown by `margin` each way.
+Bounds Around(std::span<const Vec3> points, const Vec3& margin) {
+  Bounds box;
+  for (const Vec3& point : points) box.Include(point);
+  return {box.min - margin, box.max + margin};
+}
+
+/// For `part`, which `pose` puts in `poses` places, a cut for each of `eyes` (in the world) that keeps what faces the
+/// eye in any of them, its box in the axes of `gate`.
+std::vector<MeshRenderer::Within> CutFacing(MeshRenderer& part, Object& gate, std::span<const Vec3> eyes, int poses,
+                                            const Posing& pose) {
+  // Between the places tried, the eye moves by far less than this against the part.
+  const Vec3 kBetween{0.01f};
+  std::vector<std::vector<Vec3>> in_part(eyes.size()), in_gate(eyes.size());
+  for (int i = 0; i < poses; ++i) {
+    pose(i);
+    for (std::size_t eye = 0; eye < eyes.size(); ++eye) {
+      in_part[eye].push_back(part.object().ToLocalPoint(eyes[eye]));
+      in_gate[eye].push_back(gate.ToLocalPoint(eyes[eye]));
+    }
+  }
+  pose(-1);
+  const std::vector<bool> all(part.mesh->data().indices.size() / 3, true);
+  // The eye may be anywhere in the gate's box, which is placed in the part as it is at rest.
+  const Mat4 gate_to_part = glm::inverse(part.object().matrix()) * gate.matrix();
+  std::vector<MeshRenderer::Within> cuts;
+  for (std::size_t eye = 0; eye < eyes.size(); ++eye) {
+    const Bounds room = Around(in_gate[eye], kEyeRoom);
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 at = glm::mix(room.min, room.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1));
+      in_part[eye].emplace_back(gate_to_part * Vec4(at, 1));
+    }
+    cuts.push_back({room, part.mesh, CutOf(part, all, Around(in_part[eye], kEyeRoom + kBetween)), &gate});
+  }
+  return cuts;
+}
+
+/// The helmet leans about the neck and shakes about its centre.
+CutsOfParts CutHelmet(const CarModel& car, std::span<const Vec3> eyes) {
+  const Vec3 lean = EfectoMovimientoOnboard::kInclinacionMaximaCasco + EfectoMovimientoOnboard::kVaivenCasco;
+  const Vec3 shake = EfectoMovimientoOnboard::kVibracionMaximaCasco;
+  // Of the lean to either side; for each, the lean forwards and the shake take their extremes.
+  constexpr int kSteps = 16, kCorners = 8;
+  Object &neck = *car.helmet, &shell = car.helmet_shell->object();
+  const auto pose = [&](int i) {
+    if (i < 0) {
+      neck.SetLocalRotation({});
+      shell.SetLocalRotation({});
+      return;
+    }
+    const auto sign = [&](int bit) { return i >> bit & 1 ? 1.0f : -1.0f; };
+    const int side = i / kCorners - kSteps;
+    neck.SetLocalRotation(FromEuler(lean.x * sign(0), 0, lean.z * float(side) / float(kSteps)));
+    shell.SetLocalRotation(FromEuler(shake.x * sign(1), 0, shake.z * sign(2)));
+  };
+  CutsOfParts cuts;
+  for (MeshRenderer* part : {car.helmet_shell, shell.FindChild("Visera")->Get<MeshRenderer>()})
+    cuts.push_back(CutFacing(*part, *car.mesh, eyes, (2 * kSteps + 1) * kCorners, pose));
+  return cuts;
+}
+
+/// For each of `parts`, which `pose` puts in `poses` places, a cut for each of `eyes` (in the world) that keeps what
+/// may show in any of them, each triangle grown by `slack` pixels for the places between. The cuts' boxes are in the
+/// axes of `gate`, which they are given as their frame.
+CutsOfParts CutSeen(std::span<MeshRenderer* const> parts, Object& gate, std::span<const Vec3> eyes, int poses,
+                    const Posing& pose, float slack) {
+  std::vector<Seen> seen(eyes.size());
+  std::vector<std::vector<Vec3>> in_gate(eyes.size());
+  std::vector<Vec3> here(eyes.size());
+  for (int i = 0; i < poses; ++i) {
+    pose(i);
+    for (std::size_t eye = 0; eye < eyes.size(); ++eye)
+      in_gate[eye].push_back(here[eye] = gate.ToLocalPoint(eyes[eye]));
+    MarkSeen(parts, glm::inverse(gate.matrix()), here, seen, slack);
+  }
+  pose(-1);
+  CutsOfParts cuts(parts.size());
+  for (std::size_t eye = 0; eye < eyes.size(); ++eye) {
+    const Bounds room = Around(in_gate[eye], kEyeRoom);
+    for (std::size_t part = 0; part < parts.size(); ++part)
+      cuts[part].push_back({room, parts[part]->mesh, CutOf(*parts[part], seen[eye][part]), &gate});
+  }
+  return cuts;
+}
+
+/// The wheel and the gloves turn together, at most `lock` degrees either way; the wheel shakes a little against the
+/// gloves, which keep their place on it.
+CutsOfParts CutSteering(const CarModel& car, std::span<const Vec3> eyes, float lock) {
+  // From one turn tried to the next, what hides and what is hidden on the wheel shift against each other by about
+  // three pixels, and the shake moves a glove by five against its grip.
+  constexpr float kStep = 8, kSlack = 9;  // degrees, pixels
+  const CockpitModel& cockpit = car.cockpit;
+  std::vector<MeshRenderer*> parts{cockpit.wheel_vibration->Get<MeshRenderer>()};
+  for (const ArmModel& arm : cockpit.arms) parts.push_back(arm.hand->FindChild("Guante")->Get<MeshRenderer>());
+  const int steps = int(std::ceil(lock / kStep));
+  const auto turn = [&](int i) {
+    const float degrees = i < 0 ? 0 : lock * float(i - steps) / float(steps);
+    cockpit.steering_wheel->SetLocalRotation(AngleAxis(-degrees, kForward));
+  };
+  return CutSeen(parts, *car.mesh, eyes, 2 * steps + 1, turn, kSlack);
+}
+
+/// What moves in the car, in the order of CutMoving's cuts, each with the gate that its cuts' boxes are in.
+std::vector<std::pair<MeshRenderer*, Object*>> MovingParts(const CarModel& car) {
+  std::vector<std::pair<MeshRenderer*, Object*>> parts{{car.cockpit.wheel_vibration->Get<MeshRenderer>(), car.mesh}};
+  for (const ArmModel& arm : car.cockpit.arms)
+    parts.emplace_back(arm.hand->FindChild("Guante")->Get<MeshRenderer>(), car.mesh);
+  parts.emplace_back(car.helmet_shell, car.mesh);
+  parts.emplace_back(car.helmet_shell->object().FindChild("Visera")->Get<MeshRenderer>(), car.mesh);
+  return parts;
+}
+
+/// Cuts what moves in the car for all the places it may take.
+CutsOfParts CutMoving(const CarModel& car, std::span<const Vec3> eyes, int model) {
+  const float lock = (DesignOf(model).closed() ? Volante3DPlayer::kGiroMaximoNascar : Volante3DPlayer::kGiroMaximo) +
+                     EfectoMovimientoOnboard::kVibracionMaximaVolante;
+  CutsOfParts cuts = CutSteering(car, eyes, lock);
+  std::ranges::move(CutHelmet(car, eyes), std::back_inserter(cuts));
   return cuts;
 }
 
@@ -203,19 +361,29 @@ void AddViewPoints(CockpitModel& cockpit, Object& car, int model) {
 }
 
 void CutForViewPoints(const CarModel& car, int model) {
+  const CockpitModel& cockpit = car.cockpit;
   const Object& details = *car.mesh->FindChild("Elementos");
   std::vector<MeshRenderer*> fixed{car.body, car.halo, details.Get<MeshRenderer>(),
-                                   details.FindChild("Metal")->Get<MeshRenderer>()};
+                                   details.FindChild("Metal")->Get<MeshRenderer>(),
+                                   details.FindChild("Tacometro")->Get<MeshRenderer>()};
   std::erase(fixed, nullptr);
   std::vector<Vec3> eyes;
-  for (std::size_t view = kFirstCockpitView; view < car.cockpit.view_points.size(); ++view) {
-    const Vec3 eye = car.cockpit.view_points[view]->position();
+  for (std::size_t view = kFirstCockpitView; view < cockpit.view_points.size(); ++view) {
+    const Vec3 eye = cockpit.view_points[view]->position();
     if (std::ranges::find(eyes, eye) == eyes.end()) eyes.push_back(eye);
   }
   const auto cuts = Resources::Cached<CutsOfParts>(fmt::format("cars/cockpit_cuts_{}", model), [&] {
     return std::make_shared<CutsOfParts>(CutFor(fixed, car.mesh->matrix(), eyes));
   });
   for (std::size_t part = 0; part < fixed.size(); ++part) fixed[part]->seen_within = (*cuts)[part];
+
+  const auto moving_cuts = Resources::Cached<CutsOfParts>(fmt::format("cars/cockpit_moving_cuts_{}", model), [&] {
+    return std::make_shared<CutsOfParts>(CutMoving(car, eyes, model));
+  });
+  for (std::size_t i = 0; const auto& [part, gate] : MovingParts(car)) {
+    part->seen_within = (*moving_cuts)[i++];
+    for (MeshRenderer::Within& within : part->seen_within) within.frame = gate;
+  }
 }
 
 }  // namespace pelvanto

@@ -11,8 +11,9 @@ void AddDisplay(CockpitModel& cockpit);
 void AddLiveMirrors(CockpitModel& cockpit, Object& parent, int model);
 /// The points that the race cameras follow. `car` is a chassis.
 void AddViewPoints(CockpitModel& cockpit, Object& car, int model);
-/// Gives the bodywork, which does not move in the car, cuts to be drawn from each cockpit point: only what can be seen
-/// from there. After AddViewPoints.
+/// Gives the bodywork and the dial, which do not move in the car, cuts to be drawn from each cockpit point: only what
+/// can be seen from there. The wheel, the gloves and the helmet move, and theirs keep what may be seen in any place
+/// that they take. After AddViewPoints.
 void CutForViewPoints(const CarModel& car, int model);
 
 }  // namespace pelvanto

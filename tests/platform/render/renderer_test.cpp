@@ -345,6 +345,15 @@ TEST_F(Rendering, ACutIsDrawnOnlyWhileTheEyeIsInItsRoomAndTheMeshIsItsWhole) {
   camera.object().SetPosition({});
   renderer.mesh = MakeMesh(square->data());
   EXPECT_EQ(drawn(), 2) << "a changed mesh is drawn whole";
+
+  // A room in the axes of another object, which the renderer turns in.
+  Object& frame = world.AddObject("frame");
+  renderer.seen_within = {
+      {.eyes = {Vec3(-0.1f), Vec3(0.1f)}, .whole = renderer.mesh, .mesh = MakeMesh(half), .frame = frame}};
+  renderer.object().SetRotation(FromEuler(0, 0, 30));
+  EXPECT_EQ(drawn(), 1);
+  frame.SetPosition({0, 0, 1});
+  EXPECT_EQ(drawn(), 2);
 }
 
 TEST_F(Rendering, CamerasFillTheirViewportsAndTargetsUpright) {

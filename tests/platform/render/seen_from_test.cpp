@@ -15,11 +15,11 @@ MeshData Square(const Vec3& centre, float size) {
   return square;
 }
 
-std::vector<bool> SeenOfEach(const std::vector<MeshData>& meshes, const Vec3& eye) {
+std::vector<bool> SeenOfEach(const std::vector<MeshData>& meshes, const Vec3& eye, float slack = 0) {
   std::vector<const MeshData*> pointers(meshes.size());
   std::ranges::transform(meshes, pointers.begin(), [](const MeshData& mesh) { return &mesh; });
   std::vector<std::vector<bool>> seen;
-  MarkSeenFrom(pointers, eye, 256, seen);
+  MarkSeenFrom(pointers, eye, 256, seen, slack);
   std::vector<bool> any;
   any.reserve(seen.size());
   for (const std::vector<bool>& triangles : seen) any.push_back(std::ranges::find(triangles, true) != triangles.end());
@@ -48,6 +48,24 @@ TEST(SeenFrom, AMeshIsSeenUnlessOthersHideItOrItTurnsAway) {
   const std::vector<bool> expected{true, false, true, true, false, false, false, true, true, true};
   EXPECT_EQ(SeenOfEach(meshes, {}), expected);
   EXPECT_TRUE(SeenOfEach(meshes, {0, 0, -20})[1]) << "from farther back, the square ahead hides less";
+}
+
+// All of them ahead, in a cone narrow enough for one face.
+TEST(SeenFrom, WhatLiesAheadIsSeenAsByTheCubeAndGrowsByTheSlackGiven) {
+  const std::vector<MeshData> meshes{
+      Square({0, 0, 2}, 2),      Square({0, 0, 5}, 3),  // hidden
+      Square({0, 2.4f, 6}, 2),                          // reaching beyond the top edge of the first
+      Square({1.012f, 0, 6}, 4),                        // a sliver beyond its right edge
+      Square({-0.7f, 0, 6}, 4),                         // hidden by six pixels from its left edge
+  };
+  EXPECT_EQ(SeenOfEach(meshes, {}), std::vector<bool>({true, false, true, true, false}));
+  EXPECT_EQ(SeenOfEach(meshes, {}, 4), std::vector<bool>({true, false, true, true, true}));
+
+  std::vector<const MeshData*> pointers{&meshes[0], &meshes[1]};
+  std::vector<std::vector<bool>> seen;
+  MarkSeenFrom(pointers, {0, 0, -20}, 256, seen);
+  MarkSeenFrom(pointers, {}, 256, seen);
+  EXPECT_TRUE(seen[1][0]) << "what was seen from one place stays marked when seen from another";
 }
 
 TEST(SeenFrom, ATriangleFacesABoxUnlessAllOfItIsBehindItsPlane) {

@@ -35,9 +35,9 @@ const MeshPtr& ShadowMesh(const MeshRenderer& renderer) {
 
 // Its own mesh, or the cut of it made for where the eye is.
 const MeshPtr& MeshSeenFrom(const MeshRenderer& renderer, const Vec3& eye) {
-  if (renderer.seen_within.empty()) return renderer.mesh;
-  const Vec3 local(glm::inverse(renderer.object().matrix()) * Vec4(eye, 1));
   for (const MeshRenderer::Within& within : renderer.seen_within) {
+    const Object& frame = within.frame ? *within.frame : renderer.object();
+    const Vec3 local(glm::inverse(frame.matrix()) * Vec4(eye, 1));
     const Bounds& box = within.eyes;
     const bool inside = glm::all(glm::greaterThanEqual(local, box.min)) && glm::all(glm::lessThanEqual(local, box.max));
     if (inside && within.whole == renderer.mesh) return within.mesh;
