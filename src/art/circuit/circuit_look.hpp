@@ -8,6 +8,9 @@ namespace pelvanto {
 
 enum class RunOff { kGravel, kPainted, kPaved };
 
+/// How much of a circuit's scenery is built: all of it, or the plainer set that the lowest graphics level draws.
+enum class Scenery { kFull, kPlain };
+
 /// How a circuit's country looks: its setting's values, with the file's own laid over them.
 struct CircuitLook {
   Color ground;

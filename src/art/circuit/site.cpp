@@ -11,17 +11,24 @@ constexpr float kClaimCell = 4, kClaimMargin = 1500;
 
 }  // namespace
 
-Batching BatchingOf(Finish finish) {
+Batching BatchingOf(Finish finish, Scenery scenery) {
   using enum Finish;
+  const bool plain = scenery == Scenery::kPlain;
+  constexpr Batching kSmallThings{500, 800};
   switch (finish) {
     case kBushes: return {300, 400};
+    case kFence: return kSmallThings;
     case kPlain:
-    case kFence:
     case kKerb:
-    case kPaint: return {500, 800};
+    case kPaint:
+      // Plainer, they are drawn about half as far, in squares small enough that all within 250 m of the eye still are.
+      return plain ? Batching{250, 480} : kSmallThings;
     case kLawn:
     case kGravel:
-    case kTarmac: return {700, kInfinity};
+    case kTarmac:
+      // Plainer, the ground's bands stop short: beyond, the land under them looks the same, and hills hide most of
+      // them.
+      return plain ? Batching{350, 700} : Batching{700, kInfinity};
     case kTrees: return {600, 2400};
     case kTreeCrosses: {
       // So that a square is drawn wherever a card of it may be crossed: from any corner, with room for the cards that
@@ -35,8 +42,9 @@ Batching BatchingOf(Finish finish) {
   }
 }
 
-Site::Site(const CircuitLayout& layout)
+Site::Site(const CircuitLayout& layout, Scenery scenery)
     : layout(layout),
+      scenery(scenery),
       track(layout.track),
       look(LookOf(layout.file)),
       landscape(layout, look),
@@ -46,7 +54,7 @@ Site::Site(const CircuitLayout& layout)
       claims_(std::size_t(claims_size_.x) * claims_size_.y) {}
 
 MeshData& Site::MeshFor(Finish finish, const Vec3& where) {
-  const IVec2 square(glm::floor(OnMap(where - landscape.bounds().min) / BatchingOf(finish).square));
+  const IVec2 square(glm::floor(OnMap(where - landscape.bounds().min) / BatchingOf(finish, scenery).square));
   return batches[{finish, square.x, square.y}];
 }
 

@@ -67,10 +67,11 @@ class Site {
   /// Meshes are merged by finish and by square of the map, so that a frame takes few draws and skips what is far away.
   using BatchKey = std::tuple<Finish, int, int>;
 
-  explicit Site(const CircuitLayout& layout);
+  explicit Site(const CircuitLayout& layout, Scenery scenery = Scenery::kFull);
   Site(const Site&) = delete;
 
   const CircuitLayout& layout;
+  const Scenery scenery;
   const Track& track;
   const CircuitLook look;
   const Landscape landscape;
@@ -114,7 +115,7 @@ struct Batching {
   float square;
   float seen_within;
 };
-Batching BatchingOf(Finish finish);
+Batching BatchingOf(Finish finish, Scenery scenery = Scenery::kFull);
 
 /// Frames along one side of the road (see Site::Beside), from left to right for someone on it.
 class Sweep {

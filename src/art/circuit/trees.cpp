@@ -173,8 +173,8 @@ class Planter {
   }
 
  private:
-  /// Two crossed cards, lit as if they were one round crown so that the cross does not show; or one `facing` card.
-  /// Both turn to face the eye from afar: see Material::faces_eye.
+  /// Two crossed cards, lit as if they were one round crown so that the cross does not show; or one `facing` card, as
+  /// every tree of plain scenery is. Both turn to face the eye from afar: see Material::faces_eye.
   void Plant(Finish finish, TreeKind kind, const Vec2& point, float scale, bool facing = false) {
     const Species& species = kSpecies[int(kind)];
     const float height = species.height * scale, cell = float(std::ranges::find(kinds_, kind) - kinds_.begin());
@@ -182,7 +182,8 @@ class Planter {
     const float light = random_.Range(0.78f, 1);
     const Color tint{light * random_.Range(0.88f, 1), light, light * random_.Range(0.85f, 1)};
     const float turn = random_.Range(0, 2 * kPi);
-    if (facing) return PlantFacing(site_.MeshFor(finish, foot), species, cell, foot, height, Rgba::From(tint));
+    if (facing || site_.scenery == Scenery::kPlain)
+      return PlantFacing(site_.MeshFor(finish, foot), species, cell, foot, height, Rgba::From(tint));
     for (const float card : {1.0f, 2.0f}) {
       MeshData& mesh = site_.MeshFor(card == 2 && finish == Finish::kTrees ? Finish::kTreeCrosses : finish, foot);
       const float angle = turn + (card - 1) * kPi / 2;

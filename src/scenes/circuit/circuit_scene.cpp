@@ -56,7 +56,7 @@ void BuildCircuitScene(World& world, const CircuitLayout& layout) {
   game_logic.Add<Referencias>();
   AddDuelReferee(world);
 
-  const CircuitWorld circuit = BuildCircuitWorld(world, layout);
+  const CircuitWorld circuit = BuildCircuitWorld(world, layout, SavedScenery());
   BuildAtmosphere(game_logic, layout, circuit);
   AddCourse(world, layout);
   AddRules(game_logic, circuit);

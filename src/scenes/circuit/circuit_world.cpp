@@ -15,6 +15,7 @@
 #include "presentation/track/mallas_pista.hpp"
 #include "race/gestionador_texturas_escenarios.hpp"
 #include "scenes/circuit/circuit_walls.hpp"
+#include "state/variables_globales_opciones.hpp"
 
 namespace pelvanto {
 namespace {
@@ -117,7 +118,7 @@ void AddBatches(Object& circuit, Site& site, const CircuitMaterials& materials, 
     const Finish finish = std::get<Finish>(key);
     const bool casts_shadows = finish == kPlain || finish == kMassive || finish == kAdverts;
     MeshRenderer& renderer = AddMesh(parent_of(finish), "Decorado", std::move(mesh), materials[finish], casts_shadows);
-    renderer.max_distance = BatchingOf(finish).seen_within;
+    renderer.max_distance = BatchingOf(finish, site.scenery).seen_within;
     renderer.receives_shadows = finish != kTrees && finish != kTreeCrosses && finish != kBushes && finish != kFence;
     if (finish == kBushes) terrain.AddDetail(renderer);
   }
@@ -208,8 +209,14 @@ void AddDressing(Object& circuit, const CircuitMaterials& materials) {
 
 }  // namespace
 
-CircuitWorld BuildCircuitWorld(World& world, const CircuitLayout& layout) {
-  Site site(layout);
+Scenery SavedScenery() {
+  constexpr int kLowestLevel = 0;
+  return VariablesGlobalesOpciones::GetGraficosSeleccionadoGuardado() == kLowestLevel ? Scenery::kPlain
+                                                                                      : Scenery::kFull;
+}
+
+CircuitWorld BuildCircuitWorld(World& world, const CircuitLayout& layout, Scenery scenery) {
+  Site site(layout, scenery);
   BuildScenery(site);
   const CircuitMaterials materials(layout.file, site.look);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/circuit/circuit_layout.hpp"
+#include "art/circuit/circuit_look.hpp"
 #include "platform/render/material.hpp"
 #include "platform/scene/world.hpp"
 
@@ -27,6 +28,9 @@ struct CircuitWorld {
 };
 
 /// Adds all that stands still at a circuit, solid and visible. The ground answers rays as soon as this returns.
-CircuitWorld BuildCircuitWorld(World& world, const CircuitLayout& layout);
+CircuitWorld BuildCircuitWorld(World& world, const CircuitLayout& layout, Scenery scenery = Scenery::kFull);
+
+/// The scenery that the saved graphics level draws: plain at the lowest, which does without what it would hardly show.
+Scenery SavedScenery();
 
 }  // namespace pelvanto

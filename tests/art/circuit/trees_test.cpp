@@ -41,5 +41,28 @@ TEST(Trees, TheSecondCardsAreDrawnWhereverTheyMayBeCrossed) {
   }
 }
 
+int CardsOf(const Site& site, Finish finish) {
+  int cards = 0;
+  for (const auto& [key, mesh] : site.batches) {
+    if (std::get<Finish>(key) == finish) cards += int(mesh.indices.size() / 6);
+  }
+  return cards;
+}
+
+// Plain scenery plants the same trees, each one card that always faces the eye: there is nothing to cross it with.
+TEST(Trees, PlainSceneryPlantsTheSameTreesOnOneCardEach) {
+  const CircuitLayout layout = LayOutCircuit(ReadCircuit(CircuitPath("CIRCUITO_AUSTRIA")));
+  Site full(layout), plain(layout, Scenery::kPlain);
+  PlantTrees(full);
+  PlantTrees(plain);
+  ASSERT_GT(CardsOf(full, Finish::kTreeCrosses), 1000);
+  EXPECT_EQ(CardsOf(plain, Finish::kTrees), CardsOf(full, Finish::kTrees));
+  EXPECT_EQ(CardsOf(plain, Finish::kBushes), CardsOf(full, Finish::kBushes) / 2);
+  EXPECT_EQ(CardsOf(plain, Finish::kTreeCrosses), 0);
+  for (const auto& [key, mesh] : plain.batches) {
+    ASSERT_TRUE(std::ranges::all_of(mesh.vertices, [](const Vertex& vertex) { return vertex.normal.y == 0; }));
+  }
+}
+
 }  // namespace
 }  // namespace pelvanto

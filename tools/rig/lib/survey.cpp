@@ -22,7 +22,7 @@ Report Survey(const Options& options, const SurveyOptions& survey) {
     Object& game_logic = world.AddObject("GameLogic");
     game_logic.Add<Referencias>();
     game_logic.Add<ClimaCarreraPrevia>();
-    BuildAtmosphere(game_logic, layout, BuildCircuitWorld(world, layout));
+    BuildAtmosphere(game_logic, layout, BuildCircuitWorld(world, layout, SavedScenery()));
     eye = world.AddObject("Survey");
     eye->Add<Camera>().far_plane = 7000;
   });
