@@ -92,6 +92,19 @@ TEST_F(PlayerCar, TheAssistsAloneGetItRoundTheFirstCorner) {
   }
 }
 
+TEST_F(PlayerCar, TheSteeringAssistLeavesACarFacingTheWrongWayToThePlayer) {
+  Start(Entrenamiento);
+  Place(player(), 50, 0, 40, 180);
+  InputFeed::SetKey(Key::kUp, true);
+  float widest = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    session.Tick();
+    widest = std::max(widest, std::abs(layout.track.Locate(OnMap(player().position())).lateral));
+  }
+  InputFeed::SetKey(Key::kUp, false);
+  EXPECT_LT(widest, 1) << "steered towards the wall";
+}
+
 TEST_F(PlayerCar, TheSteeringAssistLetsAPlayerWhoSteersForThePitLaneInAndKeepsTheRestOnTheTrack) {
   Start(Entrenamiento);
   Waypoint* entry = session.world().Find<Waypoint>(fmt::format("Waypoint_{}", layout.pit.entry_waypoint));

@@ -23,6 +23,9 @@ constexpr float intensidad_asistencia = 0.25f;
 constexpr float kRitmoDeCesion = 15;
 constexpr float kRitmoDeRetorno = 0.4f;
 constexpr float kDistanciaMinimaAsistencia = 0.1f;  // m
+// Beyond this the waypoint lies behind the car: the assist, a fraction of the lock, cannot turn it round and would
+// only hold it against a wall; turning back is the player's to do.
+constexpr float kRumboMaximoAsistencia = 90;  // degrees
 // From a pit-lane entry point to a little past the nose of the pit wall, where the lane is taken or not.
 constexpr float kAccesoBoxes = 140;  // m
 
@@ -84,14 +87,18 @@ void ControlCochePlayer::GestionarAsistenciaDireccion() {
   }
   const Vec3 al_waypoint = EnPlano(object(), waypoint_activo->object());
   if (glm::length(al_waypoint) < kDistanciaMinimaAsistencia) return;
+  // Measured in the plane: on a slope the car's pitch would count as a turn.
+  const float rumbo = SignedAngle(object().forward() * Vec3(1, 0, 1), al_waypoint, kUp);
+  if (std::abs(rumbo) > kRumboMaximoAsistencia) {
+    factor_asistencia_actual_ = 0;
+    return;
+  }
 
   const float libre = 1 - std::min(std::abs(input_giro) / std::max(std::abs(input_giro_maximo), 0.001f), 1.0f);
   const float objetivo = libre * libre * libre;
   const float ritmo = objetivo < factor_asistencia_actual_ ? kRitmoDeCesion : kRitmoDeRetorno;
   factor_asistencia_actual_ = MoveTowards(factor_asistencia_actual_, objetivo, ritmo * Time::delta());
 
-  // Measured in the plane: on a slope the car's pitch would count as a turn.
-  const float rumbo = SignedAngle(object().forward() * Vec3(1, 0, 1), al_waypoint, kUp);
   if (ApartaDeBoxes(rumbo)) return;
   const float limite = std::max(AnguloGiroMaximo(), 0.01f);
   const float peso = std::min(factor_asistencia_actual_, objetivo) * intensidad_asistencia;
