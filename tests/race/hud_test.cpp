@@ -1,3 +1,4 @@
+#include "driving/computer/control_monoplaza_ia.hpp"
 #include "driving/controls/controles.hpp"
 #include "driving/pits/entrada_pit_stop.hpp"
 #include "driving/player/control_coche_player.hpp"
@@ -94,6 +95,32 @@ TEST_F(Hud, TheKeysStayUntilTheCarIsUnderWayAndWornTyresBringTheWayToThePits) {
   referee().lap = referee().numero_vueltas_carrera;
   session.Tick();
   EXPECT_FALSE(Shown("AvisoParada")) << "nobody stops on the last lap";
+}
+
+TEST_F(Hud, ThePitMarkerFadesWhereItWouldCoverTheNameOfANearerCar) {
+  Enter(CarreraRapida);
+  HoldCars();
+  rig::AwaitLightsOut(session);
+  const float box = layout.track.Locate(OnMap(layout.pit.boxes[0].stop.position)).distance;
+  const auto in_lane = [&](Object& car, float distance, float aside) {
+    Place(car, distance, layout.PitLaneOffset(distance) + aside, 0);
+    session.Run(1);
+  };
+  const auto marker = [&] { return session.world().Find<CanvasGroup>("IndicadorPitlane"); };
+  const Object& tag = *rival(1).Get<ControlMonoplazaIA>()->indicador;
+
+  in_lane(player(), box - 80, 0);
+  ASSERT_TRUE(marker());
+  EXPECT_EQ(marker()->alpha, 1);
+  in_lane(rival(1), box - 65, 0);
+  ASSERT_TRUE(tag.active());
+  ASSERT_TRUE(marker()) << "the way to the box stays in sight";
+  EXPECT_LE(marker()->alpha, 0.25f);
+
+  // Beside the lane its tag stands clear of the marker.
+  in_lane(rival(1), box - 65, -std::copysign(6.0f, layout.PitLaneOffset(box - 65)));
+  ASSERT_TRUE(tag.active());
+  EXPECT_EQ(marker()->alpha, 1);
 }
 
 TEST_F(Hud, PausingStopsTimeAndSoundAndItsSettingsReachTheCar) {

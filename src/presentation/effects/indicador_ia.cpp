@@ -1,7 +1,9 @@
 #include "presentation/effects/indicador_ia.hpp"
 
+#include "platform/core/screen.hpp"
 #include "platform/core/utf8.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/mesh_renderer.hpp"
 #include "platform/ui/world_text.hpp"
 #include "presentation/cameras/cambio_camara.hpp"
 #include "state/referencias.hpp"
@@ -21,6 +23,25 @@ void IndicadorIA::OnLateFrame() {
   }
   const Object& camara = Referencias::script_cambio_camara->CamaraActual().object();
   object().SetRotation(LookRotation(object().position() - camara.position()));
+}
+
+std::optional<std::pair<Area, float>> IndicadorIA::EnPantalla(const Camera& camara) const {
+  const Bounds& caja = placa->mesh->bounds();
+  const Object& objeto = placa->object();
+  Area area{Vec2(kInfinity), Vec2(-kInfinity)};
+  float cercania = kInfinity;
+  for (int esquina = 0; esquina < 8; ++esquina) {
+    const Vec3 local{esquina & 1 ? caja.max.x : caja.min.x, esquina & 2 ? caja.max.y : caja.min.y,
+                     esquina & 4 ? caja.max.z : caja.min.z};
+    const Vec3 visto = camara.WorldToViewport(objeto.ToWorldPoint(local));
+    if (visto.z < camara.near_plane) return std::nullopt;
+    const Vec2 pixel =
+        (Vec2(camara.viewport) + Vec2(visto) * Vec2(camara.viewport.z, camara.viewport.w)) * Vec2(Screen::size);
+    area.min = glm::min(area.min, pixel);
+    area.max = glm::max(area.max, pixel);
+    cercania = std::min(cercania, visto.z);
+  }
+  return std::pair{area, cercania};
 }
 
 }  // namespace pelvanto

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/component.hpp"
+#include "platform/ui/rect.hpp"
 
 namespace pelvanto {
 
+class Camera;
+class MeshRenderer;
 class Piloto;
 class WorldText;
 
@@ -12,6 +17,12 @@ class IndicadorIA : public Component {
  public:
   Handle<Object> coche;
   Handle<WorldText> nombre_piloto, posicion_piloto;
+  /// The plate that the texts stand on.
+  Handle<MeshRenderer> placa;
+
+  /// The upright part of the screen that the plate covers, in pixels, and its distance ahead of that camera in metres;
+  /// nothing while any of it lies behind the camera.
+  std::optional<std::pair<Area, float>> EnPantalla(const Camera& camara) const;
 
  private:
   void OnCreate() override;

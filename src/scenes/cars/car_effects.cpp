@@ -154,7 +154,7 @@ MeshPtr TagPlate() {
 
 void AddNameTag(Object& car) {
   Object& tag = *car.Get<ControlMonoplazaIA>()->indicador;
-  AddPiece(tag, "Placa", TagPlate(), SharedMaterial(Finish::kLamp), false);
+  MeshRenderer& plate = AddPiece(tag, "Placa", TagPlate(), SharedMaterial(Finish::kLamp), false);
   const auto add_text = [&](const char* name, float x, float width) -> WorldText& {
     auto& text = tag.AddChild(name).SetLocalPosition({x, kTagFoot + kTagHeight / 2, -0.05f}).Add<WorldText>();
     text.font_size = 0.8f * kTagHeight;
@@ -164,6 +164,7 @@ void AddNameTag(Object& car) {
   };
   auto& rules = tag.Add<IndicadorIA>();
   rules.coche = car;
+  rules.placa = plate;
   rules.posicion_piloto = add_text("Posicion", kTagLeft + kTagNumberWidth / 2, kTagNumberWidth);
   rules.nombre_piloto = add_text("Nombre", kTagNumberWidth / 2, kTagNameWidth);
 }

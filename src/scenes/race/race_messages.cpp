@@ -97,6 +97,7 @@ void RaceInterface::AddPitMarker() const {
   Icon(marker, "arrow_drop_down", 56, kAccent).At(kBottom, {56, 56}, {0, -33});
   auto& indicator = canvas.Add<IndicadorPitlane>();
   indicator.guitexture_fondo_contenedor = marker;
+  indicator.velo = marker.Add<CanvasGroup>();
   indicator.rect_canvas = canvas;
 }
 
