@@ -62,7 +62,7 @@ void BuildCircuitTypeChoice(World& world) {
   Object& logic = world.AddObject("LogicaEscena");
   auto& logica = logic.Add<Tipo>();
   auto& textos = logic.Add<TextoEscenaMenuSeleccionTipoCircuitos>();
-  AddShowroom(world, {.car_at = {0.77f, 0.46f}, .distance = 15});
+  AddShowroom(world, {.car_at = {0.775f, 0.46f}, .distance = 17.5f});
 
   const MenuScreen screen = AddMenuScreen(world);
   screen.RemoveFooter();

@@ -217,7 +217,7 @@ void BuildMainMenu(World& world) {
   Object& logic = world.AddObject("LogicaEscena");
   const MainMenu menu{logic.Add<Logica>(), logic.Add<LogicaDatosMenuPrincipal>(), logic.Add<TextoEscenaMenuPrincipal>(),
                       logic.Add<TextoEscenaCampeonato>()};
-  AddShowroom(world, {.car_at = {0.685f, 0.55f}});
+  AddShowroom(world, {.car_at = {0.685f, 0.55f}, .distance = 12.3f});
 
   const MenuScreen screen = AddMenuScreen(world, {.standard_navigation = false});
   ShadeLeft(screen);

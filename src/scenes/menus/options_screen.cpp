@@ -96,7 +96,7 @@ void BuildOptions(World& world) {
   Object& logic = world.AddObject("LogicaEscena");
   auto& logica = logic.Add<Logica>();
   auto& textos = logic.Add<Textos>();
-  AddShowroom(world, {.car_at = {0.795f, 0.42f}, .distance = 16.5f});
+  AddShowroom(world, {.car_at = {0.78f, 0.42f}, .distance = 18});
 
   const MenuScreen screen = AddMenuScreen(world, {.standard_navigation = false});
   screen.RemoveFooter();

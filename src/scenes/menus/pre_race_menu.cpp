@@ -78,7 +78,7 @@ void BuildPreRaceMenu(World& world) {
   logic.Add<GestionadorNeumaticosPreviosCarrera>();
   auto& logica = logic.Add<Logica>();
   auto& textos = logic.Add<TextoMenuCarrera>();
-  AddShowroom(world, {.car_at = {0.71f, 0.6f}, .distance = 12.2f});
+  AddShowroom(world, {.car_at = {0.71f, 0.6f}, .distance = 13.3f});
 
   const TipoModoJuego mode = VariablesGlobales::modo_juego;
   const bool championship = mode == TipoModoJuego::CampeonatoDelMundo || mode == TipoModoJuego::Clasificacion;

@@ -176,7 +176,7 @@ void Summary::AddWayOn(Box page) const {
 }
 
 void BuildSummary(World& world) {
-  AddShowroom(world, {.car_at = {0.74f, 0.48f}, .distance = 13.5f});
+  AddShowroom(world, {.car_at = {0.735f, 0.48f}, .distance = 14.7f});
   const TipoModoJuego mode = VariablesGlobales::modo_juego;
   // After a series' last race the top bar comes back only over the series' end and its bonus.
   const Temporada* temporada = Temporada::De(mode);

@@ -46,7 +46,7 @@ void BuildCloudSave(World& world) {
   Object& logic = world.AddObject("LogicaEscena");
   auto& logica = logic.Add<Logica>();
   auto& textos = logic.Add<TextoEscenaGuardadoNube>();
-  AddShowroom(world, {.car_at = {0.77f, 0.46f}, .distance = 13});
+  AddShowroom(world, {.car_at = {0.775f, 0.46f}, .distance = 17.5f});
 
   const MenuScreen screen = AddMenuScreen(world, {.standard_navigation = false});
   screen.back.OnClick(logica, &Logica::BotonAtras);

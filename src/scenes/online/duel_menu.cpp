@@ -94,7 +94,7 @@ void BuildDuelMenu(World& world) {
   logic.Add<NetworkObject>();
   auto& menu = logic.Add<Menu>();
   auto& textos = logic.Add<Textos>();
-  AddShowroom(world, {.car_at = {0.77f, 0.46f}, .distance = 13});
+  AddShowroom(world, {.car_at = {0.775f, 0.46f}, .distance = 17.5f});
 
   const MenuScreen screen = AddMenuScreen(world, {.standard_navigation = false});
   screen.back.OnClick(menu, &Menu::BotonAtras);
