@@ -66,6 +66,7 @@ void TimingBoard(const Tower& tower, const Sculptor& at, const Vec2& size) {
   constexpr int kRows = 8;
   constexpr float kDepth = 0.7f, kMargin = 0.3f;
   constexpr float kProud = 0.1f;  // Enough to keep the lettering off the board's face from across the circuit.
+  // How long each driver's name is, as a share of what the row leaves for it.
   constexpr float kNames[kRows] = {0.82f, 0.64f, 0.9f, 0.7f, 0.56f, 0.86f, 0.68f, 0.76f};
   at.Box({0, 0, kDepth / 2}, {size.x, size.y, kDepth}, kBoard);
   const float header = size.y * 0.17f, left = -size.x / 2 + kMargin, inner = size.x - 2 * kMargin;
