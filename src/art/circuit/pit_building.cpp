@@ -143,41 +143,6 @@ Pose PitTowerPose(const Site& site) {
   return {Within(frame, {0, -1, 11}), frame.rotation};
 }
 
-MeshData PitTowerMesh(int variant, Color accent) {
-  MeshData mesh;
-  const Sculptor tower(mesh);
-  switch (variant) {
-    case 0:  // A glazed saucer on a stem.
-      tower.Lathe({}, {{5, 0}, {3, 8}, {3, 24}, {9, 28}}, 16, kChalk);
-      tower.Lathe({}, {{9, 28}, {10.2f, 32}}, 16, kGlass);
-      tower.Lathe({}, {{10.2f, 32}, {11, 32.2f}, {11, 33.2f}, {0, 35}}, 16, accent);
-      tower.Beam({0, 34, 0}, {0, 44, 0}, 0.3f, kSteel);
-      break;
-    case 1:  // Offset floors.
-      for (int floor = 0; floor < 6; ++floor) {
-        const Sculptor storey = tower.At({0, 4.6f * float(floor), 0}, FromEuler(0, 7.0f * float(floor), 0));
-        storey.Box({}, {12, 3.4f, 12}, kGlass);
-        storey.Box({0, 3.4f, 0}, {14, 1.2f, 14}, floor == 5 ? accent : kChalk);
-      }
-      break;
-    case 2:  // Round, with balconies.
-      tower.Lathe({}, {{6.5f, 0}, {6.5f, 28}}, 16, kGlass);
-      for (int floor = 1; floor <= 6; ++floor) {
-        tower.Lathe({0, 4.6f * float(floor), 0}, {{6.5f, 0}, {8.2f, 0.3f}, {8.2f, 1.5f}, {0, 1.6f}}, 16,
-                    floor % 3 ? kChalk : accent);
-      }
-      break;
-    default:  // A fin with a control room through it.
-      tower.Box({0, 0, 2}, {5, 42, 14}, accent, {0.6f, 0.3f});
-      for (const float height : {17, 24}) {
-        tower.Box({0, height, 0}, {12, 1, 15}, kChalk);
-        tower.Box({0, height + 1, 0}, {11, 3, 14}, kGlass, {1.1f, 1.1f});
-        tower.Box({0, height + 4, 0}, {13.5f, 0.8f, 17}, kChalk);
-      }
-  }
-  return mesh;
-}
-
 MeshData StartLightMesh(const Track& track, int light) {
   MeshData mesh;
   const Pose gantry = track.PoseAt(kGantryDistance, 0);

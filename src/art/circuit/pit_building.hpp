@@ -10,9 +10,7 @@ void BuildPits(Site& site);
 /// The corners of the paddock behind the garages, anticlockwise seen from above.
 std::vector<Vec3> PaddockCorners(const Site& site);
 
-inline constexpr int kPitTowers = 4;
-/// One of the race-control towers, to stand at PitTowerPose.
-MeshData PitTowerMesh(int variant, Color accent);
+/// Where the race-control tower stands (PitTowerMesh), its -z towards the road.
 Pose PitTowerPose(const Site& site);
 
 inline constexpr int kStartLights = 5;

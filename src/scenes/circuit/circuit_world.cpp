@@ -7,6 +7,7 @@
 #include "art/circuit/ground.hpp"
 #include "art/circuit/landmarks.hpp"
 #include "art/circuit/pit_building.hpp"
+#include "art/circuit/pit_tower.hpp"
 #include "art/circuit/trackside.hpp"
 #include "art/circuit/trees.hpp"
 #include "platform/physics/collider.hpp"
@@ -160,10 +161,11 @@ void AddStartArea(Object& circuit, Site& site, const CircuitMaterials& materials
 
   auto& towers = circuit.Add<ElementosPitlane>().array_torres_pitlane;
   for (int variant = 0; variant < kPitTowers; ++variant) {
-    towers[variant] =
-        AddMesh(circuit, "TorrePitlane", PitTowerMesh(variant, site.look.accent), materials[Finish::kMassive])
-            .object()
-            .SetPose(PitTowerPose(site));
+    PitTowerMeshes meshes = PitTowerMesh(variant, site.look, site.scenery);
+    Object& tower = circuit.AddChild("TorrePitlane").SetPose(PitTowerPose(site));
+    AddMesh(tower, "Estructura", std::move(meshes.solid), materials[Finish::kMassive]);
+    AddMesh(tower, "Cristaleras", std::move(meshes.glazing), materials[Finish::kFacade]);
+    towers[variant] = tower;
   }
   constexpr float kTarmacSize = 8;
   AddGroundPolygon(circuit, "Paddock", PaddockCorners(site), materials.paddock, kTarmacSize);

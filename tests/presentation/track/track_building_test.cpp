@@ -4,6 +4,7 @@
 #include "presentation/track/generador_muros.hpp"
 #include "presentation/track/mallas_pista.hpp"
 #include "state/referencias.hpp"
+#include "state/variables_globales.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace pelvanto {
@@ -98,6 +99,30 @@ TEST_F(TrackBuilding, OnlyGrassAtTheHighestLevelGetsASecondLayer) {
     Tick();
     EXPECT_EQ(land.Get<Terrain>()->layers().size(), layers);
     land.SetActive(false);
+  }
+}
+
+TEST_F(TrackBuilding, EachCircuitShowsItsOwnPitTowerOrNone) {
+  const std::map<std::string_view, int> towers = {
+      {"CIRCUITO_ABU_DHABI", 0}, {"CIRCUITO_BELGICA", 0}, {"CIRCUITO_SPAIN", 0},   {"CIRCUITO_AUSTRALIA", 0},
+      {"CIRCUITO_BRASIL", 0},    {"CIRCUITO_ITALIA", 1},  {"CIRCUITO_MEXICO", 1},  {"CIRCUITO_ARABIA_SAUDI", 1},
+      {"CIRCUITO_SINGAPUR", 1},  {"CIRCUITO_MONACO", 2},  {"CIRCUITO_HUNGRIA", 2}, {"CIRCUITO_AUSTRIA", 2},
+      {"CIRCUITO_BAHRAIN", 2},   {"CIRCUITO_CANADA", 2},  {"CIRCUITO_USA", 3},     {"CIRCUITO_VEGAS", 3},
+      {"CIRCUITO_MIAMI", 3},     {"CIRCUITO_MALASIA", 3}, {"CIRCUITO_CHINA", 3},   {"CIRCUITO_QATAR", 3}};
+  for (const std::string& scene : VariablesGlobales::array_nombres_escenas_circuitos) {
+    world.RegisterScene(scene, [](World& world) {
+      auto& pit_lane = world.AddObject("Pitlane").Add<ElementosPitlane>();
+      for (Handle<Object>& tower : pit_lane.array_torres_pitlane) tower = world.AddObject("TorrePitlane");
+    });
+    world.LoadScene(scene);
+    Tick();
+    std::vector<int> shown;
+    const auto& pit_towers = world.Find<ElementosPitlane>("Pitlane")->array_torres_pitlane;
+    for (int tower = 0; tower < int(pit_towers.size()); ++tower) {
+      if (pit_towers[tower]->active_self()) shown.push_back(tower);
+    }
+    const auto tower = towers.find(scene);
+    EXPECT_EQ(shown, tower == towers.end() ? std::vector<int>{} : std::vector{tower->second}) << scene;
   }
 }
 
