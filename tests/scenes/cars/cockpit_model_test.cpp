@@ -160,7 +160,7 @@ TEST_P(PlayerCockpit, FromTheSeatAtTheLowestLevelTheFrontRimsShowOnlyWhatTheirTy
   }
 }
 
-// Their wheels and rims of each kind.
+// Each kind of steering wheel, and rims open, dished and covered.
 INSTANTIATE_TEST_SUITE_P(RacingClassicAndStockCar, PlayerCockpit, testing::Values(0, 2, 9, kModeloNascar));
 
 class CockpitInARace : public CircuitFixture, public testing::WithParamInterface<int> {
