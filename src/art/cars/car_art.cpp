@@ -93,6 +93,8 @@ CarMeshes BuildMeshes(const CarDesign& design) {
           .middle_tyre = MakeMesh(TyreMesh(design.wheels, 12)),
           .middle_rim = MakeMesh(RimMesh(design.wheels, 8)),
           .middle_helmet = MakeMesh(HelmetShell(8)),
+          .inboard_tyre = MakeMesh(TyreMesh(design.wheels, kInboardTyreSides)),
+          .inboard_rim = MakeMesh(RimSeenFromInboard(design.wheels)),
           .mirrors = MakeMesh(MirrorGlass(design)),
           .contact_shadow = MakeMesh(ContactShadow(design, kShadowSides)),
           .far_contact_shadow = MakeMesh(ContactShadow(design, kFarShadowSides)),

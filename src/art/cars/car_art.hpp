@@ -14,6 +14,8 @@ struct CarMeshes {
   MeshPtr helmet, visor;
   /// A computer car's, for a few car lengths away.
   MeshPtr middle_paint, middle_carbon, middle_halo, middle_tyre, middle_rim, middle_helmet;
+  /// The player's front wheels as the seat sees them at the lowest graphics level.
+  MeshPtr inboard_tyre, inboard_rim;
   MeshPtr mirrors, contact_shadow, far_contact_shadow;
   Vec3 exhaust, rain_light;
 };

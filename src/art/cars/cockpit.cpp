@@ -28,6 +28,9 @@ const Control kKnobs[] = {{{-0.046f, -0.046f}, 0.011f, 0xF2C51D, ""},
                           {{0, -0.046f}, 0.013f, 0xD8362E, ""},
                           {{0.046f, -0.046f}, 0.011f, 0x2FD4FF, ""}};
 
+/// The steps that a curve takes at each grain.
+int Steps(Grain grain, int fine, int plain) { return grain == Grain::kFine ? fine : plain; }
+
 Vec2 FaceUv(Vec2 point) { return Vec2(point.x, -point.y) / kFaceSize + 0.5f; }
 Vec2 Lamp(int index) { return {0.0074f * float(index - 7), 0.059f}; }
 
@@ -50,15 +53,15 @@ MeshData Fascia(const std::vector<Vec2>& outline, float radius) {
   return mesh;
 }
 
-MeshData Stud(Vec2 at, float radius, float height) {
+MeshData Stud(Vec2 at, float radius, float height, int sides = 12) {
   const MeshData stud =
-      Turned({{0, radius}, {height * 0.8f, radius * 0.97f}, {height, radius * 0.8f}, {height, 0}}, 12);
+      Turned({{0, radius}, {height * 0.8f, radius * 0.97f}, {height, radius * 0.8f}, {height, 0}}, sides);
   return Moved(stud, {at, kFace}, FromEuler(0, 90, 0));
 }
 
 }  // namespace
 
-MeshData RacingWheel() {
+MeshData RacingWheel(Grain grain) {
   MeshData mesh = Fascia({{-0.125f, 0.068f},
                           {-0.06f, 0.072f},
                           {0.06f, 0.072f},
@@ -77,11 +80,13 @@ MeshData RacingWheel() {
                                {0.13f, 0.01f, 0, 0.016f},
                                {0.12f, -0.05f, 0, 0.016f},
                                {0.07f, -0.055f, 0, 0.01f}},
-                              3, 10, 1.25f, kForward),
+                              Steps(grain, 3, 2), Steps(grain, 10, 8), 1.25f, kForward),
                          kSuede));
   AppendPair(mesh, Plain(Pebble({0.085f, 0, 0.035f}, {0.035f, 0.04f, 0.003f}, 4, 8), kSuede));
   mesh.Append(Plain(Tube({{0, 0, 0, 0.03f}, {0, -0.01f, 0.2f, 0.022f}}, 1, 8), kSuede));
-  for (const Control& button : kButtons) mesh.Append(Printed(Stud(button.at, button.radius, 0.005f)));
+  // A button is a dozen pixels across from the seat.
+  for (const Control& button : kButtons)
+    mesh.Append(Printed(Stud(button.at, button.radius, 0.005f, Steps(grain, 12, 8))));
   for (const Control& knob : kKnobs) {
     mesh.Append(Printed(Stud(knob.at, knob.radius, 0.008f)));
     mesh.Append(Plain(Pebble({knob.at, kFace - 0.01f}, {0.003f, knob.radius, 0.005f}, 4, 8), kSuede));
@@ -120,34 +125,41 @@ Bitmap PaintWheelFace() {
   return painter.Finish();
 }
 
-MeshData ShiftLight(int group) {
+MeshData ShiftLight(int group, Grain grain) {
   constexpr std::uint32_t kColors[kShiftLights] = {0x3CFF5A, 0xFF3428, 0x5A8CFF};
   MeshData mesh;
-  for (int i = 0; i < 5; ++i)
-    mesh.Append(Tinted(Stud(Lamp(5 * group + i), 0.0034f, 0.002f), Color::Hex(kColors[group])));
+  // A lamp is a few pixels across from the seat.
+  for (int i = 0; i < 5; ++i) {
+    mesh.Append(Tinted(Stud(Lamp(5 * group + i), 0.0034f, 0.002f, Steps(grain, 12, 6)), Color::Hex(kColors[group])));
+  }
   return mesh;
 }
 
-MeshData RoundWheel(float radius) {
+MeshData RoundWheel(float radius, Grain grain) {
+  const int rim_steps = Steps(grain, 32, 24), rim_sides = Steps(grain, 10, 8);
   std::vector<Vec4> circle;
-  for (int i = 0; i <= 32; ++i) circle.push_back({Squircle(float(i) * kPi / 16, 2) * radius, 0, 0.016f});
-  MeshData mesh = Plain(Tube(circle, 1, 10, 1, kForward), kSuede);
-  mesh.Append(Plain(Tube({{-0.014f, radius, 0, 0.017f}, {0.014f, radius, 0, 0.017f}}, 1, 10), Color::Hex(0xF2C51D)));
+  for (int i = 0; i <= rim_steps; ++i)
+    circle.push_back({Squircle(float(i) * 2 * kPi / float(rim_steps), 2) * radius, 0, 0.016f});
+  MeshData mesh = Plain(Tube(circle, 1, rim_sides, 1, kForward), kSuede);
+  mesh.Append(
+      Plain(Tube({{-0.014f, radius, 0, 0.017f}, {0.014f, radius, 0, 0.017f}}, 1, rim_sides), Color::Hex(0xF2C51D)));
   const MeshData spoke =
-      Plain(Tube({{0, 0, 0.03f, 0.03f}, {0, -radius, 0, 0.018f}}, 1, 8, 0.15f, kForward), Color::Hex(0x9A9DA3));
+      Plain(Tube({{0, 0, 0.03f, 0.03f}, {0, -radius, 0, 0.018f}}, 1, Steps(grain, 8, 6), 0.15f, kForward),
+            Color::Hex(0x9A9DA3));
   for (const float turn : {-90, 0, 90}) mesh.Append(Moved(spoke, {}, FromEuler(0, 0, turn)));
-  mesh.Append(Plain(Pebble({0, 0, 0.02f}, {0.04f, 0.04f, 0.022f}, 2.5f, 16), kSuede));
-  mesh.Append(Plain(Tube({{0, 0, 0.02f, 0.02f}, {0, -0.1f, 0.3f, 0.02f}}, 1, 8), kSuede));
+  mesh.Append(Plain(Pebble({0, 0, 0.02f}, {0.04f, 0.04f, 0.022f}, 2.5f, Steps(grain, 16, 12)), kSuede));
+  mesh.Append(Plain(Tube({{0, 0, 0.02f, 0.02f}, {0, -0.1f, 0.3f, 0.02f}}, 1, Steps(grain, 8, 6)), kSuede));
   return mesh;
 }
 
-MeshData ClassicWheel() {
-  MeshData mesh = RoundWheel(kGripRadius);
+MeshData ClassicWheel(Grain grain) {
+  MeshData mesh = RoundWheel(kGripRadius, grain);
   mesh.Append(Fascia({{-0.058f, 0.067f}, {0.058f, 0.067f}, {0.058f, -0.027f}, {-0.058f, -0.027f}}, 0.004f));
   return mesh;
 }
 
-MeshData Glove() {
+MeshData Glove(Grain grain) {
+  const int steps = Steps(grain, 3, 2);
   const Color grip = kWhite.Scaled(0.7f);
   // The back of the hand, from the wrist to the knuckles, with fingers that close round the front.
   MeshData mesh = Tube({{kWrist, 0.027f},
@@ -155,7 +167,7 @@ MeshData Glove() {
                         {0.026f, 0.002f, -0.002f, 0.042f},
                         {0.025f, 0.003f, 0.018f, 0.036f},
                         {0.022f, 0.003f, 0.026f, 0}},
-                       3, 14, 0.5f, kRight);
+                       steps, Steps(grain, 14, 10), 0.5f, kRight);
   for (int i = 0; i < 4; ++i) {
     const float y = 0.033f - 0.0195f * float(i), radius = 0.0115f - 0.0006f * float(i);
     MeshData finger = Tube({{0.027f, y, 0, radius * 0.9f},
@@ -163,7 +175,7 @@ MeshData Glove() {
                             {-0.004f, y, 0.031f, radius},
                             {-0.023f, y, 0.016f, radius * 0.9f},
                             {-0.024f, y, 0.005f, 0}},
-                           3, 8);
+                           steps, 8);
     for (Vertex& vertex : finger.vertices) vertex.color = Rgba::From(vertex.position.x < -0.006f ? grip : kWhite);
     mesh.Append(finger);
   }
@@ -173,16 +185,18 @@ MeshData Glove() {
                                {-0.019f, 0.027f, -0.028f, 0.0105f},
                                {-0.028f, 0.029f, -0.024f, 0.008f},
                                {-0.031f, 0.029f, -0.023f, 0}},
-                              3, 10);
+                              steps, Steps(grain, 10, 8));
 
   mesh.Append(thumb);
-  mesh.Append(Pebble(kWrist, {0.022f, 0.026f, 0.026f}, 2, 12));
+  mesh.Append(Pebble(kWrist, {0.022f, 0.026f, 0.026f}, 2, Steps(grain, 12, 8)));
   return mesh;
 }
 
-MeshData Forearm() {
+MeshData Forearm(Grain grain) {
   constexpr float kCuff = kForearmLength - 0.075f;
-  MeshData mesh = Tube({{0, 0, -0.05f, 0}, {0, 0, 0, 0.044f}, {0, 0, 0.12f, 0.041f}, {0, 0, kCuff, 0.032f}}, 4, 16);
+  const int sides = Steps(grain, 16, 12);
+  MeshData mesh = Tube({{0, 0, -0.05f, 0}, {0, 0, 0, 0.044f}, {0, 0, 0.12f, 0.041f}, {0, 0, kCuff, 0.032f}},
+                       Steps(grain, 4, 2), sides);
   for (Vertex& vertex : mesh.vertices) {
     const float fold = std::sin(vertex.position.z * 130 + vertex.position.x * 60);
     vertex.normal = Normalized(vertex.normal + kForward * (0.3f * fold));
@@ -192,7 +206,7 @@ MeshData Forearm() {
                         {0, 0, kCuff, 0.038f},
                         {0, 0, kCuff + 0.04f, 0.031f},
                         {0, 0, kForearmLength, 0.023f}},
-                       1, 16);
+                       1, sides);
   const Vec2 sleeve_end = mesh.vertices.back().uv;
   for (Vertex& vertex : cuff.vertices) vertex.uv = sleeve_end;
   mesh.Append(Tinted(cuff, kWhite.Scaled(0.72f)));

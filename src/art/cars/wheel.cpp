@@ -78,6 +78,22 @@ void AddSpokes(MeshData& mesh, int count, float thickness, float lean, float fac
   for (int i = 0; i < count; ++i) mesh.Append(Moved(spoke, {}, FromEuler(360.0f * float(i) / float(count), 0, 0)));
 }
 
+float RimFace(const Wheels& wheels) { return wheels.front_width / 2 - 0.014f; }
+float RimRadius(const Wheels& wheels) { return wheels.rim_radius + 0.005f; }
+float RimDepth(const Wheels& wheels) { return wheels.rim == Rim::kDished ? 0.075f : 0.02f; }
+constexpr Color kRimShade = Color::Hex(0x17171A);
+
+/// The dark drum that closes the rim on its inner side.
+MeshData RimDrum(const Wheels& wheels, int sides) {
+  const float face = RimFace(wheels), radius = RimRadius(wheels), depth = RimDepth(wheels);
+  return Tinted(Turned({{-face + 0.006f, 0},
+                        {-face + 0.006f, radius + 0.004f},
+                        {face - 0.07f - depth, radius - 0.02f},
+                        {face - 0.07f - depth, 0}},
+                       sides),
+                kRimShade);
+}
+
 }  // namespace
 
 MeshData TyreMesh(const Wheels& wheels, int sides) {
@@ -104,15 +120,9 @@ MeshData TyreMesh(const Wheels& wheels, int sides) {
 }
 
 MeshData RimMesh(const Wheels& wheels, int sides) {
-  const float face = wheels.front_width / 2 - 0.014f, radius = wheels.rim_radius + 0.005f;
-  const Color color = Color::Hex(wheels.rim_color), shade = Color::Hex(0x17171A);
-  const float depth = wheels.rim == Rim::kDished ? 0.075f : 0.02f;
-  MeshData mesh = Tinted(Turned({{-face + 0.006f, 0},
-                                 {-face + 0.006f, radius + 0.004f},
-                                 {face - 0.07f - depth, radius - 0.02f},
-                                 {face - 0.07f - depth, 0}},
-                                sides),
-                         shade);
+  const float face = RimFace(wheels), radius = RimRadius(wheels), depth = RimDepth(wheels);
+  const Color color = Color::Hex(wheels.rim_color), shade = kRimShade;
+  MeshData mesh = RimDrum(wheels, sides);
   const MeshData lip = Turned({{face - 0.08f - depth, radius},
                                {face - 0.01f, radius},
                                {face + 0.002f, radius - 0.004f},
@@ -147,6 +157,25 @@ MeshData RimMesh(const Wheels& wheels, int sides) {
       Tinted(Turned({{hub - 0.06f, 0.05f}, {hub - 0.022f, 0.032f}, {hub + 0.004f, 0.022f}, {hub + 0.006f, 0}}, 6),
              Color::Hex(0xC8483C)));
   return mesh;
+}
+
+MeshData RimSeenFromInboard(const Wheels& wheels) {
+  const MeshData drum = RimDrum(wheels, kRimSides);
+  const float inner = -RimFace(wheels) + 0.006f;
+  constexpr std::uint32_t kNone = ~0u;
+  std::vector<std::uint32_t> kept(drum.vertices.size(), kNone);
+  MeshData face;
+  for (std::size_t first = 0; first + 2 < drum.indices.size(); first += 3) {
+    const auto corner = [&](int i) -> const Vec3& { return drum.vertices[drum.indices[first + i]].position; };
+    const bool on_face = corner(0).x == inner && corner(1).x == inner && corner(2).x == inner;
+    if (!on_face || glm::cross(corner(1) - corner(0), corner(2) - corner(0)) == Vec3(0)) continue;
+    for (int i = 0; i < 3; ++i) {
+      std::uint32_t& index = kept[drum.indices[first + i]];
+      if (index == kNone) index = face.Add(drum.vertices[drum.indices[first + i]]);
+      face.indices.push_back(index);
+    }
+  }
+  return face;
 }
 
 MeshData FarWheel(float width) {

@@ -9,6 +9,7 @@
 #include "presentation/cars/material_coche_escena_juego.hpp"
 #include "presentation/cars/material_neumaticos_ia.hpp"
 #include "presentation/cars/material_neumaticos_player.hpp"
+#include "scenes/cars/cockpit_model.hpp"
 
 namespace pelvanto {
 namespace {
@@ -20,7 +21,7 @@ void FillByCompound(std::span<TexturePtr> textures, TexturePtr (*texture)(int co
 }  // namespace
 
 CarModel DressPlayerCar(Object& car, int model) {
-  CarModel looks = AddPlayerModel(car, model);
+  CarModel looks = AddPlayerModel(car, model, SavedGrain());
   car.Get<DetectorSuperficie>()->sombra = looks.shadow;
 
   auto& livery = car.Add<MaterialCocheEscenaJuego>();

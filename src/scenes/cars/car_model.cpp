@@ -128,13 +128,13 @@ MeshRenderer& AddPiece(Object& parent, std::string name, MeshPtr mesh, MaterialP
   return renderer;
 }
 
-CarModel AddPlayerModel(Object& object, int model) {
+CarModel AddPlayerModel(Object& object, int model, Grain grain) {
   CarModel car = AddModel(object, model, "Halo", "MeshRuedaMonoplaza");
-  AddControls(car.cockpit, DetailsOf(car), model);
+  AddControls(car.cockpit, DetailsOf(car), model, grain);
   if (!DesignOf(model).closed()) AddDisplay(car.cockpit);
   AddLiveMirrors(car.cockpit, DetailsOf(car), model);
   AddViewPoints(car.cockpit, object, model);
-  CutForViewPoints(car, model);
+  CutForViewPoints(car, model, grain);
   return car;
 }
 
@@ -162,7 +162,7 @@ CarModel AddComputerModel(Object& object, int model) {
 CarModel AddShowroomModel(Object& stand, int model) {
   CarModel car = AddModel(stand, model, "Halo", "MeshRueda");
   car.mesh->SetLocalPosition(-kGround);
-  AddControls(car.cockpit, DetailsOf(car), model);
+  AddControls(car.cockpit, DetailsOf(car), model, Grain::kFine);
   car.body->material = PlayerBodyMaterial(model);
   if (car.halo) car.halo->material = PlayerHaloMaterial(model);
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "art/cars/cockpit.hpp"
 #include "platform/render/mesh_renderer.hpp"
 
 namespace pelvanto {
@@ -49,7 +50,7 @@ struct CarModel {
 };
 
 // The origin of these two is a chassis's. Their materials are their own, and unpainted.
-CarModel AddPlayerModel(Object& car, int model);
+CarModel AddPlayerModel(Object& car, int model, Grain grain);
 CarModel AddComputerModel(Object& car, int model);
 
 /// Stands on `stand`, driver aboard, in the player's livery. Its body and halo wear PlayerBodyMaterial and

@@ -19,6 +19,7 @@
 #include "presentation/cockpit/volante_3d_player.hpp"
 #include "scenes/cars/chassis.hpp"
 #include "scenes/race/race_cameras.hpp"
+#include "state/variables_globales_opciones.hpp"
 
 namespace pelvanto {
 namespace {
@@ -49,12 +50,12 @@ const Vec3 kEyeRoom{0.0005f, 0.0015f, 0.0005f};
 // screen's at 720 lines, which the margin that each triangle is given makes up for at finer ones.
 constexpr int kSightResolution = 1024;
 
-MeshData SteeringWheel(const CarDesign& design) {
-  if (design.closed()) return RoundWheel(kStockWheelRadius);
-  return design.Has(kClassicWheel) ? ClassicWheel() : RacingWheel();
+MeshData SteeringWheel(const CarDesign& design, Grain grain) {
+  if (design.closed()) return RoundWheel(kStockWheelRadius, grain);
+  return design.Has(kClassicWheel) ? ClassicWheel(grain) : RacingWheel(grain);
 }
 
-ArmModel AddArm(const CockpitModel& cockpit, Object& parent, float side, float grip_radius) {
+ArmModel AddArm(const CockpitModel& cockpit, Object& parent, float side, float grip_radius, Grain grain) {
   const Vec3 mirror(side, 1, 1), grip(grip_radius * side, 0.008f, 0);
   ArmModel arm;
   arm.grip = &cockpit.wheel_vibration->AddChild("PuntoAgarre").SetLocalPosition(grip);
@@ -69,11 +70,11 @@ ArmModel AddArm(const CockpitModel& cockpit, Object& parent, float side, float g
   UvRect sleeve = SuitRect(side > 0 ? SuitPiece::kRightArm : SuitPiece::kLeftArm);
   sleeve.min.y = Lerp(sleeve.min.y, sleeve.max.y, 0.3f);
   sleeve.max.y = Lerp(sleeve.min.y, sleeve.max.y, 0.9f);
-  MeshData glove = Moved(Glove(), -kWrist * mirror, {}, mirror);
+  MeshData glove = Moved(Glove(grain), -kWrist * mirror, {}, mirror);
   for (Vertex& vertex : glove.vertices) vertex.uv = glm::mix(sleeve.min, sleeve.max, Vec2(0.5f, 1));
   AddPiece(*arm.hand, "Guante", MakeMesh(glove), cockpit.suit, false);
 
-  MeshData forearm = Forearm();
+  MeshData forearm = Forearm(grain);
   for (Vertex& vertex : forearm.vertices) std::swap(vertex.uv.x, vertex.uv.y);
   const Vec3 reach = Normalized(Vec3(-0.04f, 0.42f, 1) * mirror);
   const Vec3 wrist = cockpit.steering_wheel->local_position() + grip + kWrist * mirror;
@@ -275,6 +276,22 @@ CutsOfParts CutSteering(const CarModel& car, std::span<const Vec3> eyes, float l
   return CutSeen(parts, *car.mesh, eyes, 2 * steps + 1, turn, kSlack);
 }
 
+/// From anywhere inboard of them, as the cockpit's points are, the front wheels show only their tyres and the inner
+/// faces of their rims. The boxes round the eyes lie in the car's axes, in which the wheels steer, spin and ride.
+void SeeFrontWheelsPlainer(const CarModel& car, std::span<const Vec3> eyes, int model) {
+  const auto meshes = MeshesOfCar(model);
+  for (int i = 0; i < kNumeroRuedas; ++i) {
+    if (!EsDelantera(i)) continue;
+    MeshRenderer &tyre = *car.wheels[i].tyre, &rim = *tyre.object().FindChild("Llanta")->Get<MeshRenderer>();
+    for (const Vec3& eye : eyes) {
+      const Vec3 in_car = car.mesh->ToLocalPoint(eye);
+      const Bounds room{in_car - kEyeRoom, in_car + kEyeRoom};
+      tyre.seen_within.push_back({room, meshes->tyre, meshes->inboard_tyre, car.mesh});
+      rim.seen_within.push_back({room, meshes->rim, meshes->inboard_rim, car.mesh});
+    }
+  }
+}
+
 /// What moves in the car, in the order of CutMoving's cuts, each with the gate that its cuts' boxes are in.
 std::vector<std::pair<MeshRenderer*, Object*>> MovingParts(const CarModel& car) {
   std::vector<std::pair<MeshRenderer*, Object*>> parts{{car.cockpit.wheel_vibration->Get<MeshRenderer>(), car.mesh}};
@@ -296,23 +313,29 @@ CutsOfParts CutMoving(const CarModel& car, std::span<const Vec3> eyes, int model
 
 }  // namespace
 
-void AddControls(CockpitModel& cockpit, Object& parent, int model) {
+Grain SavedGrain() {
+  constexpr int kLowestLevel = 0;
+  return VariablesGlobalesOpciones::GetGraficosSeleccionadoGuardado() == kLowestLevel ? Grain::kPlain : Grain::kFine;
+}
+
+void AddControls(CockpitModel& cockpit, Object& parent, int model, Grain grain) {
   const bool closed = DesignOf(model).closed();
   const DrivingPosition& seat = SeatOf(DesignOf(model));
   const Vec3 wheel = seat.wheel;
   cockpit.suit = MakeSuitMaterial();
   cockpit.steering_wheel =
       &parent.AddChild(closed ? "VolanteNascarPlayer" : "VolanteMonoplazaPlayer").SetLocalPosition(wheel);
-  cockpit.wheel_vibration = &AddPiece(*cockpit.steering_wheel, "Volante", MakeMesh(SteeringWheel(DesignOf(model))),
-                                      SharedMaterial(Finish::kWheelFace), false)
-                                 .object();
+  cockpit.wheel_vibration =
+      &AddPiece(*cockpit.steering_wheel, "Volante", MakeMesh(SteeringWheel(DesignOf(model), grain)),
+                SharedMaterial(Finish::kWheelFace), false)
+           .object();
   const float grip_radius = closed ? kStockWheelRadius : kGripRadius;
-  cockpit.arms = {AddArm(cockpit, parent, 1, grip_radius), AddArm(cockpit, parent, -1, grip_radius)};
+  cockpit.arms = {AddArm(cockpit, parent, 1, grip_radius, grain), AddArm(cockpit, parent, -1, grip_radius, grain)};
   Object& dial = AddDial(cockpit, parent, seat.dial, seat.dial_radius);
   if (closed) return AddLampsToDial(cockpit, dial);
 
   for (int i = 0; i < kShiftLights; ++i)
-    cockpit.shift_lights[i] = &AddShiftLight(*cockpit.wheel_vibration, ShiftLight(i));
+    cockpit.shift_lights[i] = &AddShiftLight(*cockpit.wheel_vibration, ShiftLight(i, grain));
 }
 
 void AddDisplay(CockpitModel& cockpit) {
@@ -360,7 +383,7 @@ void AddViewPoints(CockpitModel& cockpit, Object& car, int model) {
   add("ObjetivoCamaraRetrovisor", {0, design.closed() ? 1.55f : 1.35f, -0.9f}, FromEuler(6, 180, 0));
 }
 
-void CutForViewPoints(const CarModel& car, int model) {
+void CutForViewPoints(const CarModel& car, int model, Grain grain) {
   const CockpitModel& cockpit = car.cockpit;
   const Object& details = *car.mesh->FindChild("Elementos");
   std::vector<MeshRenderer*> fixed{car.body, car.halo, details.Get<MeshRenderer>(),
@@ -377,13 +400,14 @@ void CutForViewPoints(const CarModel& car, int model) {
   });
   for (std::size_t part = 0; part < fixed.size(); ++part) fixed[part]->seen_within = (*cuts)[part];
 
-  const auto moving_cuts = Resources::Cached<CutsOfParts>(fmt::format("cars/cockpit_moving_cuts_{}", model), [&] {
-    return std::make_shared<CutsOfParts>(CutMoving(car, eyes, model));
-  });
+  const auto moving_cuts =
+      Resources::Cached<CutsOfParts>(fmt::format("cars/cockpit_moving_cuts_{}_{}", model, int(grain)),
+                                     [&] { return std::make_shared<CutsOfParts>(CutMoving(car, eyes, model)); });
   for (std::size_t i = 0; const auto& [part, gate] : MovingParts(car)) {
     part->seen_within = (*moving_cuts)[i++];
     for (MeshRenderer::Within& within : part->seen_within) within.frame = gate;
   }
+  if (grain == Grain::kPlain) SeeFrontWheelsPlainer(car, eyes, model);
 }
 
 }  // namespace pelvanto

@@ -9,6 +9,7 @@
 #include "rig/lib/session.hpp"
 #include "scenes/cars/car_model.hpp"
 #include "scenes/cars/chassis.hpp"
+#include "scenes/cars/cockpit_model.hpp"
 #include "scenes/cars/driver_model.hpp"
 #include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
@@ -94,7 +95,7 @@ Report Portrait(const Options& options, const PortraitOptions& portrait) {
       AddStage(world, portrait.studio);
       AddDrivers(world, team);
       AddField(world, model);
-      car = AddPlayerModel(world.AddObject("Car").SetPosition(kUp * kCarOriginHeight), model);
+      car = AddPlayerModel(world.AddObject("Car").SetPosition(kUp * kCarOriginHeight), model, SavedGrain());
       Paint(car, model, team);
       camera = world.AddObject("Eye").Add<Camera>();
     });
