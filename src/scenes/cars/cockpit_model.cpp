@@ -302,6 +302,13 @@ std::vector<std::pair<MeshRenderer*, Object*>> MovingParts(const CarModel& car) 
   return parts;
 }
 
+/// `cuts`, made for the first car of a model, for `part` of a later one: each car builds its pieces anew, the same for
+/// the same model and grain, and a cut is only drawn while the piece shows the mesh it was made from.
+std::vector<MeshRenderer::Within> Rebased(std::vector<MeshRenderer::Within> cuts, const MeshRenderer& part) {
+  for (MeshRenderer::Within& within : cuts) within.whole = part.mesh;
+  return cuts;
+}
+
 /// Cuts what moves in the car for all the places it may take.
 CutsOfParts CutMoving(const CarModel& car, std::span<const Vec3> eyes, int model) {
   const float lock = (DesignOf(model).closed() ? Volante3DPlayer::kGiroMaximoNascar : Volante3DPlayer::kGiroMaximo) +
@@ -398,13 +405,14 @@ void CutForViewPoints(const CarModel& car, int model, Grain grain) {
   const auto cuts = Resources::Cached<CutsOfParts>(fmt::format("cars/cockpit_cuts_{}", model), [&] {
     return std::make_shared<CutsOfParts>(CutFor(fixed, car.mesh->matrix(), eyes));
   });
-  for (std::size_t part = 0; part < fixed.size(); ++part) fixed[part]->seen_within = (*cuts)[part];
+  for (std::size_t part = 0; part < fixed.size(); ++part)
+    fixed[part]->seen_within = Rebased((*cuts)[part], *fixed[part]);
 
   const auto moving_cuts =
       Resources::Cached<CutsOfParts>(fmt::format("cars/cockpit_moving_cuts_{}_{}", model, int(grain)),
                                      [&] { return std::make_shared<CutsOfParts>(CutMoving(car, eyes, model)); });
   for (std::size_t i = 0; const auto& [part, gate] : MovingParts(car)) {
-    part->seen_within = (*moving_cuts)[i++];
+    part->seen_within = Rebased((*moving_cuts)[i++], *part);
     for (MeshRenderer::Within& within : part->seen_within) within.frame = gate;
   }
   if (grain == Grain::kPlain) SeeFrontWheelsPlainer(car, eyes, model);

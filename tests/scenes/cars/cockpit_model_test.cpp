@@ -160,6 +160,18 @@ TEST_P(PlayerCockpit, FromTheSeatAtTheLowestLevelTheFrontRimsShowOnlyWhatTheirTy
   }
 }
 
+// A second car of the model, as in the next race, is cut like the first.
+TEST_P(PlayerCockpit, IsCutAgainForTheNextCarOfItsModel) {
+  for (int car = 0; car < 2; ++car) {
+    for (const auto& [path, renderer] : PiecesOf(Build(Grain::kFine))) {
+      if (renderer->seen_within.empty()) continue;
+      EXPECT_TRUE(std::ranges::any_of(renderer->seen_within,
+                                      [&](const auto& within) { return within.whole == renderer->mesh; }))
+          << "car " << car << path;
+    }
+  }
+}
+
 // Each kind of steering wheel, and rims open, dished and covered.
 INSTANTIATE_TEST_SUITE_P(RacingClassicAndStockCar, PlayerCockpit, testing::Values(0, 2, 9, kModeloNascar));
 
