@@ -14,7 +14,9 @@ struct CarMeshes {
   MeshPtr helmet, visor;
   /// A computer car's, for a few car lengths away.
   MeshPtr middle_paint, middle_carbon, middle_halo, middle_tyre, middle_rim, middle_helmet;
-  MeshPtr mirrors, contact_shadow, far_contact_shadow;
+  /// A computer car's when it is a few dozen pixels across.
+  MeshPtr plain_paint, plain_carbon;
+  MeshPtr mirrors, contact_shadow, far_contact_shadow, plain_contact_shadow;
   Vec3 exhaust, rain_light;
 };
 

@@ -16,6 +16,8 @@ inline constexpr int kTyreSides = 32, kRimSides = 20;
 MeshData TyreMesh(const Wheels& wheels, int sides = kTyreSides);
 MeshData RimMesh(const Wheels& wheels, int sides = kRimSides);
 MeshData FarWheel(float width);
+/// Eight-sided and square-shouldered, for a wheel a few pixels across.
+MeshData PlainWheel(float width);
 
 TexturePtr TyreTexture(int compound);
 TexturePtr TreadNormalMap(Tread tread);
