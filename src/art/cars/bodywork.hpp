@@ -38,7 +38,7 @@ struct Bodywork {
     }
     return far_steps;
   }
-  /// Where a hull's sections lie.
+  /// Where a hull's sections lie: the plain one's at every other station, whatever the steps.
   std::vector<float> Places(const Hull& hull, int near_steps, int far_steps) const;
   void Paint(MeshData piece, Panel panel, int index = 0, int count = 1);
   /// Paints a piece of the right side and its twin, as pair `index` of `count` on that panel.
