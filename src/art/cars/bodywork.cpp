@@ -30,10 +30,33 @@ void BakeShade(MeshData& mesh) {
   }
 }
 
-void AddFarWheels(const Wheels& wheels, MeshData& mesh) {
+void AddFarWheels(const Wheels& wheels, MeshData& mesh, bool plain) {
   for (const auto& [z, width] : {std::pair(kAxleZ, wheels.front_width), std::pair(-kAxleZ, wheels.rear_width)}) {
-    AppendPair(mesh, Moved(FarWheel(width), {kHalfTrack, kTyreRadius, z}));
+    AppendPair(mesh, Moved(plain ? PlainWheel(width) : FarWheel(width), {kHalfTrack, kTyreRadius, z}));
   }
+}
+
+/// Leaves out the triangles that are narrower than `least` at their narrowest, the vertices that no triangle uses, and
+/// so also the triangles that have no area.
+void LeaveOutSlivers(MeshData& mesh, float least) {
+  const std::vector<std::uint32_t> indices = std::exchange(mesh.indices, {});
+  for (std::size_t i = 0; i < indices.size(); i += 3) {
+    const Vec3 a = mesh.vertices[indices[i]].position, b = mesh.vertices[indices[i + 1]].position,
+               c = mesh.vertices[indices[i + 2]].position;
+    const float longest = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
+    const float twice_area = glm::length(glm::cross(b - a, c - a));
+    if (twice_area > least * longest) mesh.indices.insert(mesh.indices.end(), &indices[i], &indices[i] + 3);
+  }
+  std::vector<std::uint32_t> renumbered(mesh.vertices.size(), ~0u);
+  std::vector<Vertex> used;
+  for (std::uint32_t& index : mesh.indices) {
+    if (renumbered[index] == ~0u) {
+      renumbered[index] = std::uint32_t(used.size());
+      used.push_back(mesh.vertices[index]);
+    }
+    index = renumbered[index];
+  }
+  mesh.vertices = std::move(used);
 }
 
 }  // namespace
@@ -111,13 +134,28 @@ MeshData SidePlate(const std::vector<Vec2>& outline, float x, float thickness, f
 Bodywork BuildBodywork(const CarDesign& design, Detail detail) {
   Bodywork car{detail};
   design.closed() ? BuildStockCar(design, car) : BuildSingleSeater(design, car);
+  if (!car.near()) AddFarWheels(design.wheels, car.carbon, car.plain());
+  if (car.plain()) {
+    // Where it stands in, a pixel is 6 cm across or more. The metal (a roll hoop, the struts that hold a wing up), the
+    // halo and the glass are kept whole.
+    constexpr float kThinnest = 0.025f;  // m
+    LeaveOutSlivers(car.paint, kThinnest);
+    LeaveOutSlivers(car.carbon, kThinnest);
+  }
   if (!car.near()) {
-    AddFarWheels(design.wheels, car.carbon);
     for (MeshData* part : {&car.halo, &car.glass, &car.metal}) car.carbon.Append(std::exchange(*part, {}));
   }
   BakeShade(car.paint);
   BakeShade(car.carbon);
   return car;
+}
+
+std::vector<float> Bodywork::Places(const Hull& hull, int near_steps, int far_steps) const {
+  if (!plain()) return hull.Places(Steps(near_steps, far_steps));
+  std::vector<float> places;
+  for (std::size_t i = 0; i + 1 < hull.stations.size(); i += 2) places.push_back(hull.stations[i].z);
+  places.push_back(hull.back());
+  return places;
 }
 
 }  // namespace pelvanto

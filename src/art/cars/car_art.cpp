@@ -14,8 +14,9 @@ namespace pelvanto {
 namespace {
 
 constexpr int kComputerCars = 21;
-// Of each pool of the contact shadow; from where the far model stands in, its soft edge hides the corners of fewer.
-constexpr int kShadowSides = 12, kFarShadowSides = 8;
+// Of each pool of the contact shadow; from where the far model stands in, its soft edge hides the corners of fewer,
+// and from where the plain one does, a pool is a soft rectangle.
+constexpr int kShadowSides = 12, kFarShadowSides = 8, kPlainShadowSides = 4;
 
 std::string BodyPath(int model) { return fmt::format("MaterialesPlayer/MaterialCarroceriaPlayerCoche_{}", model); }
 std::string HaloPath(int model) {
@@ -70,7 +71,7 @@ MeshData ContactShadow(const CarDesign& design, int sides) {
 
 CarMeshes BuildMeshes(const CarDesign& design) {
   Bodywork near = BuildBodywork(design, Detail::kNear), middle = BuildBodywork(design, Detail::kMiddle),
-           far = BuildBodywork(design, Detail::kFar);
+           far = BuildBodywork(design, Detail::kFar), plain = BuildBodywork(design, Detail::kPlain);
   const auto take = [](MeshData& mesh) { return MakeMesh(std::move(mesh)); };
   // Seen from the cockpit, much of the body is behind or beside the eye, and is left out piece by piece.
   constexpr float kFromWithin = 0.5f;  // m across each piece
@@ -95,9 +96,12 @@ CarMeshes BuildMeshes(const CarDesign& design) {
           .middle_helmet = MakeMesh(HelmetShell(8)),
           .inboard_tyre = MakeMesh(TyreMesh(design.wheels, kInboardTyreSides)),
           .inboard_rim = MakeMesh(RimSeenFromInboard(design.wheels)),
+          .plain_paint = take(plain.paint),
+          .plain_carbon = take(plain.carbon),
           .mirrors = MakeMesh(MirrorGlass(design)),
           .contact_shadow = MakeMesh(ContactShadow(design, kShadowSides)),
           .far_contact_shadow = MakeMesh(ContactShadow(design, kFarShadowSides)),
+          .plain_contact_shadow = MakeMesh(ContactShadow(design, kPlainShadowSides)),
           .exhaust = near.exhaust,
           .rain_light = near.rain_light};
 }

@@ -16,7 +16,9 @@ struct CarMeshes {
   MeshPtr middle_paint, middle_carbon, middle_halo, middle_tyre, middle_rim, middle_helmet;
   /// The player's front wheels as the seat sees them at the lowest graphics level.
   MeshPtr inboard_tyre, inboard_rim;
-  MeshPtr mirrors, contact_shadow, far_contact_shadow;
+  /// A computer car's when it is a few dozen pixels across.
+  MeshPtr plain_paint, plain_carbon;
+  MeshPtr mirrors, contact_shadow, far_contact_shadow, plain_contact_shadow;
   Vec3 exhaust, rain_light;
 };
 

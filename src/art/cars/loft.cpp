@@ -227,23 +227,25 @@ std::vector<float> Hull::Places(int steps) const {
   return places;
 }
 
-MeshData CloseHull(std::vector<Ring> rings, Front front) {
+MeshData CloseHull(std::vector<Ring> rings, Front front, bool blunt) {
   const Ring first = rings.front();
-  if (front == Front::kIntake) {
+  if (blunt && front == Front::kRounded) {
+    rings.insert(rings.begin(), Shrunk(first, 0, kForward * 0.035f));
+  } else if (front == Front::kIntake) {
     rings.insert(rings.begin(), {Shrunk(first, 0, kForward * 0.002f, 0), Shrunk(first, 0.8f, kForward * 0.008f, 0.05f),
                                  Shrunk(first, 0.88f, kForward * 0.022f)});
   } else {
     rings.insert(rings.begin(), {Shrunk(first, 0, kForward * 0.035f), Shrunk(first, 0.68f, kForward * 0.025f)});
   }
-  rings.push_back(Shrunk(rings.back(), 0.85f, kForward * -0.01f));
+  if (!blunt) rings.push_back(Shrunk(rings.back(), 0.85f, kForward * -0.01f));
   rings.push_back(Shrunk(rings.back(), 0, {}, 0.1f));
   return Loft(rings);
 }
 
-MeshData Skin(const Hull& hull, int steps, int sides, Front front) {
+MeshData Skin(const Hull& hull, const std::vector<float>& places, int sides, Front front, bool blunt) {
   std::vector<Ring> rings;
-  for (const float z : hull.Places(steps)) rings.push_back(hull.Section(z, sides));
-  return CloseHull(std::move(rings), front);
+  for (const float z : places) rings.push_back(hull.Section(z, sides));
+  return CloseHull(std::move(rings), front, blunt);
 }
 
 MeshData Tinted(MeshData mesh, Color color) {

@@ -55,9 +55,13 @@ struct Hull {
 };
 
 enum class Front { kRounded, kIntake };
-/// Closes the rings of a hull at both ends and lofts them.
-MeshData CloseHull(std::vector<Ring> rings, Front front);
-MeshData Skin(const Hull& hull, int steps, int sides, Front front);
+/// Closes the rings of a hull at both ends and lofts them. A blunt hull's ends are points straight from its first and
+/// last rings: for a hull too far away for its rounding to show.
+MeshData CloseHull(std::vector<Ring> rings, Front front, bool blunt = false);
+MeshData Skin(const Hull& hull, const std::vector<float>& places, int sides, Front front, bool blunt = false);
+inline MeshData Skin(const Hull& hull, int steps, int sides, Front front) {
+  return Skin(hull, hull.Places(steps), sides, front);
+}
 
 MeshData Tinted(MeshData mesh, Color color);
 MeshData Moved(const MeshData& mesh, const Vec3& position, const Quat& rotation = {}, const Vec3& scale = Vec3(1));

@@ -6,7 +6,20 @@ namespace {
 constexpr Well kCockpit{0.64f, -0.22f, 0.225f, 0.36f, 0.5f};
 constexpr Color kPadding{0.6f, 0.6f, 0.6f};
 
+/// The plain ones are closed over the cockpit, where the helmet stands out of them.
+void AddPlainHulls(const CarDesign& design, Bodywork& car) {
+  const Front nose = design.Has(kNoseIntake) ? Front::kIntake : Front::kRounded;
+  const auto skin = [&](const Hull& hull, Front front, int sides = 6) {
+    return Skin(hull, car.Places(hull, 1, 1), sides, front, true);
+  };
+  car.Paint(skin(design.fuselage, nose), Panel::kFuselage);
+  if (!design.pod.empty()) car.PaintPair(skin(design.pod, Front::kIntake), Panel::kPod);
+  car.Paint(skin(design.cover, Front::kRounded), Panel::kCover);
+  if (!design.airbox.empty()) car.Paint(skin(design.airbox, Front::kIntake, 4), Panel::kAirbox);
+}
+
 void AddHulls(const CarDesign& design, Bodywork& car) {
+  if (car.plain()) return AddPlainHulls(design, car);
   const int steps = car.Steps(3, 1);
   const Front nose = design.Has(kNoseIntake) ? Front::kIntake : Front::kRounded;
   std::vector<float> places = design.fuselage.Places(steps);
@@ -41,6 +54,7 @@ void AddFloor(const CarDesign& design, Bodywork& car) {
 }
 
 void AddSuspension(const CarDesign& design, Bodywork& car) {
+  if (car.plain()) return;  // Its arms would be a fraction of a pixel across.
   const bool steel = design.Has(kBareEngine);
   MeshData& mesh = steel ? car.metal : car.carbon;
   const auto arm = [&](const Vec3& from, const Vec3& to) {
@@ -156,7 +170,7 @@ void BuildSingleSeater(const CarDesign& design, Bodywork& car) {
   if (design.Has(kHalo)) AddHalo(car);
   AddTail(design, car);
   AddFittings(design, car);
-  if (!car.near()) return car.carbon.Append(Pebble(SeatOf(design).head, Vec3(0.13f), 2, 6));
+  if (!car.near()) return car.carbon.Append(Pebble(SeatOf(design).head, Vec3(0.13f), 2, car.plain() ? 4 : 6));
   AddCockpitTrim(design, car);
   AddMirrors(design, car);
 }

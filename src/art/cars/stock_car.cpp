@@ -10,7 +10,7 @@ constexpr float kArch = kTyreRadius + 0.045f;
 constexpr Color kCage = Color::Hex(0x9A9DA3);
 
 void AddShell(const CarDesign& design, Bodywork& car) {
-  std::vector<float> places = design.fuselage.Places(car.Steps(3, 1));
+  std::vector<float> places = car.Places(design.fuselage, 3, 1);
   std::erase_if(places, [](float z) { return std::abs(std::abs(z) - kAxleZ) < kArch + 0.03f; });
   for (const float axle : {kAxleZ, -kAxleZ}) {
     const int steps = car.Steps(12, 3);
@@ -18,7 +18,9 @@ void AddShell(const CarDesign& design, Bodywork& car) {
       places.push_back(axle + (kArch - 0.001f) * std::cos(kPi * float(i) / float(steps)));
     places.insert(places.end(), {axle + kArch + 0.004f, axle - kArch - 0.004f});
   }
-  MeshData shell = SkinWithWell(design.fuselage, kInterior, places, car.Steps(14, 4), Front::kRounded);
+  // Fewer than four to a side would make a keel of its underside, which shows from behind.
+  const int half_sides = std::max(4, car.Steps(14, 4));
+  MeshData shell = SkinWithWell(design.fuselage, kInterior, places, half_sides, Front::kRounded);
   for (Vertex& vertex : shell.vertices) {
     const float from_axle = std::abs(vertex.position.z) - kAxleZ;
     const float arch = std::abs(from_axle) < kArch ? kTyreRadius + std::sqrt(kArch * kArch - from_axle * from_axle) : 0;
@@ -43,8 +45,8 @@ void AddCabin(const CarDesign& design, Bodywork& car) {
   // Across the car from the sill: (share of the half width, share of the height).
   const std::vector<Vec2> half{{1, 0},           {0.985f, 0.12f}, {0.9f, 0.52f},  {0.82f, 0.82f},
                                {0.775f, 0.905f}, {0.71f, 0.945f}, {0.4f, 0.985f}, {0, 1}};
-  const int steps = car.Steps(4, 1), sides = 2 * int(half.size()) - 1;
-  const std::vector<float> places = design.cabin.Places(steps);
+  const int sides = 2 * int(half.size()) - 1;
+  const std::vector<float> places = car.Places(design.cabin, 4, 1);
   std::vector<Ring> rings;
   for (const float z : places) {
     const Station station = design.cabin.At(z);

@@ -190,6 +190,13 @@ MeshData FarWheel(float width) {
                 kWhite.Scaled(0.8f));
 }
 
+MeshData PlainWheel(float width) {
+  constexpr int kSides = 8;
+  const float half = width / 2;
+  return Tinted(Turned({{-half, 0}, {-half, kTyreRadius}, {half, kTyreRadius}, {half, 0}}, kSides),
+                kWhite.Scaled(0.8f));
+}
+
 TexturePtr TyreTexture(int compound) {
   const std::string name = fmt::format("cars/tyre_{}", compound);
   return Resources::Cached<Texture>(

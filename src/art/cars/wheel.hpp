@@ -21,6 +21,8 @@ MeshData RimMesh(const Wheels& wheels, int sides = kRimSides);
 /// as RimMesh has it. The tyre and the drum hide all the rest.
 MeshData RimSeenFromInboard(const Wheels& wheels);
 MeshData FarWheel(float width);
+/// Eight-sided and square-shouldered, for a wheel a few pixels across.
+MeshData PlainWheel(float width);
 
 TexturePtr TyreTexture(int compound);
 TexturePtr TreadNormalMap(Tread tread);

@@ -32,10 +32,6 @@ constexpr float kAlturaCentroDeMasa = -0.55f;                           // m
 constexpr int kReglajeMedio = 1;
 constexpr float kDragFueraDePista = 0.5f;
 
-// From the player, in metres.
-constexpr float kDistanciaDetalle = 30;
-constexpr float kDistanciaVisible = 200;
-
 }  // namespace
 
 void ControlMonoplazaIA::OnCreate() {

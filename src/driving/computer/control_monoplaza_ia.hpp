@@ -16,6 +16,8 @@ class ReferenciasIA;
 class ControlMonoplazaIA : public Component, public ControlCoche {
  public:
   static constexpr int kCarrilIzquierdo = -1, kCarrilCentral = 0, kCarrilDerecho = 1;
+  /// From the player, in metres: within the first the near detail is shown, beyond the second nothing.
+  static constexpr float kDistanciaDetalle = 30, kDistanciaVisible = 200;
 
   Handle<ReferenciasIA> referencias;
   std::string waypoint_string = kPrimerWaypoint;

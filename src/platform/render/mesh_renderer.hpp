@@ -49,6 +49,9 @@ class MeshRenderer : public Component {
   /// Quality::detail_reach.
   Handle<Object> model;
 
+  /// The mesh it draws `range` away, as its distances count, before any cut for the eye: null when it draws none.
+  const MeshPtr* MeshAt(float range) const;
+
  private:
   friend class gl::DrawList;
 

@@ -10,6 +10,7 @@
 #include "presentation/cars/material_neumaticos_ia.hpp"
 #include "presentation/cars/material_neumaticos_player.hpp"
 #include "scenes/cars/cockpit_model.hpp"
+#include "state/variables_globales_opciones.hpp"
 
 namespace pelvanto {
 namespace {
@@ -44,7 +45,9 @@ CarModel DressPlayerCar(Object& car, int model) {
 }
 
 CarModel DressComputerCar(Object& car, int model) {
-  CarModel looks = AddComputerModel(car, model);
+  constexpr int kLowestLevel = 0;
+  const bool lowest = VariablesGlobalesOpciones::GetGraficosSeleccionadoGuardado() == kLowestLevel;
+  CarModel looks = AddComputerModel(car, model, lowest ? Afar::kPlain : Afar::kFar);
   car.Get<DetectorSuperficie>()->sombra = looks.shadow;
 
   auto& driver = *car.Get<ControlMonoplazaIA>();

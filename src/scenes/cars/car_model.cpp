@@ -90,10 +90,13 @@ CarModel AddModel(Object& object, int model, const char* halo_name, std::string_
 
 Object& DetailsOf(const CarModel& car) { return *car.mesh->FindChild("Elementos"); }
 
+// Where a computer car's plainer meshes stand in, as the renderer counts distances, which the lowest graphics level
+// doubles: the plain model, which only that level has, from 40 m.
+constexpr float kSharpWithin = 10, kFineWithin = 24, kPlainBeyond = 80;  // m
+
 /// Well before the driver's rules change to the far model, the near one is too small on screen to be worth drawing.
 /// A few car lengths away its curves need far fewer steps.
 void ShowPlainFromAfar(const CarModel& car, const CarMeshes& meshes) {
-  constexpr float kSharpWithin = 10, kFineWithin = 24;  // m
   for (const Object* part : car.near) {
     for (MeshRenderer* renderer : part->GetAllInChildren<MeshRenderer>(true)) {
       renderer->model = car.mesh;
@@ -120,6 +123,22 @@ void ShowPlainFromAfar(const CarModel& car, const CarMeshes& meshes) {
   shadow.distant_mesh = meshes.far_contact_shadow;
 }
 
+/// From 40 m, a little beyond where the driver's rules show the far model, a car is a few dozen pixels across, and on
+/// the lowest graphics level a plainer model still stands in for the far one. Its pieces change together, with its
+/// contact shadow.
+void ShowPlainerStillFromAfar(const CarModel& car, const CarMeshes& meshes) {
+  const auto plain_beyond = [&](MeshRenderer& renderer, const MeshPtr& plain) {
+    renderer.model = car.mesh;
+    renderer.max_distance = kPlainBeyond;
+    renderer.distant_mesh = plain;
+  };
+  plain_beyond(*car.far[0]->Get<MeshRenderer>(), meshes.plain_paint);
+  plain_beyond(*car.far[1]->Get<MeshRenderer>(), meshes.plain_carbon);
+  auto& shadow = *car.shadow->Get<MeshRenderer>();
+  shadow.middle_mesh = std::exchange(shadow.distant_mesh, meshes.plain_contact_shadow);
+  shadow.middle_distance = std::exchange(shadow.max_distance, kPlainBeyond);
+}
+
 }  // namespace
 
 MeshRenderer& AddPiece(Object& parent, std::string name, MeshPtr mesh, MaterialPtr material, bool casts_shadows) {
@@ -138,7 +157,7 @@ CarModel AddPlayerModel(Object& object, int model, Grain grain) {
   return car;
 }
 
-CarModel AddComputerModel(Object& object, int model) {
+CarModel AddComputerModel(Object& object, int model, Afar afar) {
   const auto meshes = MeshesOfCar(model);
   CarModel car = AddModel(object, model, "HaloIA", "MeshRuedaIA");
   // The far model casts the shadow of the near one, wheels and halo included.
@@ -156,6 +175,7 @@ CarModel AddComputerModel(Object& object, int model) {
   car.far = {AddPiece(*car.mesh, "CarroceriaLOW", meshes->far_paint, car.body->material).object(),
              AddPiece(*car.mesh, "ElementosLOW", meshes->far_carbon, SharedMaterial(Finish::kCarbon)).object()};
   for (Object* piece : car.far) piece->SetLocalPosition(kGround).SetActive(false);
+  if (afar == Afar::kPlain) ShowPlainerStillFromAfar(car, *meshes);
   return car;
 }
 

@@ -49,9 +49,13 @@ struct CarModel {
   CockpitModel cockpit;
 };
 
+/// What stands in for a computer car beyond the far model's reach: the far model itself, or, on the lowest graphics
+/// level, a plainer one.
+enum class Afar { kFar, kPlain };
+
 // The origin of these two is a chassis's. Their materials are their own, and unpainted.
 CarModel AddPlayerModel(Object& car, int model, Grain grain);
-CarModel AddComputerModel(Object& car, int model);
+CarModel AddComputerModel(Object& car, int model, Afar afar = Afar::kFar);
 
 /// Stands on `stand`, driver aboard, in the player's livery. Its body and halo wear PlayerBodyMaterial and
 /// PlayerHaloMaterial, which PintarCarroceria and PintarHalo repaint.

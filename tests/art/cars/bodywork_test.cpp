@@ -23,7 +23,7 @@ TEST(Bodywork, EveryModelIsSoundAndWithinItsBudget) {
     SCOPED_TRACE(model);
     const CarDesign& design = DesignOf(model);
     const Bodywork near = BuildBodywork(design, Detail::kNear), middle = BuildBodywork(design, Detail::kMiddle),
-                   far = BuildBodywork(design, Detail::kFar);
+                   far = BuildBodywork(design, Detail::kFar), plain = BuildBodywork(design, Detail::kPlain);
     const std::size_t wheel = (TyreMesh(design.wheels).indices.size() + RimMesh(design.wheels).indices.size()) / 3;
     EXPECT_LT(Triangles(near) + 4 * wheel + HelmetShell().indices.size() / 3, 17'000);
     const auto& meshes = *MeshesOfCar(model);
@@ -31,14 +31,15 @@ TEST(Bodywork, EveryModelIsSoundAndWithinItsBudget) {
         (meshes.middle_tyre->data().indices.size() + meshes.middle_rim->data().indices.size()) / 3;
     EXPECT_LT(Triangles(middle) + 4 * middle_wheel + meshes.middle_helmet->data().indices.size() / 3, 9'000);
     EXPECT_LT(Triangles(far), 1'800);
-    for (const MeshData* mesh :
-         {&near.paint, &near.carbon, &near.metal, &middle.paint, &middle.carbon, &far.paint, &far.carbon}) {
+    EXPECT_LT(Triangles(plain), 800);
+    for (const MeshData* mesh : {&near.paint, &near.carbon, &near.metal, &middle.paint, &middle.carbon, &far.paint,
+                                 &far.carbon, &plain.paint, &plain.carbon}) {
       EXPECT_TRUE(std::ranges::all_of(mesh->vertices, [](const Vertex& vertex) {
         return IsFinite(vertex.position) && vertex.position.y > -0.001f &&
                std::abs(glm::length(vertex.normal) - 1) < 0.01f;
       }));
     }
-    for (const Bodywork* car : {&near, &middle}) {
+    for (const Bodywork* car : {&near, &middle, &plain}) {
       EXPECT_TRUE(std::ranges::all_of(car->paint.vertices,
                                       [](const Vertex& vertex) { return int(PanelAt(vertex.uv)) < kPanels; }));
     }
@@ -64,17 +65,19 @@ TEST(Bodywork, FromTheCockpitWhatIsBehindTheEyeCanBeLeftOut) {
 
 TEST(Bodywork, ADefaultLiveryShowsBothTheBodyColourAndTheAccent) {
   for (const int model : {5, 10, 11}) {
-    SCOPED_TRACE(model);
     const Bitmap livery = PaintLivery(DesignOf(model));
-    const MeshData body = BuildBodywork(DesignOf(model), Detail::kFar).paint;
-    const auto share = [&](Rgba color) {
-      const auto has = [&](const Vertex& vertex) {
-        return livery.at(int(vertex.uv.x * float(livery.width)), int(vertex.uv.y * float(livery.height))) == color;
+    for (const Detail detail : {Detail::kFar, Detail::kPlain}) {
+      SCOPED_TRACE(testing::Message() << "model " << model << ", detail " << int(detail));
+      const MeshData body = BuildBodywork(DesignOf(model), detail).paint;
+      const auto share = [&](Rgba color) {
+        const auto has = [&](const Vertex& vertex) {
+          return livery.at(int(vertex.uv.x * float(livery.width)), int(vertex.uv.y * float(livery.height))) == color;
+        };
+        return float(std::ranges::count_if(body.vertices, has)) / float(body.vertices.size());
       };
-      return float(std::ranges::count_if(body.vertices, has)) / float(body.vertices.size());
-    };
-    EXPECT_GT(share(Rgba::From(kTransparent)), 0.2f);
-    EXPECT_GT(share(Rgba::From(kMagentaKey)), 0.08f);
+      EXPECT_GT(share(Rgba::From(kTransparent)), 0.2f);
+      EXPECT_GT(share(Rgba::From(kMagentaKey)), 0.08f);
+    }
   }
 }
 

@@ -55,11 +55,9 @@ std::optional<Box> Locate(const MeshRenderer& renderer, const View& view) {
   const float range = renderer.model
                           ? glm::distance(renderer.model->position(), view.eye.position) / view.quality.detail_reach
                           : distance;
-  const bool middle = renderer.middle_mesh && range >= renderer.middle_distance;
-  const MeshPtr& mesh = range >= renderer.max_distance ? renderer.distant_mesh
-                        : middle                       ? renderer.middle_mesh
-                                                       : MeshSeenFrom(renderer, view.eye.position);
-  if (!mesh || range < renderer.min_distance) return std::nullopt;
+  const MeshPtr* level = renderer.MeshAt(range);
+  if (!level) return std::nullopt;
+  const MeshPtr& mesh = level == &renderer.mesh ? MeshSeenFrom(renderer, view.eye.position) : *level;
 
   const Vec3 half = bounds.size() * 0.5f;
   const Vec3 half_size(glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z);
