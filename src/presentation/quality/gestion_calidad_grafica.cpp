@@ -18,6 +18,8 @@ constexpr float kDistanciaSombras = 40;  // m
 
 }  // namespace
 
+bool SavedLevelIsLowest() { return VariablesGlobalesOpciones::GetGraficosSeleccionadoGuardado() == kCalidadBaja; }
+
 void GestionCalidadGrafica::OnCreate() {
   calidad_grafica_ = VariablesGlobalesOpciones::GetGraficosSeleccionadoGuardado();
   // "ObjetoCamaraCabina", "ObjetoCamaraExterior" and "ObjetoCamaraRetrovisor", whichever of them is switched on.

@@ -7,6 +7,9 @@
 
 namespace pelvanto {
 
+/// Whether the saved graphics level is the lowest, at which a race's scenery and cars are built plainer as they load.
+bool SavedLevelIsLowest();
+
 /// Turns the saved graphics options into a circuit's frame rate, shader detail, shadows and post-processing. It is on
 /// the object "OpcionesGraficas".
 class GestionCalidadGrafica : public Component {

@@ -9,8 +9,8 @@
 #include "presentation/cars/material_coche_escena_juego.hpp"
 #include "presentation/cars/material_neumaticos_ia.hpp"
 #include "presentation/cars/material_neumaticos_player.hpp"
+#include "presentation/quality/gestion_calidad_grafica.hpp"
 #include "scenes/cars/cockpit_model.hpp"
-#include "state/variables_globales_opciones.hpp"
 
 namespace pelvanto {
 namespace {
@@ -45,9 +45,7 @@ CarModel DressPlayerCar(Object& car, int model) {
 }
 
 CarModel DressComputerCar(Object& car, int model) {
-  constexpr int kLowestLevel = 0;
-  const bool lowest = VariablesGlobalesOpciones::GetGraficosSeleccionadoGuardado() == kLowestLevel;
-  CarModel looks = AddComputerModel(car, model, lowest ? Afar::kPlain : Afar::kFar);
+  CarModel looks = AddComputerModel(car, model, SavedLevelIsLowest() ? Afar::kPlain : Afar::kFar);
   car.Get<DetectorSuperficie>()->sombra = looks.shadow;
 
   auto& driver = *car.Get<ControlMonoplazaIA>();

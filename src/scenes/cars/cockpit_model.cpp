@@ -17,9 +17,9 @@
 #include "platform/ui/world_text.hpp"
 #include "presentation/cockpit/efecto_movimiento_onboard.hpp"
 #include "presentation/cockpit/volante_3d_player.hpp"
+#include "presentation/quality/gestion_calidad_grafica.hpp"
 #include "scenes/cars/chassis.hpp"
 #include "scenes/race/race_cameras.hpp"
-#include "state/variables_globales_opciones.hpp"
 
 namespace pelvanto {
 namespace {
@@ -320,10 +320,7 @@ CutsOfParts CutMoving(const CarModel& car, std::span<const Vec3> eyes, int model
 
 }  // namespace
 
-Grain SavedGrain() {
-  constexpr int kLowestLevel = 0;
-  return VariablesGlobalesOpciones::GetGraficosSeleccionadoGuardado() == kLowestLevel ? Grain::kPlain : Grain::kFine;
-}
+Grain SavedGrain() { return SavedLevelIsLowest() ? Grain::kPlain : Grain::kFine; }
 
 void AddControls(CockpitModel& cockpit, Object& parent, int model, Grain grain) {
   const bool closed = DesignOf(model).closed();

@@ -11,12 +11,12 @@
 #include "art/circuit/trackside.hpp"
 #include "art/circuit/trees.hpp"
 #include "platform/physics/collider.hpp"
+#include "presentation/quality/gestion_calidad_grafica.hpp"
 #include "presentation/track/configuracion_terrain.hpp"
 #include "presentation/track/decorados.hpp"
 #include "presentation/track/mallas_pista.hpp"
 #include "race/gestionador_texturas_escenarios.hpp"
 #include "scenes/circuit/circuit_walls.hpp"
-#include "state/variables_globales_opciones.hpp"
 
 namespace pelvanto {
 namespace {
@@ -211,11 +211,7 @@ void AddDressing(Object& circuit, const CircuitMaterials& materials) {
 
 }  // namespace
 
-Scenery SavedScenery() {
-  constexpr int kLowestLevel = 0;
-  return VariablesGlobalesOpciones::GetGraficosSeleccionadoGuardado() == kLowestLevel ? Scenery::kPlain
-                                                                                      : Scenery::kFull;
-}
+Scenery SavedScenery() { return SavedLevelIsLowest() ? Scenery::kPlain : Scenery::kFull; }
 
 CircuitWorld BuildCircuitWorld(World& world, const CircuitLayout& layout, Scenery scenery) {
   Site site(layout, scenery);
