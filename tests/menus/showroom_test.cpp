@@ -5,6 +5,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/ui/rect.hpp"
 #include "rig/lib/session.hpp"
+#include "state/variables_globales.hpp"
 #include "state/variables_globales_coches.hpp"
 
 namespace pelvanto {
@@ -26,8 +27,11 @@ Area CarOnScreen(const World& world) {
 // The camera circles the stand, and keeps its place from one screen to the next: the car must fit from every side.
 TEST(Showroom, TheChosenCarStaysWholeOnTheScreenAllTheWayRound) {
   rig::Session session;
-  for (const char* scene : {escenas::kMenuPrincipal, escenas::kTipoCircuitos, escenas::kMenuCarrera, escenas::kResumen,
-                            escenas::kOpciones, escenas::kMultijugador, escenas::kGuardadoNube}) {
+  // The calendar's circuits hide the car; the others show it.
+  VariablesGlobales::tipo_circuito = TipoCircuito::circuito_urbano;
+  for (const char* scene :
+       {escenas::kMenuPrincipal, escenas::kTipoCircuitos, escenas::kCircuitos, escenas::kMenuCarrera, escenas::kResumen,
+        escenas::kOpciones, escenas::kMultijugador, escenas::kGuardadoNube}) {
     session.Load(scene);
     for (const int model : {0, 10, 11}) {
       VariablesGlobalesCoches::SetCocheSeleccionado(model);

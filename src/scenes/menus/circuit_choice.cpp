@@ -84,7 +84,7 @@ void BuildCircuitChoice(World& world) {
   auto& logica = logic.Add<Logica>();
   auto& textos = logic.Add<TextoEscenaMenuSeleccionCircuitos>();
   const bool calendar = VariablesGlobales::tipo_circuito == TipoCircuito::circuito_carreras;
-  AddShowroom(world, {.car_at = {0.815f, 0.25f}, .distance = 16.5f, .with_car = !calendar});
+  AddShowroom(world, {.car_at = {0.79f, 0.25f}, .distance = 18.5f, .with_car = !calendar});
 
   const MenuScreen screen = AddMenuScreen(world);
   screen.RemoveFooter();
