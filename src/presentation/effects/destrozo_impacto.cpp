@@ -54,6 +54,8 @@ void DestrozoImpacto::SepararRueda(Object& rueda) {
   if (rueda.Get<Body>()) return;
 
   rueda.Get<Rueda>()->SetEnabled(false);
+  // Its cuts for the cockpit's points hold only while the car carries it: off it, it is seen from every side.
+  for (MeshRenderer* pieza : rueda.GetAllInChildren<MeshRenderer>(true)) pieza->seen_within.clear();
   rueda.SetParent(nullptr);
   world().Build([&] {
     rueda.Add<Body>().mass = kMasaRueda;

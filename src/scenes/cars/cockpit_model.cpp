@@ -277,7 +277,8 @@ CutsOfParts CutSteering(const CarModel& car, std::span<const Vec3> eyes, float l
 }
 
 /// From anywhere inboard of them, as the cockpit's points are, the front wheels show only their tyres and the inner
-/// faces of their rims. The boxes round the eyes lie in the car's axes, in which the wheels steer, spin and ride.
+/// faces of their rims. The boxes round the eyes lie in the car's axes, in which the wheels steer, spin and ride; a
+/// wheel torn off the car leaves them behind.
 void SeeFrontWheelsPlainer(const CarModel& car, std::span<const Vec3> eyes, int model) {
   const auto meshes = MeshesOfCar(model);
   for (int i = 0; i < kNumeroRuedas; ++i) {

@@ -180,6 +180,37 @@ TEST_F(CarEffects, ACrashTearsOffOnlyTheWheelItHitsAndTheWreckageTouchesNoCar) {
   EXPECT_LT(glm::distance(player().position(), place), 0.2f);
 }
 
+class CarEffectsAtTheLowestLevel : public CarEffects {
+ protected:
+  CarEffectsAtTheLowestLevel() : CarEffects({.graphics = 0}) {}
+
+  /// How many of the pieces of `wheel` draw a cut in place of their mesh to an eye at `eye`.
+  static int CutFrom(const Object& wheel, const Vec3& eye) {
+    int cut = 0;
+    for (const MeshRenderer* piece : wheel.GetAllInChildren<MeshRenderer>(true)) {
+      cut += std::ranges::any_of(piece->seen_within, [&](const MeshRenderer::Within& within) {
+        const Vec3 at = (within.frame ? *within.frame : piece->object()).ToLocalPoint(eye);
+        return within.whole == piece->mesh && glm::all(glm::greaterThanEqual(at, within.eyes.min)) &&
+               glm::all(glm::lessThanEqual(at, within.eyes.max));
+      });
+    }
+    return cut;
+  }
+};
+
+// The seat sees the front wheels from inboard only while they are on the car.
+TEST_F(CarEffectsAtTheLowestLevel, AWheelTornOffIsDrawnWholeFromTheSeat) {
+  Start(Entrenamiento);
+  Place(player(), 100, 0, 0);
+  const Object &left = Part("Rueda_1"), &right = Part("Rueda_0");
+  const Vec3 eye = Part("ObjetivoCamaraCabina_0").position();
+  ASSERT_EQ(CutFrom(left, eye), 2);
+  CrashAt(WheelCentre(kDelanteraIzquierda));
+  ASSERT_EQ(left.parent(), nullptr);
+  EXPECT_EQ(CutFrom(left, eye), 0);
+  EXPECT_EQ(CutFrom(right, eye), 2);
+}
+
 TEST_F(CarEffects, WithoutTheLayerOfWreckageAWheelStaysOnAndTheErrorSaysWhy) {
   Start(Entrenamiento);
   Place(player(), 100, 0, 0);
