@@ -56,7 +56,7 @@ struct Hull {
 
 enum class Front { kRounded, kIntake };
 /// Closes the rings of a hull at both ends and lofts them. A blunt hull's ends are points straight from its first and
-/// last rings: for a hull too far away for its rounding to show.
+/// last rings, but for an intake, which keeps its mouth: for a hull too far away for its rounding to show.
 MeshData CloseHull(std::vector<Ring> rings, Front front, bool blunt = false);
 MeshData Skin(const Hull& hull, const std::vector<float>& places, int sides, Front front, bool blunt = false);
 inline MeshData Skin(const Hull& hull, int steps, int sides, Front front) {
