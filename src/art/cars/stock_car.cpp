@@ -71,9 +71,11 @@ void AddCabin(const CarDesign& design, Bodywork& car) {
         (band == 1 || band == 2) && z < 0.72f && z > -1.25f && !(z < -0.44f && z > -0.58f && car.near());
     std::ranges::copy(corners, std::back_inserter(screen || window ? glass.indices : paint.indices));
   }
-  lining.indices.assign(paint.indices.rbegin(), paint.indices.rend());
+  // The livery spans the whole skin, the glass with it, so the paint is fitted to it before it leaves the glass out.
+  paint = Fitted(std::move(paint), PanelRect(Panel::kPod));
+  lining.indices = {paint.indices.rbegin(), paint.indices.rend()};
   for (MeshData* part : {&paint, &glass, &lining}) part->DropUnusedVertices();
-  car.Paint(paint, Panel::kPod);
+  car.paint.Append(paint);
   car.glass.Append(glass);
   if (!car.near()) return;
   for (Vertex& vertex : lining.vertices) vertex.position += (vertex.normal = -vertex.normal) * 0.006f;
