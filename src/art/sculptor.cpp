@@ -9,11 +9,21 @@ void Sculptor::Quad(const std::array<Vec3, 4>& corners, Color color, const UvRec
   const Vec3 normal = Normalized(glm::cross(c - a, d - b));
   if (normal == Vec3(0)) return;
   const Rgba rgba = Rgba::From(color);
-  const std::uint32_t first = mesh_->Add({a, normal, {uv.min.x, uv.max.y}, rgba});
-  mesh_->Add({b, normal, uv.min, rgba});
-  mesh_->Add({c, normal, {uv.max.x, uv.min.y}, rgba});
-  mesh_->Add({d, normal, uv.max, rgba});
-  mesh_->AddQuad(first, first + 1, first + 2, first + 3);
+  const Vertex laid[] = {{a, normal, {uv.min.x, uv.max.y}, rgba},
+                         {b, normal, uv.min, rgba},
+                         {c, normal, {uv.max.x, uv.min.y}, rgba},
+                         {d, normal, uv.max, rgba}};
+  const auto first = std::uint32_t(mesh_->vertices.size());
+  // Two corners at one place, such as at the tip of a cone, leave only the triangle of the other three.
+  const int dropped = a == b || b == c ? 1 : c == d || d == a ? 3 : -1;
+  for (int i = 0; i < 4; ++i) {
+    if (i != dropped) mesh_->Add(laid[i]);
+  }
+  if (dropped < 0) {
+    mesh_->AddQuad(first, first + 1, first + 2, first + 3);
+  } else {
+    mesh_->AddTriangle(first, first + 1, first + 2);
+  }
 }
 
 void Sculptor::Panel(const Vec3& base, const Vec2& size, Color color, const UvRect& uv) const {
@@ -83,8 +93,11 @@ void Sculptor::Lathe(const Vec3& base, std::span<const Vec2> profile, int sides,
         mesh_->Add(
             {Place(base + around(point, i)), Normalized(frame_ * Vec4(around(normal, i), 0)), {}, Rgba::From(color)});
       }
+    }
+    for (int i = 0; i < sides; ++i) {
       const std::uint32_t here = first + 2 * i, next = first + 2 * ((i + 1) % sides);
-      mesh_->AddQuad(here, here + 1, next + 1, next);
+      mesh_->AddUncollapsed(here, here + 1, next + 1);
+      mesh_->AddUncollapsed(here, next + 1, next);
     }
   }
 }
@@ -94,7 +107,8 @@ void Sculptor::Ball(const Vec3& centre, float radius, int sides, Color color) co
   std::vector<Vec2> profile;
   for (int ring = 0; ring <= rings; ++ring) {
     const float angle = kPi * float(ring) / float(rings);
-    profile.emplace_back(radius * std::sin(angle), -radius * std::cos(angle));
+    // The poles are points, so that the triangles that meet there are left out.
+    profile.emplace_back(ring == rings ? 0 : radius * std::sin(angle), -radius * std::cos(angle));
   }
   Lathe(centre, profile, sides, color);
 }

@@ -52,7 +52,7 @@ std::vector<Vec2> Rounded(const std::vector<Vec2>& outline, float radius) {
 
 }  // namespace
 
-MeshData Loft(const std::vector<Ring>& rings) {
+MeshData LoftGrid(const std::vector<Ring>& rings) {
   const int count = int(rings.size()), sides = int(rings[0].size());
   const auto at = [&](int i, int j) { return rings[std::clamp(i, 0, count - 1)][(j + sides) % sides].position; };
   MeshData mesh;
@@ -71,10 +71,20 @@ MeshData Loft(const std::vector<Ring>& rings) {
       vertex.uv = {along, round};
       round += glm::distance(at(i, j), at(i, j + 1));
       const std::uint32_t index = mesh.Add(vertex);
-      if (i > 0 && j > 0) mesh.AddQuad(index - sides - 2, index - sides - 1, index, index - 1);
+      if (i > 0 && j > 0) {
+        // Where a ring closes to a point, one triangle of each quad has no area.
+        mesh.AddUncollapsed(index - sides - 2, index - sides - 1, index);
+        mesh.AddUncollapsed(index - sides - 2, index, index - 1);
+      }
     }
   }
   if (SignedVolume(mesh) < 0) TurnInsideOut(mesh);
+  return mesh;
+}
+
+MeshData Loft(const std::vector<Ring>& rings) {
+  MeshData mesh = LoftGrid(rings);
+  mesh.DropUnusedVertices();
   return mesh;
 }
 

@@ -11,8 +11,11 @@ namespace pelvanto {
 /// A closed section. Only the positions and colours of its vertices count.
 using Ring = std::vector<Vertex>;
 
-/// The smooth skin over rings of equal count, facing outwards. u runs from ring to ring, and v round each.
+/// The smooth skin over rings of equal count, facing outwards. u runs from ring to ring, and v round each. Where a ring
+/// closes to a point, the triangles there without area are left out, and so are the vertices that no triangle uses.
 MeshData Loft(const std::vector<Ring>& rings);
+/// The same skin with every vertex kept: ring by ring, sides + 1 to a ring, the last of each where its first is.
+MeshData LoftGrid(const std::vector<Ring>& rings);
 /// A copy shrunk about its middle and moved: for rounding off an end or turning in a lip.
 Ring Shrunk(Ring ring, float scale, const Vec3& shift = {}, float shade = 1);
 

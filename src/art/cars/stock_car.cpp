@@ -57,7 +57,7 @@ void AddCabin(const CarDesign& design, Bodywork& car) {
                        Lerp(station.bottom, station.top, point.y), z}});
     }
   }
-  MeshData paint = Loft(rings), glass = paint, lining = paint;
+  MeshData paint = LoftGrid(rings), glass = paint, lining = paint;
   const std::vector<std::uint32_t> all = std::exchange(paint.indices, {});
   glass.indices.clear();
   for (std::size_t quad = 0; quad < all.size(); quad += 6) {
@@ -71,10 +71,13 @@ void AddCabin(const CarDesign& design, Bodywork& car) {
         (band == 1 || band == 2) && z < 0.72f && z > -1.25f && !(z < -0.44f && z > -0.58f && car.near());
     std::ranges::copy(corners, std::back_inserter(screen || window ? glass.indices : paint.indices));
   }
-  car.Paint(paint, Panel::kPod);
+  // The livery spans the whole skin, the glass with it, so the paint is fitted to it before it leaves the glass out.
+  paint = Fitted(std::move(paint), PanelRect(Panel::kPod));
+  lining.indices = {paint.indices.rbegin(), paint.indices.rend()};
+  for (MeshData* part : {&paint, &glass, &lining}) part->DropUnusedVertices();
+  car.paint.Append(paint);
   car.glass.Append(glass);
   if (!car.near()) return;
-  lining.indices.assign(paint.indices.rbegin(), paint.indices.rend());
   for (Vertex& vertex : lining.vertices) vertex.position += (vertex.normal = -vertex.normal) * 0.006f;
   car.carbon.Append(lining);
 }

@@ -63,7 +63,14 @@ void AddStep(MeshData& mesh, const Track& track, const Band& band, Vec2 ends, in
   const std::uint32_t last = add_row(ends.y);
   for (std::uint32_t column = 0; column < row - 1; ++column) {
     const std::uint32_t near = first + column, far = last + column;
-    band.side == kRightSide ? mesh.AddQuad(near, far, far + 1, near + 1) : mesh.AddQuad(near + 1, far + 1, far, near);
+    // Where a band narrows to nothing, at its ends, one triangle of each quad has no area.
+    if (band.side == kRightSide) {
+      mesh.AddUncollapsed(near, far, far + 1);
+      mesh.AddUncollapsed(near, far + 1, near + 1);
+    } else {
+      mesh.AddUncollapsed(near + 1, far + 1, far);
+      mesh.AddUncollapsed(near + 1, far, near);
+    }
   }
   if (end) *end = {&mesh, ends.y, last};
 }

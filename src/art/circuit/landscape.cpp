@@ -382,6 +382,7 @@ void Landscape::LeaveOutUnseen(MeshData& mesh, const std::vector<Vec3>& eyes) co
     if (faces_an_eye(corners) && !UnderTrack(corners)) kept.insert(kept.end(), triangle.begin(), triangle.end());
   }
   mesh.indices = std::move(kept);
+  mesh.DropUnusedVertices();
 }
 
 std::vector<Landscape::Patch> Landscape::BuildPatches() const {

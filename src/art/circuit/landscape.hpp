@@ -44,7 +44,8 @@ class Landscape {
   std::vector<Vec3> EyeReach() const;
   /// Wholly between the walls, where the road, the kerbs and the run-off cover it.
   bool UnderTrack(const std::array<Vec3, 3>& corners) const;
-  /// Leaves out the triangles that face away from every eye, which are never drawn, and those under the track.
+  /// Leaves out the triangles that face away from every eye, which are never drawn, and those under the track, and then
+  /// the vertices that none of the rest uses.
   void LeaveOutUnseen(MeshData& mesh, const std::vector<Vec3>& eyes) const;
   /// For each cell of the grid, row by row, whether the walls cross it so that cut in four it would leave out enough.
   std::vector<bool> CellsAcrossWalls() const;

@@ -26,11 +26,12 @@ MeshData HelmetShell(int sides) {
   }
   rings.push_back(Shrunk(rings.back(), 0.85f, kUp * -0.012f, 0.1f));
   rings.push_back(Shrunk(rings.back(), 0));
-  MeshData mesh = Loft(rings);
+  MeshData mesh = LoftGrid(rings);
   for (int i = 0; Vertex & vertex : mesh.vertices) {
     vertex.uv = glm::min(Vec2(i % (sides + 1), i / (sides + 1)) / Vec2(sides, rows), 1.0f);
     ++i;
   }
+  mesh.DropUnusedVertices();
   return mesh;
 }
 

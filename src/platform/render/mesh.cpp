@@ -43,6 +43,20 @@ void MeshData::Append(const MeshData& other, const Mat4& transform) {
   }
 }
 
+void MeshData::DropUnusedVertices() {
+  constexpr auto kUnused = std::uint32_t(-1);
+  std::vector<std::uint32_t> renumbered(vertices.size(), kUnused);
+  for (const std::uint32_t index : indices) renumbered[index] = 0;
+  std::uint32_t kept = 0;
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    if (renumbered[i] == kUnused) continue;
+    vertices[kept] = vertices[i];
+    renumbered[i] = kept++;
+  }
+  vertices.resize(kept);
+  for (std::uint32_t& index : indices) index = renumbered[index];
+}
+
 void MeshData::RecalculateNormals() {
   for (Vertex& vertex : vertices) vertex.normal = {};
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {

@@ -34,6 +34,18 @@ struct MeshData {
     indices.insert(indices.end(), {a, b, c, a, c, d});
   }
 
+  /// Whether two corners of a triangle lie at one place, so that it can never cover a pixel.
+  bool Collapsed(std::uint32_t a, std::uint32_t b, std::uint32_t c) const {
+    const Vec3 &pa = vertices[a].position, &pb = vertices[b].position, &pc = vertices[c].position;
+    return pa == pb || pb == pc || pc == pa;
+  }
+  /// Adds the triangle unless it is collapsed.
+  void AddUncollapsed(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    if (!Collapsed(a, b, c)) AddTriangle(a, b, c);
+  }
+  /// Leaves out the vertices that no triangle uses; the others keep their order.
+  void DropUnusedVertices();
+
   /// Merges in another mesh, transformed. A mirroring transform keeps its faces outward.
   void Append(const MeshData& other, const Mat4& transform = Mat4(1));
   /// Smooth wherever triangles share a vertex.

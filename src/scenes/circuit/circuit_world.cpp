@@ -117,6 +117,7 @@ void AddBatches(Object& circuit, Site& site, const CircuitMaterials& materials, 
   };
   for (auto& [key, mesh] : site.batches) {
     const Finish finish = std::get<Finish>(key);
+    mesh.DropUnusedVertices();  // A band that narrows to nothing leaves one at its end.
     const bool casts_shadows = finish == kPlain || finish == kMassive || finish == kAdverts;
     MeshRenderer& renderer = AddMesh(parent_of(finish), "Decorado", std::move(mesh), materials[finish], casts_shadows);
     renderer.max_distance = BatchingOf(finish, site.scenery).seen_within;

@@ -6,6 +6,7 @@
 #include "art/cars/livery.hpp"
 #include "art/cars/wheel.hpp"
 #include "art/figures/helmet.hpp"
+#include "art/sculptor.hpp"
 #include "platform/render/material.hpp"
 
 namespace pelvanto {
@@ -78,6 +79,49 @@ TEST(Bodywork, ADefaultLiveryShowsBothTheBodyColourAndTheAccent) {
       EXPECT_GT(share(Rgba::From(kTransparent)), 0.2f);
       EXPECT_GT(share(Rgba::From(kMagentaKey)), 0.08f);
     }
+  }
+}
+
+/// Triangles with two corners at one place, which the driver would work out and cull, and vertices that no triangle
+/// uses.
+std::pair<int, int> CollapsedAndUnused(const MeshData& mesh) {
+  int collapsed = 0;
+  std::vector<bool> used(mesh.vertices.size());
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    collapsed += mesh.Collapsed(mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]);
+    for (int k = 0; k < 3; ++k) used[mesh.indices[i + k]] = true;
+  }
+  return {collapsed, int(std::ranges::count(used, false))};
+}
+
+TEST(Bodywork, NoMeshSendsTrianglesThatCoverNothing) {
+  for (int model = 0; model < kCarDesigns; ++model) {
+    const CarMeshes& car = *MeshesOfCar(model);
+    const std::pair<const char*, const MeshPtr&> meshes[] = {{"paint", car.paint},
+                                                             {"carbon", car.carbon},
+                                                             {"far paint", car.far_paint},
+                                                             {"far carbon", car.far_carbon},
+                                                             {"tyre", car.tyre},
+                                                             {"rim", car.rim},
+                                                             {"helmet", car.helmet},
+                                                             {"middle paint", car.middle_paint},
+                                                             {"middle carbon", car.middle_carbon},
+                                                             {"middle tyre", car.middle_tyre},
+                                                             {"middle rim", car.middle_rim},
+                                                             {"middle helmet", car.middle_helmet}};
+    for (const auto& [name, mesh] : meshes) {
+      SCOPED_TRACE(testing::Message() << "model " << model << ", " << name);
+      EXPECT_EQ(CollapsedAndUnused(mesh->data()), std::pair(0, 0));
+    }
+  }
+  // A cone's tip and a ball's poles, faceted and smooth, keep one triangle of each quad that meets them.
+  const std::tuple<int, bool, std::size_t> solids[] = {{6, false, 6}, {12, false, 12}, {4, true, 8}, {16, true, 224}};
+  for (const auto& [sides, ball, triangles] : solids) {
+    SCOPED_TRACE(testing::Message() << sides << (ball ? " sides to a ball" : " sides to a cone"));
+    MeshData mesh;
+    ball ? Sculptor(mesh).Ball({}, 1, sides, Color{}) : Sculptor(mesh).Lathe({}, {{1, 0}, {0, 2}}, sides, Color{});
+    EXPECT_EQ(CollapsedAndUnused(mesh), std::pair(0, 0));
+    EXPECT_EQ(mesh.indices.size() / 3, triangles);
   }
 }
 
