@@ -254,6 +254,7 @@ MeshData CloseHull(std::vector<Ring> rings, Front front, bool blunt) {
 
 MeshData Skin(const Hull& hull, const std::vector<float>& places, int sides, Front front, bool blunt) {
   std::vector<Ring> rings;
+  rings.reserve(places.size() + 5);  // With the rings that close its ends.
   for (const float z : places) rings.push_back(hull.Section(z, sides));
   return CloseHull(std::move(rings), front, blunt);
 }

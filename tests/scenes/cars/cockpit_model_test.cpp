@@ -85,7 +85,7 @@ class PlayerCockpit : public EngineFixture, public testing::WithParamInterface<i
     std::vector<Piece> pieces;
     for (const MeshRenderer* renderer : car.mesh->GetAllInChildren<MeshRenderer>(true)) {
       std::string path;
-      for (const Object* at = &renderer->object(); at != car.mesh; at = at->parent()) path = "/" + at->name() + path;
+      for (const Object* at = &renderer->object(); at != car.mesh; at = at->parent()) path.insert(0, "/" + at->name());
       pieces.push_back({path, renderer});
     }
     return pieces;
@@ -163,11 +163,12 @@ TEST_P(PlayerCockpit, FromTheSeatAtTheLowestLevelTheFrontRimsShowOnlyWhatTheirTy
 // A second car of the model, as in the next race, is cut like the first.
 TEST_P(PlayerCockpit, IsCutAgainForTheNextCarOfItsModel) {
   for (int car = 0; car < 2; ++car) {
-    for (const auto& [path, renderer] : PiecesOf(Build(Grain::kFine))) {
-      if (renderer->seen_within.empty()) continue;
-      EXPECT_TRUE(std::ranges::any_of(renderer->seen_within,
-                                      [&](const auto& within) { return within.whole == renderer->mesh; }))
-          << "car " << car << path;
+    for (const Piece& piece : PiecesOf(Build(Grain::kFine))) {
+      const MeshRenderer& renderer = *piece.renderer;
+      if (renderer.seen_within.empty()) continue;
+      EXPECT_TRUE(
+          std::ranges::any_of(renderer.seen_within, [&](const auto& within) { return within.whole == renderer.mesh; }))
+          << "car " << car << piece.path;
     }
   }
 }
