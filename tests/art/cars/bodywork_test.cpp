@@ -97,21 +97,18 @@ std::pair<int, int> CollapsedAndUnused(const MeshData& mesh) {
 TEST(Bodywork, NoMeshSendsTrianglesThatCoverNothing) {
   for (int model = 0; model < kCarDesigns; ++model) {
     const CarMeshes& car = *MeshesOfCar(model);
-    const std::pair<const char*, const MeshPtr&> meshes[] = {{"paint", car.paint},
-                                                             {"carbon", car.carbon},
-                                                             {"far paint", car.far_paint},
-                                                             {"far carbon", car.far_carbon},
-                                                             {"tyre", car.tyre},
-                                                             {"rim", car.rim},
-                                                             {"helmet", car.helmet},
-                                                             {"middle paint", car.middle_paint},
-                                                             {"middle carbon", car.middle_carbon},
-                                                             {"middle tyre", car.middle_tyre},
-                                                             {"middle rim", car.middle_rim},
-                                                             {"middle helmet", car.middle_helmet}};
-    for (const auto& [name, mesh] : meshes) {
-      SCOPED_TRACE(testing::Message() << "model " << model << ", " << name);
-      EXPECT_EQ(CollapsedAndUnused(mesh->data()), std::pair(0, 0));
+    // Each kind of mesh, from the nearest detail to the farthest.
+    const std::pair<const char*, std::vector<const MeshPtr*>> kinds[] = {
+        {"paint", {&car.paint, &car.middle_paint, &car.far_paint}},
+        {"carbon", {&car.carbon, &car.middle_carbon, &car.far_carbon}},
+        {"tyre", {&car.tyre, &car.middle_tyre}},
+        {"rim", {&car.rim, &car.middle_rim}},
+        {"helmet", {&car.helmet, &car.middle_helmet}}};
+    for (const auto& [kind, details] : kinds) {
+      for (std::size_t detail = 0; detail < details.size(); ++detail) {
+        SCOPED_TRACE(testing::Message() << "model " << model << ", " << kind << " at detail " << detail);
+        EXPECT_EQ(CollapsedAndUnused((*details[detail])->data()), std::pair(0, 0));
+      }
     }
   }
   // A cone's tip and a ball's poles, faceted and smooth, keep one triangle of each quad that meets them.
